@@ -50,6 +50,7 @@ _pelmora_precompile(pelmora_pch <fmt/format.h>)
 _pelmora_precompile(pelmora_pch_hot)
 _pelmora_precompile(pelmora_pch_test <fmt/format.h> <gmock/gmock.h> <gtest/gtest.h>)
 target_compile_options(pelmora_pch_hot PRIVATE -O2)
+target_link_libraries(pelmora_pch_test PRIVATE GTest::gmock)
 
 function(_pelmora_use_precompiled target header)
   # Clang's precompiled headers record absolute paths, which the compiler cache cannot share.
