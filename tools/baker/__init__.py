@@ -1,0 +1,1 @@
+"""The resource baker and its drawing and sound libraries. See docs/assets.md."""

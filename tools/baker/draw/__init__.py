@@ -1,0 +1,1 @@
+"""The drawing library. Scripts reach all of it through baker.art."""
