@@ -21,8 +21,8 @@ sheet.add("Common_Gray_Round.png", 162, 54, well(162, 54, 27, .85))
 sheet.add("Common_addCoin_bg.png", 250, 62, well(206, 40, 20).at(-1))
 sheet.add("Common_Cell_black.png", 60, 60, well(60, 58, 8))
 sheet.add("Common_Cell_gray.png", 60, 60, plate(60, 58, "#40588c", 8))
-sheet.add("Common_CellBg.png", 124, 124, plate(122, 122, "#2f4677", 14))
-sheet.add("Common_background.png", 80, 130, plate(78, 126, "#2b406e", 12))
+sheet.add("Common_CellBg.png", 124, 124, plate(122, 122, "navy", 14))
+sheet.add("Common_background.png", 80, 130, plate(78, 126, "navy", 12))
 for name, width in ("S", 466), ("L", 770):
     sheet.add(f"Common_CellBlue_{name}.png", width, 56, plate(width, 56, "#8fd0ff"))
 
