@@ -1,0 +1,41 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/render/SpriteFrame.h"
+
+namespace engine {
+
+// The frames of the loaded sprite sheets, by name. Removing one leaves those who hold it unharmed.
+class FrameCache {
+ public:
+  static FrameCache& Get();
+
+  // Loads a sheet's property list (formats 1 to 3, in pixels) and its texture, unless it is loaded already.
+  // False, and reported, when either is missing or corrupt.
+  bool AddSheet(std::string_view plistFile);
+  void RemoveSheet(std::string_view plistFile);
+  bool HasSheet(std::string_view plistFile) const { return sheets_.contains(plistFile); }
+
+  // Null when there is none; nothing is reported.
+  SpriteFrame* Find(std::string_view name) const;
+  void Add(std::string_view name, Ref<SpriteFrame> frame);
+  void Remove(std::string_view name);
+  void Clear();
+
+ private:
+  using Frames = std::vector<Ref<SpriteFrame>>;
+
+  std::map<std::string, Ref<SpriteFrame>, std::less<>> frames_;
+  std::map<std::string, Frames, std::less<>> sheets_;
+};
+
+// The loaded frame of that name, or else the whole picture file of that name. Null, and reported, when neither exists.
+Ref<SpriteFrame> FindPicture(std::string_view name);
+// Whether FindPicture has something to find. Nothing is loaded or reported.
+bool HasPicture(std::string_view name);
+
+}  // namespace engine

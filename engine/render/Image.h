@@ -1,0 +1,47 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Color.h"
+
+namespace engine {
+
+// Pixels in memory, top row first. Any thread may use one.
+class Image {
+ public:
+  Image() = default;
+  Image(int width, int height, Color fill = color::kClear);
+
+  // From the bytes of a PNG or JPEG file; nothing when they are cut or corrupt.
+  static std::optional<Image> Decode(std::string_view bytes);
+  // The size in pixels of a PNG file that looks whole, without decoding it.
+  static std::optional<Size> PeekPngSize(std::string_view bytes);
+  // JPEG when the path ends in ".jpg" or ".jpeg", otherwise PNG. Returns whether the file was written.
+  bool Save(const std::string& path) const;
+
+  int GetWidth() const { return width_; }
+  int GetHeight() const { return height_; }
+  bool IsEmpty() const { return pixels_.empty(); }
+  Color& At(int x, int y) { return pixels_[Index(x, y)]; }
+  Color At(int x, int y) const { return pixels_[Index(x, y)]; }
+  Color* Data() { return pixels_.data(); }
+  const Color* Data() const { return pixels_.data(); }
+
+  // `part` must fit with its top left corner at (x, y).
+  void Paste(const Image& part, int x, int y);
+  void FlipVertically();
+  void Premultiply();
+  void Unpremultiply();
+
+ private:
+  std::size_t Index(int x, int y) const { return static_cast<std::size_t>(y) * width_ + x; }
+
+  int width_ = 0;
+  int height_ = 0;
+  std::vector<Color> pixels_;
+};
+
+}  // namespace engine

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/Ref.h"
+#include "engine/render/Image.h"
+
+namespace engine {
+
+inline constexpr float kPicturePixelsPerPoint = 2;
+
+// A picture for drawing, filtered linearly. It reaches GL only when first drawn, so making one needs no context.
+// Texture coordinates run from (0, 0) at the top left to (1, 1).
+class Texture : public Object {
+ public:
+  explicit Texture(Image image, float pixelsPerPoint = kPicturePixelsPerPoint);
+  // Keeps the bytes of a picture file and decodes them when first drawn.
+  Texture(std::string fileBytes, Size pixelSize);
+  // Blank, to be drawn into.
+  Texture(Size pixelSize, float pixelsPerPoint);
+  ~Texture() override;
+
+  // In points.
+  Size GetSize() const { return pixelSize_ / pixelsPerPoint_; }
+  Size GetPixelSize() const { return pixelSize_; }
+  float GetPixelsPerPoint() const { return pixelsPerPoint_; }
+  // The name it was loaded by, if any.
+  const std::string& GetName() const { return name_; }
+  void SetName(std::string name) { name_ = std::move(name); }
+
+  // Replaces the pixels that `part` covers with its top left corner at (x, y).
+  void Update(const Image& part, int x, int y);
+  // Whether coordinates beyond the edges start over, as a scrolled texture needs.
+  void SetRepeats(bool repeats);
+  // Keeps the picture smooth when drawn far smaller than it is. Set it before the first drawing.
+  void SetMipmapped(bool mipmapped) { mipmapped_ = mipmapped; }
+
+  // Binds it to the current GL texture unit and returns its GL name. The pixels there have alpha multiplied in.
+  unsigned Bind();
+
+ private:
+  void DecodeFileBytes();
+  void Upload();
+
+  std::string name_;
+  std::string fileBytes_;
+  Image pixels_;  // Premultiplied; dropped once uploaded.
+  Size pixelSize_;
+  float pixelsPerPoint_ = kPicturePixelsPerPoint;
+  unsigned glName_ = 0;
+  bool repeats_ = false;
+  bool wrapStale_ = true;
+  bool mipmapped_ = false;
+};
+
+}  // namespace engine

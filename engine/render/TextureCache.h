@@ -1,0 +1,46 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/render/Texture.h"
+
+namespace engine {
+
+// Picture files by name, found along the search paths. Removing one leaves those who hold it unharmed.
+class TextureCache {
+ public:
+  static TextureCache& Get();
+
+  // Null, and reported, when the file is missing or corrupt.
+  Texture* Load(std::string_view file);
+  // Decodes on a worker. `done` is called on the main thread in a later frame, with null on failure.
+  void LoadInBackground(std::string_view file, std::function<void(Texture*)> done);
+  // Null unless it is loaded.
+  Texture* Find(std::string_view file) const;
+  void Add(std::string_view name, Ref<Texture> texture);
+  void Remove(std::string_view file);
+  // Also forgets the background loads under way.
+  void Clear();
+  std::size_t GetCount() const { return textures_.size(); }
+
+  // For runs that seldom draw: PNG files are decoded only when drawn, and background loads take exactly one frame.
+  void SetDecodesLazily(bool lazily) { decodesLazily_ = lazily; }
+
+ private:
+  class Loader;
+
+  TextureCache();
+  ~TextureCache();
+  Texture* Keep(std::string_view file, Ref<Texture> texture);
+
+  std::map<std::string, Ref<Texture>, std::less<>> textures_;  // By full path.
+  std::shared_ptr<Loader> loader_;
+  bool decodesLazily_ = false;
+};
+
+}  // namespace engine
