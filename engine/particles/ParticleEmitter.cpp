@@ -60,12 +60,12 @@ ParticleEmitter::Particle ParticleEmitter::MakeParticle(Vec2 birthplace) {
   Particle particle{.birthplace = birthplace};
   particle.life = Pick(settings_.life);
   particle.angle = ToRadians(Pick(settings_.angle));
-  particle.size = Pick(settings_.size);
-  particle.spin = Pick(settings_.spin);
-  for (std::size_t i = 0; i < particle.color.size(); ++i) particle.color[i] = Pick(settings_.color[i]);
+  particle.size = PickEnds(settings_.size);
+  particle.spin = PickEnds(settings_.spin);
+  for (std::size_t i = 0; i < particle.color.size(); ++i) particle.color[i] = PickEnds(settings_.color[i]);
 
   if (settings_.orbit) {
-    particle.radius = Pick(settings_.orbit->radius);
+    particle.radius = PickEnds(settings_.orbit->radius);
     particle.turnRate = ToRadians(Pick(settings_.orbit->degreesPerSecond));
   } else {
     particle.offset = {Pick({0, settings_.sourceVariance.x}), Pick({0, settings_.sourceVariance.y})};

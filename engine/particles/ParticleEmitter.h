@@ -59,7 +59,7 @@ class ParticleEmitter : public Node {
   Affine ToFollowedSpace() const;
   Quad QuadOf(const Particle& particle, Vec2 center, Color tint) const;
   float Pick(ParticleSettings::Varied varied);
-  Range Pick(const ParticleSettings::Span& span) { return {Pick(span.start), Pick(span.end)}; }
+  Range PickEnds(const ParticleSettings::Span& span) { return {Pick(span.start), Pick(span.end)}; }
 
   std::string file_;
   ParticleSettings settings_;
