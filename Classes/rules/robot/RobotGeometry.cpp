@@ -18,6 +18,14 @@ int AlternatingStep(int attempt) {
   return attempt % 2 == 0 ? size : -size;
 }
 
+std::vector<float> ScanFromMiddle(float low, float high, int steps) {
+  const float middle = (low + high) / 2;
+  const float step = (high - low) / static_cast<float>(steps);
+  std::vector<float> values{middle};
+  for (int i = 0; i < steps; ++i) values.push_back(middle - static_cast<float>(AlternatingStep(i)) * step);
+  return values;
+}
+
 float CutCosine(const HEROVECTOR3& vertex, const HEROVECTOR3& a, const HEROVECTOR3& b) {
   const HEROVECTOR3 u{a.x - vertex.x, a.y - vertex.y};
   const HEROVECTOR3 w{b.x - vertex.x, b.y - vertex.y};

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <optional>
+#include <vector>
 
 // Plane geometry of the robots' shot search, in view units and single precision. It only proposes shots; what a shot
 // really does is decided by the table's fixed-point predictions.
@@ -24,6 +25,9 @@ HEROVECTOR3 Turned(const HEROVECTOR3& point, const HEROVECTOR3& centre, float de
 
 // +1, -1, +2, -2, ... for attempt 0, 1, 2, 3, ...
 int AlternatingStep(int attempt);
+
+// steps + 1 evenly spaced values from `low` to `high`, ordered from the middle outward, the lower one first.
+std::vector<float> ScanFromMiddle(float low, float high, int steps);
 
 // Cosine of the angle at `vertex` between the directions to `a` and `b`: -1 for a straight shot.
 float CutCosine(const HEROVECTOR3& vertex, const HEROVECTOR3& a, const HEROVECTOR3& b);

@@ -46,10 +46,8 @@ std::optional<Interval> EasyCutInterval(float x, const HEROVECTOR3& target, cons
 
 // steps + 1 spots on the line at `x`, from the interval's middle outward.
 std::vector<HEROVECTOR3> SpotsFromMiddle(float x, const Interval& interval, int steps) {
-  const float middle = (interval.low + interval.high) / 2;
-  const float step = (interval.high - interval.low) / static_cast<float>(steps);
-  std::vector<HEROVECTOR3> spots{{x, middle}};
-  for (int i = 0; i < steps; ++i) spots.push_back({x, middle - static_cast<float>(AlternatingStep(i)) * step});
+  std::vector<HEROVECTOR3> spots;
+  for (const float y : ScanFromMiddle(interval.low, interval.high, steps)) spots.push_back({x, y});
   return spots;
 }
 
