@@ -1,8 +1,11 @@
 """Shapes, paints and filters. In points from the centre, with y down; angles are clockwise degrees."""
 import base64
+import functools
 import hashlib
 import math
 import re
+
+import gi
 
 from ..pipeline.records import PIXELS_PER_POINT
 
@@ -10,6 +13,7 @@ __all__ = ["Art", "alpha", "arc", "circle", "darker", "ellipse", "embed", "grain
            "mix", "path", "polar", "polygon", "radial", "rect", "ring", "row", "star_points", "around"]
 
 _definitions = {}
+_relative_gradients = {}  # paint -> (tag, attributes, stops), for those placed by their shape's box
 _REFERENCE = re.compile(r"url\(#(d[0-9a-f]{12})\)")
 _EVERYWHERE = 'x="-4000" y="-4000" width="8000" height="8000"'
 
@@ -159,6 +163,34 @@ def _stops(stops):
     return "".join(f'<stop offset="{offset:.4f}" stop-color="{colour}"/>' for offset, colour in placed)
 
 
+def _relative_gradient(*definition):
+    paint = _define(*definition)
+    _relative_gradients[paint] = definition
+    return paint
+
+
+def _pinned(paint, find_box):
+    """Fixes a relative gradient to its shape here, because the renderer misjudges the box of a rotated shape."""
+    if paint not in _relative_gradients:
+        return paint
+    tag, attributes, stops = _relative_gradients[paint]
+    x, y, w, h = find_box()
+    matrix = f"matrix({max(w, .1):.2f} 0 0 {max(h, .1):.2f} {x:.2f} {y:.2f})"
+    return _define(tag, f'{attributes} gradientUnits="userSpaceOnUse" gradientTransform="{matrix}"', stops)
+
+
+@functools.cache
+def _path_box(data):
+    gi.require_version("Rsvg", "2.0")
+    from gi.repository import Rsvg
+
+    svg = f'<svg xmlns="http://www.w3.org/2000/svg"><path id="p" d="{data}"/></svg>'
+    viewport = Rsvg.Rectangle()
+    viewport.width = viewport.height = 100
+    box = Rsvg.Handle.new_from_data(svg.encode()).get_geometry_for_layer("#p", viewport)[2]
+    return box.x, box.y, box.width, box.height
+
+
 def linear(*stops, angle=90, between=None):
     """A gradient across the shape, downwards by default. A stop is a colour or (offset, colour).
 
@@ -167,15 +199,18 @@ def linear(*stops, angle=90, between=None):
     x, y = polar(.5, angle)
     ends = between or (.5 - x, .5 - y, .5 + x, .5 + y)
     place = 'x1="{:.3f}" y1="{:.3f}" x2="{:.3f}" y2="{:.3f}"'.format(*ends)
-    return _define("linearGradient", place + (' gradientUnits="userSpaceOnUse"' if between else ""), _stops(stops))
+    if between:
+        return _define("linearGradient", place + ' gradientUnits="userSpaceOnUse"', _stops(stops))
+    return _relative_gradient("linearGradient", place, _stops(stops))
 
 
 def radial(*stops, centre=(.5, .5), reach=.5):
     """A gradient outwards; centre and reach are fractions of the shape's box."""
-    return _define("radialGradient", f'cx="{centre[0]}" cy="{centre[1]}" r="{reach}"', _stops(stops))
+    return _relative_gradient("radialGradient", f'cx="{centre[0]}" cy="{centre[1]}" r="{reach}"', _stops(stops))
 
 
-def _shape(element, fill, stroke, width, dash=None):
+def _shape(element, find_box, fill, stroke, width, dash=None):
+    fill, stroke = _pinned(fill, find_box), _pinned(stroke, find_box)
     outline = f' stroke="{stroke}" stroke-width="{width:.3f}" stroke-linejoin="round" stroke-linecap="round"'
     dashes = f' stroke-dasharray="{dash}"' if dash else ""
     return Art(f'<{element} fill="{fill or "none"}"{outline if stroke else ""}{dashes}/>')
@@ -185,11 +220,12 @@ def rect(w, h, fill="#fff", radius=0, stroke=None, width=1, x=0, y=0):
     """Centred on (x, y). As with every shape, fill may be None, a colour or a gradient."""
     corner = max(min(radius, w / 2, h / 2), 0)
     return _shape(f'rect x="{x - w / 2:.3f}" y="{y - h / 2:.3f}" width="{w:.3f}" height="{h:.3f}" rx="{corner:.3f}"',
-                  fill, stroke, width)
+                  lambda: (x - w / 2, y - h / 2, w, h), fill, stroke, width)
 
 
 def ellipse(rx, ry, fill="#fff", stroke=None, width=1, x=0, y=0):
-    return _shape(f'ellipse cx="{x:.3f}" cy="{y:.3f}" rx="{max(rx, 0):.3f}" ry="{max(ry, 0):.3f}"', fill, stroke, width)
+    return _shape(f'ellipse cx="{x:.3f}" cy="{y:.3f}" rx="{max(rx, 0):.3f}" ry="{max(ry, 0):.3f}"',
+                  lambda: (x - rx, y - ry, 2 * rx, 2 * ry), fill, stroke, width)
 
 
 def circle(r, fill="#fff", stroke=None, width=1, x=0, y=0):
@@ -202,7 +238,7 @@ def ring(r, stroke="#fff", width=2):
 
 def path(data, fill="#fff", stroke=None, width=1, dash=None):
     """SVG path data; dash is like "6 4"."""
-    return _shape(f'path d="{data}"', fill, stroke, width, dash)
+    return _shape(f'path d="{data}"', lambda: _path_box(data), fill, stroke, width, dash)
 
 
 def _through(points):

@@ -6,7 +6,8 @@ from PIL import Image, ImageDraw, ImageFont
 from .oven import read_manifest
 from .records import PIXELS_PER_POINT, BakeError, Output
 
-WIDTH = 1500
+WIDTH = 1400
+PAGE_HEIGHT = 1000  # a page ends with the row that passes this
 GAP = 10
 CAPTION = 26
 LARGEST_SIDE = 480  # points; bigger pictures are shown reduced
@@ -40,19 +41,31 @@ def _tile(output, cache, zoom, font):
     return tile
 
 
+def _pages(tiles):
+    """Lists of (tile, x, y)."""
+    pages, x, y, bottom = [[]], GAP, GAP, 0
+    for tile in sorted(tiles, key=lambda tile: tile.height // 40):
+        if x > GAP and x + tile.width > WIDTH:
+            x, y = GAP, bottom + GAP
+        if y > PAGE_HEIGHT:
+            pages.append([])
+            y, bottom = GAP, 0
+        pages[-1].append((tile, x, y))
+        x, bottom = x + tile.width + GAP, max(bottom, y + tile.height)
+    return pages
+
+
 def write(tree, cache, pattern, zoom, destination):
+    """Further pages go to NAME-2.png and so on."""
     font = ImageFont.truetype(str(tree / "String.bundle/App_en.ttf"), 10)
     tiles = [_tile(output, cache, zoom, font) for output in _pictures(tree, re.compile(pattern))]
     if not tiles:
         raise BakeError(f"no picture matches '{pattern}'")
-    places, x, y, bottom = [], GAP, GAP, 0
-    for tile in sorted(tiles, key=lambda tile: tile.height // 40):
-        if x > GAP and x + tile.width > WIDTH:
-            x, y = GAP, bottom + GAP
-        places.append((tile, (x, y)))
-        x, bottom = x + tile.width + GAP, max(bottom, y + tile.height)
-    page = Image.new("RGB", (WIDTH, bottom + GAP), "#1a2749")
-    for tile, place in places:
-        page.paste(tile, place)
     destination.parent.mkdir(parents=True, exist_ok=True)
-    page.save(destination)
+    for number, places in enumerate(_pages(tiles), 1):
+        page = Image.new("RGB", (WIDTH, max(y + tile.height for tile, _, y in places) + GAP), "#1a2749")
+        for tile, x, y in places:
+            page.paste(tile, (x, y))
+        file = destination if number == 1 else destination.with_stem(f"{destination.stem}-{number}")
+        page.save(file)
+        print(file)
