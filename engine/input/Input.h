@@ -67,7 +67,10 @@ class Input {
 
   Finger* FindFinger(int id);
   void Lift(int id, TouchHandler handler);
-  static std::vector<Claim> ListenersFrontToBack();
+  static void CollectListening(Node& node, std::vector<Ref<Node>>& frontToBack);
+  static std::vector<Ref<Node>> ListeningNodes();
+  static std::shared_ptr<TouchListener> Resolve(const Claim& claim);
+  static std::vector<Claim> Offer(const Touch& touch);
   static void Tell(const Finger& finger, TouchHandler handler);
   void PressBack();
 

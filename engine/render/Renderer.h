@@ -74,7 +74,6 @@ class Renderer {
   struct Counts {
     int drawCalls = 0;
     int vertices = 0;
-    double secondsInGl = 0;
   };
   // What was drawn since the last call.
   Counts TakeCounts() { return std::exchange(counts_, {}); }
@@ -91,10 +90,12 @@ class Renderer {
   Vertex* Reserve(const Material& material, std::size_t count);
   void Flush();
   Matrix4 ToClipSpace(const Affine& toWorld) const;
-  Affine WorldToClip() const;
+  Affine WorldTo(const Rect& area) const;
+  void CountDrawCall(std::size_t vertices);
+  bool HasClipBox() const;
   void ApplyTarget();
   void ApplyClipBox();
-  void ApplyStencilTest();
+  void SetStencilDepth(int depth);
   void WriteStencil(int fromDepth, int toDepth, const std::function<void()>& shape);
 
   std::unique_ptr<GlPipeline> gl_;

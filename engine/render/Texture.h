@@ -39,7 +39,7 @@ class Texture : public Object {
   unsigned Bind();
 
  private:
-  void DecodeFileBytes();
+  void PreparePixels();
   void Upload();
 
   std::string name_;

@@ -5,11 +5,12 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "engine/render/Texture.h"
 
 namespace engine {
+
+class PictureLoader;
 
 // Picture files by name, found along the search paths. Removing one leaves those who hold it unharmed.
 class TextureCache {
@@ -32,14 +33,20 @@ class TextureCache {
   void SetDecodesLazily(bool lazily) { decodesLazily_ = lazily; }
 
  private:
-  class Loader;
+  struct Entry {
+    Ref<Texture> texture;
+    std::string path;
+  };
+  using Textures = std::map<std::string, Entry, std::less<>>;
 
   TextureCache();
   ~TextureCache();
   Texture* Keep(std::string_view file, Ref<Texture> texture);
+  Ref<Texture> Decode(std::string bytes) const;
+  Textures::const_iterator Locate(std::string_view file) const;
 
-  std::map<std::string, Ref<Texture>, std::less<>> textures_;  // By full path.
-  std::shared_ptr<Loader> loader_;
+  Textures textures_;  // By the name they were asked for.
+  std::unique_ptr<PictureLoader> loader_;
   bool decodesLazily_ = false;
 };
 

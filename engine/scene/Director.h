@@ -6,6 +6,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/render/FrameStats.h"
 #include "engine/scene/Scene.h"
 
 namespace engine {
@@ -13,13 +14,6 @@ namespace engine {
 class Display;
 class Image;
 class SceneSwitcher;
-
-// What the last drawn frame cost.
-struct FrameStats {
-  int drawCalls = 0;
-  int vertices = 0;
-  float framesPerSecond = 0;
-};
 
 // Runs the scenes, a frame at a time, on a display.
 class Director {
@@ -88,7 +82,8 @@ class Director {
  private:
   Director();
   ~Director();
-  void DrawScenes();
+  Rect GetFrameInPoints() const;
+  void DrawScenes(Renderer& renderer);
   void DeliverCaptures();
 
   std::unique_ptr<Display> display_;

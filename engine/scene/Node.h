@@ -199,6 +199,7 @@ class Node : public Object {
   TouchListener* AddTouchListener(TouchListener listener);
   void RemoveTouchListener(const TouchListener* listener);
   void RemoveAllTouchListeners();
+  bool HasTouchListener(const TouchListener* listener) const;
   // An empty handler stops listening.
   void SetBackKeyHandler(Callback handler);
   void SetAccelerationHandler(std::function<void(const Acceleration&)> handler);
@@ -263,6 +264,7 @@ class Node : public Object {
   Node* ChildNamed(std::string_view name) const;
   Node* ChildTagged(int tag) const;
   Node* DescendantNamed(std::string_view name) const;
+  Pose& EditPose();
   Affine ComputeTransform() const;
   Listeners& GetListeners();
   void SetStage(Stage stage);
@@ -275,6 +277,7 @@ class Node : public Object {
   Pose pose_;
   Look look_;
   mutable Affine transform_;
+  mutable Vec2 pivot_;  // The anchor in points, as transform_ has it.
   mutable bool transformStale_ = true;
   mutable bool childrenUnsorted_ = false;
   bool paused_ = false;

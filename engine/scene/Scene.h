@@ -1,14 +1,11 @@
 #pragma once
 
-#include "engine/scene/Node.h"
+#include "engine/scene/Layer.h"
 
 namespace engine {
 
-// The root of one screen, of the design size.
-class Scene : public Node {
- public:
-  Scene();
-};
+// The root of one screen.
+class Scene : public Layer {};
 
 // How one scene gives way to the next.
 struct Transition {

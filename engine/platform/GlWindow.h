@@ -1,0 +1,15 @@
+#pragma once
+
+#include <SDL_video.h>
+
+#include <string>
+
+#include "engine/platform/Display.h"
+
+namespace engine {
+
+// Opens an SDL window with a current GL context. Neither is ever closed, since textures may outlive any owner we could
+// give them. Null on failure, with the reason in SDL_GetError. SDL's video must be running.
+SDL_Window* OpenGlWindow(const WindowOptions& options, Uint32 flags);
+
+}  // namespace engine

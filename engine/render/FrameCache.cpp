@@ -1,0 +1,112 @@
+#include "engine/render/FrameCache.h"
+
+#include <array>
+
+#include "engine/core/Immortal.h"
+#include "engine/core/Problems.h"
+#include "engine/render/TextureCache.h"
+#include "engine/services/Files.h"
+#include "engine/services/Plist.h"
+
+namespace engine {
+namespace {
+
+// The numbers of "{1,2}" or "{{1,2},{3,4}}", in points.
+std::array<float, 4> ReadPoints(const Value& value) {
+  const std::string text = value.AsString();
+  std::array<float, 4> numbers{};
+  std::size_t at = 0;
+  for (float& number : numbers) {
+    at = text.find_first_not_of("{}, ", at);
+    if (at == std::string::npos) break;
+    number = Value(text.substr(at)).AsFloat() / kPicturePixelsPerPoint;
+    at = text.find_first_of(",}", at);
+  }
+  return numbers;
+}
+
+SpriteFrame::Layout ReadLayout(const Value& frame) {
+  const auto field = [&](const char* older, const char* newer) { return frame[frame.Has(older) ? older : newer]; };
+  const auto rect = ReadPoints(field("frame", "textureRect"));
+  const auto centerOffset = ReadPoints(field("offset", "spriteOffset"));
+  const auto source = ReadPoints(field("sourceSize", "spriteSourceSize"));
+  const Size stored(rect[2], rect[3]);
+  const Size size = Size(source[0], source[1]).IsEmpty() ? stored : Size(source[0], source[1]);
+  return {.inTexture = {Vec2(rect[0], rect[1]), stored},
+          .rotated = field("rotated", "textureRotated").AsBool(),
+          .size = size,
+          .trimOrigin = (size - stored).Center() + Vec2(centerOffset[0], centerOffset[1])};
+}
+
+std::string TextureFileOf(std::string_view plistFile, const Value& sheet) {
+  const std::string named = sheet["metadata"]["textureFileName"].AsString();
+  if (!named.empty()) return Files::Beside(plistFile, named);
+  return std::string(plistFile.substr(0, plistFile.rfind('.'))) + ".png";
+}
+
+std::optional<Value> ReadSheet(std::string_view plistFile) {
+  const auto text = Files::Get().Read(plistFile);
+  auto sheet = text ? ParsePlist(*text) : std::nullopt;
+  if (sheet && sheet->Has("frames")) return sheet;
+  text ? ReportProblem("corrupt sprite sheet: " + std::string(plistFile)) : ReportMissing("sprite sheet", plistFile);
+  return std::nullopt;
+}
+
+}  // namespace
+
+FrameCache& FrameCache::Get() { return Immortal<FrameCache>(); }
+
+bool FrameCache::AddSheet(std::string_view plistFile) {
+  if (const auto loaded = sheets_.find(plistFile); loaded != sheets_.end()) {
+    for (const auto& frame : loaded->second) frames_.try_emplace(frame->GetName(), frame);
+    return true;
+  }
+  const auto sheet = ReadSheet(plistFile);
+  Texture* texture = sheet ? TextureCache::Get().Load(TextureFileOf(plistFile, *sheet)) : nullptr;
+  if (!texture) return false;
+  Frames& frames = sheets_[std::string(plistFile)];
+  for (const auto& [name, description] : (*sheet)["frames"].AsMap()) {
+    frames.push_back(Create<SpriteFrame>(texture, ReadLayout(description), name));
+    frames_.try_emplace(name, frames.back());
+  }
+  return true;
+}
+
+void FrameCache::RemoveSheet(std::string_view plistFile) {
+  const auto sheet = sheets_.find(plistFile);
+  if (sheet == sheets_.end()) return;
+  for (const auto& frame : sheet->second) {
+    if (Find(frame->GetName()) == frame.Get()) Remove(frame->GetName());
+  }
+  sheets_.erase(sheet);
+  // A name that two sheets share falls to the one that stays.
+  for (const auto& [file, frames] : sheets_) AddSheet(file);
+}
+
+SpriteFrame* FrameCache::Find(std::string_view name) const {
+  const auto found = frames_.find(name);
+  return found == frames_.end() ? nullptr : found->second.Get();
+}
+
+void FrameCache::Add(std::string_view name, Ref<SpriteFrame> frame) {
+  if (frame) frames_.insert_or_assign(std::string(name), std::move(frame));
+}
+
+void FrameCache::Remove(std::string_view name) { frames_.erase(std::string(name)); }
+
+void FrameCache::Clear() {
+  frames_.clear();
+  sheets_.clear();
+}
+
+Ref<SpriteFrame> FindPicture(std::string_view name) {
+  if (SpriteFrame* frame = FrameCache::Get().Find(name)) return frame;
+  Texture* texture = TextureCache::Get().Load(name);
+  return texture ? Create<SpriteFrame>(texture) : nullptr;
+}
+
+bool HasPicture(std::string_view name) {
+  return FrameCache::Get().Find(name) || TextureCache::Get().Find(name) || Files::Get().Exists(name);
+}
+
+}  // namespace engine

@@ -1,0 +1,124 @@
+#include "engine/render/Image.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cstring>
+#include <memory>
+#include <mutex>
+
+#include "engine/io/FileIo.h"
+
+namespace engine {
+namespace {
+
+using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+
+constexpr int kLongestSide = 8192;
+constexpr int kJpegQuality = 90;
+constexpr std::string_view kPngStart = "\x89PNG\r\n\x1a\n";
+constexpr std::string_view kPngEnd = "IEND\xae\x42\x60\x82";
+constexpr std::string_view kJpegStart = "\xff\xd8";
+constexpr std::string_view kJpegScan = "\xff\xda";
+constexpr std::string_view kJpegEnd = "\xff\xd9";
+
+// SDL_image starts its codecs on first use, which two threads must not do at once.
+void StartCodecs() {
+  static std::once_flag once;
+  std::call_once(once, [] { IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG); });
+}
+
+std::uint32_t BigEndianAt(std::string_view bytes, std::size_t offset) {
+  std::uint32_t value = 0;
+  for (const char byte : bytes.substr(offset, 4)) value = value << 8 | static_cast<std::uint8_t>(byte);
+  return value;
+}
+
+// The decoder would make up the rest of a cut file.
+bool IsWholeJpeg(std::string_view bytes) {
+  return bytes.starts_with(kJpegStart) && bytes.find(kJpegEnd, bytes.rfind(kJpegScan)) != std::string_view::npos;
+}
+
+Surface DecodeSurface(std::string_view bytes) {
+  StartCodecs();
+  const Surface decoded(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1),
+                        SDL_FreeSurface);
+  const bool usable = decoded && decoded->w <= kLongestSide && decoded->h <= kLongestSide;
+  return {usable ? SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0) : nullptr, SDL_FreeSurface};
+}
+
+std::optional<std::string> Encode(const Image& image, bool asJpeg) {
+  constexpr std::size_t kRoomForHeaders = 4096;
+  StartCodecs();
+  const int pitch = image.GetWidth() * static_cast<int>(sizeof(Color));
+  const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Color*>(image.Data()), image.GetWidth(),
+                                                           image.GetHeight(), 32, pitch, SDL_PIXELFORMAT_RGBA32),
+                        SDL_FreeSurface);
+  if (!surface) return std::nullopt;
+  std::string bytes(2 * static_cast<std::size_t>(pitch) * image.GetHeight() + kRoomForHeaders, '\0');
+  SDL_RWops* out = SDL_RWFromMem(bytes.data(), static_cast<int>(bytes.size()));
+  const int status =
+      asJpeg ? IMG_SaveJPG_RW(surface.get(), out, 0, kJpegQuality) : IMG_SavePNG_RW(surface.get(), out, 0);
+  bytes.resize(static_cast<std::size_t>(SDL_RWtell(out)));
+  SDL_RWclose(out);
+  return status == 0 ? std::optional(std::move(bytes)) : std::nullopt;
+}
+
+}  // namespace
+
+Image::Image(int width, int height, Color fill)
+    : width_(std::max(width, 0)), height_(std::max(height, 0)), pixels_(Index(0, height_), fill) {}
+
+std::optional<Image> Image::Decode(std::string_view bytes) {
+  if (!PeekPngSize(bytes) && !IsWholeJpeg(bytes)) return std::nullopt;
+  const Surface surface = DecodeSurface(bytes);
+  if (!surface) return std::nullopt;
+  Image image(surface->w, surface->h);
+  for (int y = 0; y < surface->h; ++y) {
+    const char* row = static_cast<const char*>(surface->pixels) + static_cast<std::ptrdiff_t>(y) * surface->pitch;
+    std::memcpy(static_cast<void*>(&image.At(0, y)), row, surface->w * sizeof(Color));
+  }
+  return image;
+}
+
+std::optional<Size> Image::PeekPngSize(std::string_view bytes) {
+  constexpr std::size_t kWidthOffset = 16, kHeightOffset = 20, kHeaderSize = 33;
+  if (!bytes.starts_with(kPngStart) || bytes.size() < kHeaderSize) return std::nullopt;
+  if (bytes.rfind(kPngEnd) == std::string_view::npos) return std::nullopt;
+  const Size size(BigEndianAt(bytes, kWidthOffset), BigEndianAt(bytes, kHeightOffset));
+  if (size.IsEmpty() || std::max(size.width, size.height) > kLongestSide) return std::nullopt;
+  return size;
+}
+
+bool Image::Save(const std::string& path) const {
+  if (IsEmpty()) return false;
+  const auto bytes = Encode(*this, path.ends_with(".jpg") || path.ends_with(".jpeg"));
+  return bytes && WriteFileAtomically(path, *bytes);
+}
+
+void Image::Paste(const Image& part, int x, int y) {
+  if (part.IsEmpty()) return;
+  for (int row = 0; row < part.height_; ++row)
+    std::copy_n(&part.pixels_[part.Index(0, row)], part.width_, &At(x, y + row));
+}
+
+void Image::FlipVertically() {
+  if (IsEmpty()) return;
+  for (int y = 0; y < height_ / 2; ++y) std::swap_ranges(&At(0, y), &At(0, y) + width_, &At(0, height_ - 1 - y));
+}
+
+void Image::Premultiply() {
+  for (Color& pixel : pixels_) {
+    if (pixel.a != kOpaque) pixel = pixel.Premultiplied();
+  }
+}
+
+void Image::Unpremultiply() {
+  for (Color& pixel : pixels_) {
+    if (pixel.a == kOpaque || pixel.a == 0) continue;
+    const auto restore = [&](int channel) { return (channel * kOpaque + pixel.a / 2) / pixel.a; };
+    pixel = {restore(pixel.r), restore(pixel.g), restore(pixel.b), pixel.a};
+  }
+}
+
+}  // namespace engine

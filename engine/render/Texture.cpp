@@ -1,0 +1,75 @@
+#include "engine/render/Texture.h"
+
+#include <GLES2/gl2.h>
+
+#include "engine/core/Problems.h"
+#include "engine/render/GlPipeline.h"
+
+namespace engine {
+
+Texture::Texture(Image image, float pixelsPerPoint)
+    : pixels_(std::move(image)), pixelSize_(pixels_.GetWidth(), pixels_.GetHeight()), pixelsPerPoint_(pixelsPerPoint) {
+  pixels_.Premultiply();
+}
+
+Texture::Texture(std::string fileBytes, Size pixelSize) : fileBytes_(std::move(fileBytes)), pixelSize_(pixelSize) {}
+
+Texture::Texture(Size pixelSize, float pixelsPerPoint) : pixelSize_(pixelSize), pixelsPerPoint_(pixelsPerPoint) {}
+
+Texture::~Texture() {
+  if (glName_) glDeleteTextures(1, &glName_);
+}
+
+void Texture::Update(const Image& part, int x, int y) {
+  Image premultiplied = part;
+  premultiplied.Premultiply();
+  if (!glName_) {
+    PreparePixels();
+    return pixels_.Paste(premultiplied, x, y);
+  }
+  Bind();
+  glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, part.GetWidth(), part.GetHeight(), GL_RGBA, GL_UNSIGNED_BYTE,
+                  premultiplied.Data());
+  if (mipmapped_) glGenerateMipmap(GL_TEXTURE_2D);
+}
+
+void Texture::SetRepeats(bool repeats) {
+  repeats_ = repeats;
+  wrapStale_ = true;
+}
+
+unsigned Texture::Bind() {
+  if (!glName_) Upload();
+  glBindTexture(GL_TEXTURE_2D, glName_);
+  if (std::exchange(wrapStale_, false)) {
+    const GLint wrap = repeats_ ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+  }
+  return glName_;
+}
+
+void Texture::PreparePixels() {
+  if (!fileBytes_.empty()) {
+    auto decoded = Image::Decode(std::exchange(fileBytes_, {}));
+    if (!decoded) ReportProblem("corrupt picture: " + name_);
+    pixels_ = std::move(decoded).value_or(Image());
+    pixels_.Premultiply();
+  }
+  if (pixels_.IsEmpty()) pixels_ = Image(static_cast<int>(pixelSize_.width), static_cast<int>(pixelSize_.height));
+}
+
+void Texture::Upload() {
+  PreparePixels();
+  const Image pixels = std::exchange(pixels_, {});
+  mipmapped_ = mipmapped_ && HasGlExtension("GL_OES_texture_npot");
+  glGenTextures(1, &glName_);
+  glBindTexture(GL_TEXTURE_2D, glName_);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, pixels.GetWidth(), pixels.GetHeight(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+               pixels.Data());
+  if (mipmapped_) glGenerateMipmap(GL_TEXTURE_2D);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmapped_ ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+}
+
+}  // namespace engine

@@ -1,0 +1,93 @@
+#include "engine/render/TextureCache.h"
+
+#include <algorithm>
+
+#include "engine/core/Problems.h"
+#include "engine/render/PictureLoader.h"
+#include "engine/scene/Scheduler.h"
+#include "engine/services/Files.h"
+
+namespace engine {
+namespace {
+
+Ref<Texture> ToTexture(std::optional<Image> image) { return image ? Create<Texture>(std::move(*image)) : nullptr; }
+
+void ReportUnusable(std::string_view file) {
+  if (Files::Get().Exists(file)) return ReportProblem("corrupt picture: " + std::string(file));
+  ReportMissing("picture", file);
+}
+
+}  // namespace
+
+TextureCache::TextureCache() = default;
+
+TextureCache::~TextureCache() = default;
+
+TextureCache& TextureCache::Get() {
+  static TextureCache* const cache = new TextureCache();
+  return *cache;
+}
+
+Texture* TextureCache::Load(std::string_view file) {
+  if (Texture* loaded = Find(file)) return loaded;
+  return Keep(file, Decode(Files::Get().Read(file).value_or("")));
+}
+
+Ref<Texture> TextureCache::Decode(std::string bytes) const {
+  const auto size = decodesLazily_ ? Image::PeekPngSize(bytes) : std::nullopt;
+  return size ? Create<Texture>(std::move(bytes), *size) : ToTexture(Image::Decode(bytes));
+}
+
+Texture* TextureCache::Keep(std::string_view file, Ref<Texture> texture) {
+  if (!texture) {
+    ReportUnusable(file);
+    return nullptr;
+  }
+  texture->SetMipmapped(true);
+  Add(file, texture);
+  return texture;
+}
+
+void TextureCache::LoadInBackground(std::string_view file, std::function<void(Texture*)> done) {
+  const auto finish = [done = std::move(done)](const Ref<Texture>& texture) {
+    if (done) done(texture);
+  };
+  if (decodesLazily_ || Find(file)) {
+    return PostToMainThread([this, name = std::string(file), finish] { finish(Load(name)); });
+  }
+  if (!loader_) loader_ = std::make_unique<PictureLoader>();
+  loader_->Load(std::string(file), [this, name = std::string(file), finish](std::optional<Image> image) {
+    Texture* loadedMeanwhile = Find(name);
+    finish(loadedMeanwhile ? loadedMeanwhile : Keep(name, ToTexture(std::move(image))));
+  });
+}
+
+// One file may be asked for by its name and by its full path.
+TextureCache::Textures::const_iterator TextureCache::Locate(std::string_view file) const {
+  if (const auto exact = textures_.find(file); exact != textures_.end()) return exact;
+  const std::string path = Files::Get().Find(file);
+  if (path.empty()) return textures_.end();
+  return std::ranges::find_if(textures_, [&](const auto& entry) { return entry.second.path == path; });
+}
+
+Texture* TextureCache::Find(std::string_view file) const {
+  const auto found = Locate(file);
+  return found == textures_.end() ? nullptr : found->second.texture.Get();
+}
+
+void TextureCache::Add(std::string_view name, Ref<Texture> texture) {
+  if (!texture) return;
+  texture->SetName(std::string(name));
+  textures_.insert_or_assign(std::string(name), Entry{std::move(texture), Files::Get().Find(name)});
+}
+
+void TextureCache::Remove(std::string_view file) {
+  if (const auto found = Locate(file); found != textures_.end()) textures_.erase(found);
+}
+
+void TextureCache::Clear() {
+  loader_.reset();
+  textures_.clear();
+}
+
+}  // namespace engine
