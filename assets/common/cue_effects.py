@@ -38,9 +38,17 @@ def effect(*layers):
     return {key: str(value) for key, value in entry.items()}
 
 
+def pocket_effect(effect_id, colour, count=16):
+    """Settings of the burst that a cue sets off in the pocket where its ball drops."""
+    name = f"CueHoleEffect_{effect_id}"
+    sheet.run(f"{name}/{name} (%d).png", count, 130, 130, lambda t: burst(t, 62, colour))
+    return {"holeCount": str(count), "holeScale": "1"}
+
+
 write("String.bundle/CueEffectDic.plist", plistlib.dumps({
     "2": effect(("CueEffect_A (%d).png", 18, 1.5, lambda t: glint(t, "#00d5fe"))),
     "3": effect(("CueEffect_S (%d).png", 20, 0, lambda t: aura(t, "#b45cff"))),
     "4": effect(("CueEffect_SS_1/CueEffect_SS_1 (%d).png", 20, 0, lambda t: aura(t, "#ff5cf0")),
                 ("CueEffect_SS_2/CueEffect_SS_2 (%d).png", 12, 0, lambda t: spiral(t, "#ff5cf0"))),
+    "70": pocket_effect(70, "#ffd95e"),
 }))

@@ -21,3 +21,4 @@ extras.add("prize_610.png", SIDE, SIDE, emoji("😎", 56).at(26, -22), emoji("�
            emoji("😄", 70).at(0, 20).shadow())
 extras.add("prize_611.png", SIDE, SIDE, bubble(84, 66, "blue", .25).at(14, -22), bubble(92, 72).at(-10, 16),
            row([circle(5.5, SLATE)] * 3, 19).at(-10, 11))
+extras.add("prize_402.png", SIDE, SIDE, chalk(96).shadow(), sparkle(14).at(38, -36))

@@ -66,8 +66,6 @@ INLAYS = {
     "arrows": lambda c: repeated(path("M-30 0H22M-30-7l7 7-7 7", None, c, 3) + path("M14-9 32 0 14 9Z", c), 82),
     "suns": lambda c: repeated(polygon(star_points(16, .55, 10), c) + circle(6, lighter(c, .7)), 46),
     "moons": lambda c: repeated(path("M4-13A13 13 0 1 0 4 13 16 16 0 0 1 4-13Z", c) + sparkle(6, c).at(12), 52),
-    "spots": lambda c: group(ellipse(5 + 4 * size, 5, alpha(c, .35), c, 2.5, x * 24 + dx, (-1) ** x * 8 + dy)
-                             for x, (dx, dy, size) in enumerate(scatter(11, 8, 6), -5)),
     "stars": _glyphs("star"), "hearts": _glyphs("heart"), "crowns": _glyphs("crown"), "shields": _glyphs("shield"),
     "balls": lambda c: row([ball(13, number, 90) for number in range(1, 9)], 34),
 }

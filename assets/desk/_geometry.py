@@ -32,7 +32,7 @@ def _snooker():
 
     def points(*fractions):
         return [(length * x, width * y) for x, y in fractions]
-    return Table(size=(1018, 552), bed=(length, width), rail=(length * .517, width * .533), jaw=length * .012,
+    return Table(size=(1012, 540), bed=(length, width), rail=(length * .517, width * .533), jaw=length * .012,
                  long_cushion=points((.021, .533), (.036, .5), (.47, .5), (.488, .533)),
                  short_cushion=points((.517, .475), (.5, .445), (.5, -.445), (.517, -.475)),
                  side_pocket=Pocket(0, width * .544, length * .022),

@@ -8,18 +8,20 @@ from baker.art import *
 # The cloth runs from under the lamp to the corners. The emblem is woven into its middle.
 Finish = collections.namedtuple("Finish", "cloth wood fittings inlay emblem")
 
+OLD_BRASS = "#d9a23c"
 GREEN_BAIZE = "#3fae52", "#23873c", "#11592a"
 FINISHES = {
-    -2: Finish(("#27a3b8", "#16819a", "#0b5670"), "#6b3418", "gold", "#f3ead2", None),
+    -2: Finish(("#27a3b8", "#16819a", "#0b5670"), "#6b3418", OLD_BRASS, "#f3ead2", None),
     251: Finish(GREEN_BAIZE, "#8a5220", "bronze", "#f3ead2", laurel(95) + star(42)),
     252: Finish(("#3f8be6", "#2563bd", "#153c82"), "#23262f", "silver", "#dff0ff",
                 around(polygon([(0, -96), (13, -13), (0, 0)]), 4) + ring(62, "#fff", 3) + ring(70, "#fff", 1)),
-    253: Finish(("#bd3548", "#921f35", "#5a1024"), "#341a14", "gold", "#ffd95e", crown(150)),
-    254: Finish(("#8459d6", "#5f3aab", "#38206f"), "#b9b4c4", "gold", "#5f3aab",
+    253: Finish(("#bd3548", "#921f35", "#5a1024"), "#341a14", OLD_BRASS, "#ffd95e", crown(150)),
+    254: Finish(("#8459d6", "#5f3aab", "#38206f"), "#b9b4c4", OLD_BRASS, "#5f3aab",
                 around(ellipse(20, 46, None, "#fff", 3, y=-50), 10)),
     255: Finish(("#5c6b80", "#404c5f", "#252d3c"), "#121722", "teal", "#4ff0e6",
                 icon("bolt", 120) + polygon(star_points(96, 1, 3), None, "#fff", 4)),
 }
+FRAGMENTS = {253: 704}  # table: the prop of its fragments
 CORNER_RADIUS = 36
 
 
@@ -77,7 +79,7 @@ def sights(table, finish):
 def castings(table, finish):
     """The metal caps around the pockets."""
     (width, height), (light, dark) = table.size, tones(finish.fittings)
-    polish = linear(lighter(light, .6), (.3, light), (.65, mix(dark, light, .25)), darker(dark, .4), angle=65)
+    polish = linear(lighter(light, .55), (.22, light), (.48, dark), (.62, light), darker(dark, .45), angle=65)
 
     def cap(x, y, w, h):
         return (rect(w + 3, h + 3, "#0006", 9, x=x, y=y) + rect(w, h, polish, 8, darker(dark, .6), 1, x, y)
@@ -95,9 +97,17 @@ def bed(table, finish, markings):
                  finish.emblem and finish.emblem.tint("#fff").fade(.07))
 
 
+def opening(x, y, r, *style):
+    """A side pocket's far half is flattened, or it would break through the rail."""
+    if x:
+        return circle(r, *style, x=x, y=y)
+    outline = f"M{-r} 0A{r} {r} 0 0 1 {r} 0A{r} {r * .66} 0 0 1 {-r} 0Z"
+    return path(outline, *style).scale(1, math.copysign(1, y)).at(0, y)
+
+
 def hole(x, y, r):
     """Deepest in the middle, with the lamp catching the far wall."""
-    return circle(r, radial("#000", (.66, "#030407"), (.9, "#141821"), "#05060a"), "#000a", 1, x, y)
+    return opening(x, y, r, radial("#000", (.66, "#030407"), (.9, "#141821"), "#05060a"), "#000a", 1)
 
 
 def rubber(table, finish):
@@ -115,7 +125,7 @@ def rubber(table, finish):
 def draw(table, finish, markings):
     width, height = table.size
     outline = rect(width, height, radius=CORNER_RADIUS)
-    liners = [circle(r + 2.5, "#1b120d", alpha("#fff", .35), .8, x, y) for x, y, r in pockets(table)]
+    liners = [opening(x, y, r + 2.5, "#1b120d", alpha("#fff", .35), .8) for x, y, r in pockets(table)]
     dips = group(circle(r + 3, "#0008", x=x, y=y) for x, y, r in pockets(table)).blur(3)
     cloth = rect(*(2 * half for half in table.rail))
     return group(woodwork(table, finish), table is POOL and sights(table, finish), castings(table, finish), liners,
@@ -141,13 +151,15 @@ for prop, finish in FINISHES.items():
     table = draw(POOL, finish, pool_markings())
     picture(f"OtherImage.bundle/AllDesk/GameDesk_{prop}.png", *POOL.size, table)
     icons.add(f"prize_{prop}.png", 200, 120, table.scale(.196).shadow(1.5))
+    if prop in FRAGMENTS:
+        icons.add(f"prize_{FRAGMENTS[prop]}.png", 120, 120, fragment(116, table.at(486, 270).scale(.42).at(-46, -34)))
 picture("OtherImage.bundle/AllDesk/GameDesk_Snooker_Bg.png", *SNOOKER.size,
-        draw(SNOOKER, Finish(GREEN_BAIZE, "#5c2214", "gold", None, None), snooker_markings()))
+        draw(SNOOKER, Finish(GREEN_BAIZE, "#5c2214", OLD_BRASS, None, None), snooker_markings()))
 
 # The floor is anchored at its bottom left and must cover every design size; the lamp hangs over the table.
-FLOOR = 1136, 860
-lattice = group(line([(x - 430, -430), (x + 430, 430)], alpha(PALE, .045), 1.2) for x in range(-1008, 1009, 48))
+FLOOR = 1136, 720
+lattice = group(line([(x - 360, -360), (x + 360, 360)], alpha(PALE, .045), 1.2) for x in range(-1008, 1009, 48))
 picture(IMG + "BallDeskLayer_BgNew.png", *FLOOR, rect(*FLOOR, "#111a33"),
-        ellipse(800, 560, radial("#3a5185", (.55, "#27375e"), "#111a33"), x=-30, y=130), lattice.mirrored())
+        ellipse(800, 560, radial("#3a5185", (.55, "#27375e"), "#111a33"), x=-30, y=60), lattice.mirrored())
 Sheet("NormalTex.bundle/MainGame/MainGame_1.plist").add(
     "Desk_FrameEdgeBg.png", 181, 181, rect(215, 215, None, 30, "#050914", 60).blur(14).fade(.6))

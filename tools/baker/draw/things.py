@@ -8,8 +8,8 @@ from .svg import (alpha, circle, darker, ellipse, group, lighter, line, linear, 
                   rect, ring, star_points)
 
 __all__ = ["BALL_COLOURS", "IVORY", "SNOOKER_COLOURS", "badge", "ball", "ball_light", "chalk", "chest", "coin",
-           "coin_pile", "crown", "disc", "gem", "gem_pile", "gift", "hand", "heart", "laurel", "medal", "money_bag",
-           "padlock", "sphere", "star", "ticket", "trophy"]
+           "coin_pile", "crown", "disc", "gem", "gem_pile", "fragment", "gift", "hand", "heart", "laurel", "medal",
+           "money_bag", "padlock", "sphere", "star", "ticket", "trophy"]
 
 IVORY = "#f7f4e8"
 _SOLIDS = ["#f7b916", "#1650cf", "#dc2626", "#6a2fb5", "#f56a14", "#12874a", "#8c1c24"]
@@ -198,6 +198,13 @@ def ticket(size, colour="gold", *face):
     outline = "M-44-27H44V-8a8 8 0 0 0 0 16V27H-44V8a8 8 0 0 0 0-16Z"
     return group(path(outline, paint(colour), darker(tones(colour)[1], .5), 2),
                  rect(62, 42, alpha("#000", .14), 4, alpha("#fff", .6), 1.5), *face).rotate(-12).scale(size / 100)
+
+
+def fragment(size, *scene):
+    """A jigsaw piece cut from a scene, which is drawn in a square of 100."""
+    outline = "M-42-28H-15a11 11 0 1 1 16 0H28V-1a11 11 0 1 1 0 16V42H1a11 11 0 1 0-16 0H-42V15a11 11 0 1 0 0-16Z"
+    return group(path(outline, paint("navy")), group(*scene).clip(path(outline)), path(outline, None, "#3b2306", 4.5),
+                 path(outline, None, BRASS, 2.5)).scale(size / 100)
 
 
 def chalk(size, colour="blue"):
