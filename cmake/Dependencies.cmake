@@ -21,6 +21,11 @@ pelmora_dependency(ssl libssl libcrypto)
 pelmora_dependency(lua luajit)
 pelmora_dependency(httplib cpp-httplib)
 
+# Its pkg-config file would bring in a second Lua beside LuaJIT.
+find_library(PELMORA_CJSON lua5.1-cjson REQUIRED)
+add_library(dep::cjson UNKNOWN IMPORTED GLOBAL)
+set_target_properties(dep::cjson PROPERTIES IMPORTED_LOCATION ${PELMORA_CJSON} INTERFACE_LINK_LIBRARIES dep::lua)
+
 find_package(GTest REQUIRED)
 find_package(benchmark REQUIRED)
 

@@ -45,14 +45,15 @@ class HttpClient {
   static HttpClient& Get();
 
   HttpClient();
-  // Gives the requests under way a moment to get out. Their callbacks are not called.
   ~HttpClient();
 
   // They apply to the requests sent afterwards.
   HttpOptions& Options() { return options_; }
 
-  // The callback runs exactly once, on the main thread, in a later frame.
+  // The callback runs once, on the main thread, in a later frame.
   void Send(HttpRequest request, Callback callback);
+  // Gives the requests under way a moment to get out, and forgets their callbacks. So does destruction.
+  void Close();
   // Requests whose callback has not run yet.
   int PendingCount() const { return static_cast<int>(callbacks_->size()); }
 

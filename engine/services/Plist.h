@@ -14,7 +14,7 @@ std::optional<Value> ParsePlist(std::string_view xml);
 std::string FormatPlist(const Value& root);
 
 // Reads a file through the search paths. A missing file gives an empty value silently, since only the caller knows
-// whether that is a fault; a corrupt one gives an empty value and one logged line.
+// whether that is a fault; a corrupt one gives an empty value and is reported once.
 Value LoadPlist(std::string_view name);
 // Replaces the file atomically.
 bool SavePlist(const std::string& path, const Value& root);
