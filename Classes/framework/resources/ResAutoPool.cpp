@@ -1,6 +1,6 @@
 #include "framework/resources/ResAutoPool.h"
 
-#include "engine/scene/Node.h"
+#include "engine/widgets/Widget.h"
 #include "framework/resources/USResList.h"
 
 ResAutoPool::~ResAutoPool() {
@@ -20,6 +20,6 @@ std::string ResAutoPool::addImgFile(const std::string& name) {
   return name;
 }
 
-engine::Ref<engine::Node> ResAutoPool::addUiFile(const std::string& name) {
+engine::Ref<engine::Widget> ResAutoPool::addUiFile(const std::string& name) {
   return layouts_.insert(name).second ? USResList::getInstance()->addUiFile(name) : nullptr;
 }

@@ -6,7 +6,7 @@
 #include "engine/core/Ref.h"
 
 namespace engine {
-class Node;
+class Widget;
 }
 
 // Mixed into a layer: what it loads through this is released with it, once, unless another layer still uses it.
@@ -22,7 +22,7 @@ class ResAutoPool {
   // Gives the name back; an empty one, with nothing loaded, unless it is a ".png" or ".jpg".
   std::string addImgFile(const std::string& name);
   // The root of a new copy of the layout; null when this pool has built it before.
-  engine::Ref<engine::Node> addUiFile(const std::string& name);
+  engine::Ref<engine::Widget> addUiFile(const std::string& name);
 
  private:
   std::set<std::string> sheets_;

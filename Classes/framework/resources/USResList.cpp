@@ -2,9 +2,9 @@
 
 #include "engine/render/FrameCache.h"
 #include "engine/render/TextureCache.h"
-#include "engine/scene/Node.h"
 #include "engine/services/Files.h"
 #include "engine/services/Plist.h"
+#include "engine/widgets/Layout.h"
 
 bool USResList::UseCounts::Remove(const std::string& name) {
   const auto entry = counts_.find(name);
@@ -39,6 +39,13 @@ void USResList::addImgFile(const std::string& name, bool load) {
 
 void USResList::removeImgFile(const std::string& name) {
   if (images_.Remove(name)) engine::TextureCache::Get().Remove(name);
+}
+
+engine::Ref<engine::Widget> USResList::addUiFile(const std::string& name) {
+  const engine::Layout layout = engine::LoadLayout(name);
+  if (layouts_.Add(name)) sheetsOfLayout_[name] = layout.sheets;
+  for (const std::string& sheet : sheetsOfLayout_[name]) addListFile(sheet, false);
+  return layout.root;
 }
 
 void USResList::removeUiFile(const std::string& name) {

@@ -8,7 +8,7 @@
 #include "framework/core/Singleton.h"
 
 namespace engine {
-class Node;
+class Widget;
 }
 
 // Counts the users of every sprite sheet, image and layout, and drops a file from the engine's caches with its last
@@ -23,7 +23,7 @@ class USResList : public Singleton<USResList> {
   void addImgFile(const std::string& name, bool load = true);
   void removeImgFile(const std::string& name);
   // Builds the layout anew at every call. It counts as a user of its sheets.
-  engine::Ref<engine::Node> addUiFile(const std::string& name);
+  engine::Ref<engine::Widget> addUiFile(const std::string& name);
   void removeUiFile(const std::string& name);
 
   // As the sheet names it, or with the sheet's folder in front.
