@@ -67,13 +67,19 @@ class PlistWriter {
  public:
   void Write(const Value& value) {
     switch (value.GetType()) {
-      case Value::Type::Bool: return Line(value.AsBool() ? "<true/>" : "<false/>");
-      case Value::Type::Integer: return Leaf("integer", value.AsString());
-      case Value::Type::Real: return Leaf("real", value.AsString());
+      case Value::Type::Bool:
+        return Line(value.AsBool() ? "<true/>" : "<false/>");
+      case Value::Type::Integer:
+        return Leaf("integer", value.AsString());
+      case Value::Type::Real:
+        return Leaf("real", value.AsString());
       case Value::Type::Empty:
-      case Value::Type::Text: return Leaf("string", value.AsString());
-      case Value::Type::List: return WriteList(value.AsList());
-      case Value::Type::Map: return WriteMap(value.AsMap());
+      case Value::Type::Text:
+        return Leaf("string", value.AsString());
+      case Value::Type::List:
+        return WriteList(value.AsList());
+      case Value::Type::Map:
+        return WriteMap(value.AsMap());
     }
   }
 

@@ -143,7 +143,7 @@ void Label::Rasterize(float density) {
 }
 
 void Label::Draw(Renderer& renderer, const Affine& toWorld) {
-  const Color fill = GetDisplayedColor();
+  const Color fill = IsGrey() ? color::kGrey.WithAlpha(GetDisplayedColor().a) : GetDisplayedColor();
   if (fill.a == 0) return;
   const float density = ChooseDensity(DensityOnScreen(toWorld));
   if (!IsSameDensity(density, image_.pixelsPerPoint)) Rasterize(density);

@@ -25,15 +25,15 @@ struct ModelRange {
 };
 
 constexpr ModelRange kModels[] = {
-    {"iPhone1", 1, 1, "iPhone 2"},      {"iPhone1", 2, 2, "iPhone 3"},       {"iPhone2", 1, 1, "iPhone 3s"},
-    {"iPhone3", 1, 3, "iPhone 4"},      {"iPhone4", 1, 1, "iPhone 4s"},      {"iPhone5", 1, 2, "iPhone 5"},
-    {"iPhone5", 3, 4, "iPhone 5c"},     {"iPhone6", 1, 2, "iPhone 5s"},      {"iPhone7", 1, 1, "iPhone 6 Plus"},
-    {"iPhone7", 2, 2, "iPhone 6"},      {"iPhone8", 1, 1, "iPhone 6s"},      {"iPhone8", 2, 2, "iPhone 6s Plus"},
-    {"iPhone9", 1, 1, "iPhone 7"},      {"iPhone9", 2, 2, "iPhone 7 Plus"},  {"iPod1", 1, 1, "iPod Touch 1"},
-    {"iPod2", 1, 1, "iPod Touch 2"},    {"iPod3", 1, 1, "iPod Touch 3"},     {"iPod4", 1, 1, "iPod Touch 4"},
-    {"iPod5", 1, 1, "iPod Touch 5"},    {"iPad1", 1, 1, "iPad 1"},           {"iPad2", 1, 4, "iPad 2"},
-    {"iPad2", 5, 7, "iPad Mini 1"},     {"iPad3", 1, 3, "iPad 3"},           {"iPad3", 4, 6, "iPad 4"},
-    {"iPad4", 1, 3, "iPad Air"},        {"iPad4", 4, 6, "iPad Mini 2"},
+    {"iPhone1", 1, 1, "iPhone 2"},   {"iPhone1", 2, 2, "iPhone 3"},      {"iPhone2", 1, 1, "iPhone 3s"},
+    {"iPhone3", 1, 3, "iPhone 4"},   {"iPhone4", 1, 1, "iPhone 4s"},     {"iPhone5", 1, 2, "iPhone 5"},
+    {"iPhone5", 3, 4, "iPhone 5c"},  {"iPhone6", 1, 2, "iPhone 5s"},     {"iPhone7", 1, 1, "iPhone 6 Plus"},
+    {"iPhone7", 2, 2, "iPhone 6"},   {"iPhone8", 1, 1, "iPhone 6s"},     {"iPhone8", 2, 2, "iPhone 6s Plus"},
+    {"iPhone9", 1, 1, "iPhone 7"},   {"iPhone9", 2, 2, "iPhone 7 Plus"}, {"iPod1", 1, 1, "iPod Touch 1"},
+    {"iPod2", 1, 1, "iPod Touch 2"}, {"iPod3", 1, 1, "iPod Touch 3"},    {"iPod4", 1, 1, "iPod Touch 4"},
+    {"iPod5", 1, 1, "iPod Touch 5"}, {"iPad1", 1, 1, "iPad 1"},          {"iPad2", 1, 4, "iPad 2"},
+    {"iPad2", 5, 7, "iPad Mini 1"},  {"iPad3", 1, 3, "iPad 3"},          {"iPad3", 4, 6, "iPad 4"},
+    {"iPad4", 1, 3, "iPad Air"},     {"iPad4", 4, 6, "iPad Mini 2"},
 };
 
 DeskLayoutType ChooseDeskLayout(engine::Size frame, std::uint8_t deviceType) {

@@ -80,10 +80,9 @@ void GameConfig::StatisticsEvents_Custom(std::string_view type, std::string_view
 
 void GameConfig::statisticsEvents_ChangeStatus(StatisticsStatus status) {
   if (status != StatisticsStatus::Background && status != StatisticsStatus::Exit) return;
-  const std::string place =
-      fmt::format("{},{:d},0,{},{},{},{}", static_cast<int>(usage_.screen), usage_.autoMatched,
-                  Utility::getChannelName(), Utility::getNetworkType(), usage_.difficulty,
-                  Settings::Get().GetInt("StatisticsFirstEnter"));
+  const std::string place = fmt::format("{},{:d},0,{},{},{},{}", static_cast<int>(usage_.screen), usage_.autoMatched,
+                                        Utility::getChannelName(), Utility::getNetworkType(), usage_.difficulty,
+                                        Settings::Get().GetInt("StatisticsFirstEnter"));
   const std::string figures =
       fmt::format("{},{},{},{},{},{},{}", std::abs(std::time(nullptr) - usage_.startTime), longest_.socket,
                   usage_.checkedHits, usage_.hits, longest_.guest, longest_.social, longest_.login);
@@ -101,8 +100,9 @@ void GameConfig::Statistics_AppEnd() { AppendMark(kEndMark); }
 void GameConfig::UpStatisticsAppUseTime() {
   if (!Utility::HasNetwork()) return;
   for (const UsePeriod& period : ReadUsePeriods(Settings::Get().GetString(kUseTimeKey))) {
-    StatisticsEvents_Custom("MobileTime", fmt::format("{},{:.2f},{},{},{}", DeviceIdentity(), Utility::getServerVersion(),
-                                                      Utility::getChannelName(), period.start, period.end));
+    StatisticsEvents_Custom("MobileTime",
+                            fmt::format("{},{:.2f},{},{},{}", DeviceIdentity(), Utility::getServerVersion(),
+                                        Utility::getChannelName(), period.start, period.end));
   }
   Settings::Get().Save(kUseTimeKey, "");
 }

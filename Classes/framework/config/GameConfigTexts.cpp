@@ -9,7 +9,8 @@ std::vector<Language> GameConfig::getappAllLanguage() {
 
 std::string GameConfig::LocLangStr(std::string_view key, bool useCurrent, Language language) const {
   const engine::Value& entry = texts_.dictionary[key];
-  for (const Language candidate : {useCurrent ? texts_.language : language, Language::English, Language::SimplifiedChinese}) {
+  for (const Language candidate :
+       {useCurrent ? texts_.language : language, Language::English, Language::SimplifiedChinese}) {
     const engine::Value& text = entry[LanguageCode(candidate)];
     if (!text.IsEmpty()) return TextTool::ReplaceAllDistinct(text.AsString(), "\\n", "\n");
   }

@@ -11,10 +11,14 @@ namespace {
 
 // The first that matches counts.
 constexpr std::pair<std::string_view, Language> kLocalePrefixes[] = {
-    {"zh_TW", Language::TraditionalChinese}, {"zh_HK", Language::TraditionalChinese},
-    {"zh_MO", Language::TraditionalChinese}, {"zh", Language::SimplifiedChinese},
-    {"pt", Language::Portuguese},            {"ru", Language::Russian},
-    {"ja", Language::Japanese},              {"ar", Language::Arabic},
+    {"zh_TW", Language::TraditionalChinese},
+    {"zh_HK", Language::TraditionalChinese},
+    {"zh_MO", Language::TraditionalChinese},
+    {"zh", Language::SimplifiedChinese},
+    {"pt", Language::Portuguese},
+    {"ru", Language::Russian},
+    {"ja", Language::Japanese},
+    {"ar", Language::Arabic},
 };
 
 std::string UserLocale() {
@@ -29,13 +33,20 @@ std::string UserLocale() {
 
 const char* LanguageCode(Language language) {
   switch (language) {
-    case Language::SimplifiedChinese: return "zh-CN";
-    case Language::Russian: return "ru";
-    case Language::Japanese: return "jp";
-    case Language::Portuguese: return "pt";
-    case Language::Arabic: return "ar";
-    case Language::TraditionalChinese: return "zh-TW";
-    default: return "en";
+    case Language::SimplifiedChinese:
+      return "zh-CN";
+    case Language::Russian:
+      return "ru";
+    case Language::Japanese:
+      return "jp";
+    case Language::Portuguese:
+      return "pt";
+    case Language::Arabic:
+      return "ar";
+    case Language::TraditionalChinese:
+      return "zh-TW";
+    default:
+      return "en";
   }
 }
 

@@ -67,6 +67,8 @@ void MonkeyTest::testMoveEvent() const {
   Play(start, start + Vec2{Draw(2 * kSwipeReach) - kSwipeReach, Draw(2 * kSwipeReach) - kSwipeReach});
 }
 
-Vec2 MonkeyTest::randTouchPos() const { return {Draw(static_cast<int>(area_.width)), Draw(static_cast<int>(area_.height))}; }
+Vec2 MonkeyTest::randTouchPos() const {
+  return {Draw(static_cast<int>(area_.width)), Draw(static_cast<int>(area_.height))};
+}
 
 Vec2 MonkeyTest::getTouchPos() { return engine::Input::Get().GetLastTouchLocation(); }

@@ -1,6 +1,5 @@
 #pragma once
 
-
 #include "engine/core/Geometry.h"
 #include "engine/services/Value.h"
 #include "framework/core/Singleton.h"

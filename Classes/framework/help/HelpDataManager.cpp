@@ -11,7 +11,8 @@ namespace {
 
 void Load(FileStream& container, const std::string& file) {
   const std::optional<std::string> image = engine::Files::Get().Read(file);
-  if (image && !container.initWithData(image->data(), image->size())) engine::ReportProblem("corrupt help file: " + file);
+  if (image && !container.initWithData(image->data(), image->size()))
+    engine::ReportProblem("corrupt help file: " + file);
 }
 
 std::string TextOf(const FileStream& container, std::string_view key) {
@@ -22,7 +23,8 @@ std::string TextOf(const FileStream& container, std::string_view key) {
     engine::ReportMissing("help text", path);
     return "请在helpconfig.data文件中添加" + path;
   }
-  return TextTool::ReplaceAllDistinct(TextTool::ReplaceAllDistinct(wire::AsText({bytes, size}), "\r\n", "\n"), "\r", "\n");
+  return TextTool::ReplaceAllDistinct(TextTool::ReplaceAllDistinct(wire::AsText({bytes, size}), "\r\n", "\n"), "\r",
+                                      "\n");
 }
 
 }  // namespace

@@ -77,17 +77,25 @@ bool SpawnBrowser(std::string url, pid_t& process) {
 
 std::string DesktopDevice::Tell(Fact fact) {
   switch (fact) {
-    case Fact::Channel: return Deployment::Text("app.channel", "desktop");
-    case Fact::IpAddress: return IpAddress();
-    case Fact::OsVersion: return std::string("Linux ") + System().release;
-    case Fact::Model: return std::string("PC ") + System().machine;
-    case Fact::LaunchUrl: return options_.launchUrl.empty() ? Deployment::Text("app.url") : options_.launchUrl;
-    case Fact::Country: return Deployment::Text("device.country", "us");
-    case Fact::ExternalStorage: return engine::Files::Get().WritablePath();
+    case Fact::Channel:
+      return Deployment::Text("app.channel", "desktop");
+    case Fact::IpAddress:
+      return IpAddress();
+    case Fact::OsVersion:
+      return std::string("Linux ") + System().release;
+    case Fact::Model:
+      return std::string("PC ") + System().machine;
+    case Fact::LaunchUrl:
+      return options_.launchUrl.empty() ? Deployment::Text("app.url") : options_.launchUrl;
+    case Fact::Country:
+      return Deployment::Text("device.country", "us");
+    case Fact::ExternalStorage:
+      return engine::Files::Get().WritablePath();
     // No hardware number leaves the machine: the game makes up an identity instead.
     case Fact::Mac:
     case Fact::WifiMac:
-    case Fact::Imei: break;
+    case Fact::Imei:
+      break;
   }
   return {};
 }
@@ -113,7 +121,8 @@ void DesktopDevice::Delete(const std::string& path) {
 
 void DesktopDevice::OpenUrl(const std::string& url) {
   // Some addresses come from a server, and the opener would also run files and other programs' schemes.
-  if (!url.starts_with("https://") && !url.starts_with("http://")) return engine::LogWarning("not a web address: {}", url);
+  if (!url.starts_with("https://") && !url.starts_with("http://"))
+    return engine::LogWarning("not a web address: {}", url);
   engine::LogInfo("browser: {}", url);
   if (!options_.mayOpenBrowser) return;
   pid_t process = 0;

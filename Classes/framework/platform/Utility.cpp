@@ -98,7 +98,8 @@ void Utility::ShareWithSocial(const SocialShareInfo& request) { Device().Share(r
 
 void Utility::ShowLikeButton(bool show, engine::Vec2 position, engine::Size size) {
   const auto [width, height] = engine::DesignSize();
-  Device().ShowLikeButton(show, {position.x / width, (height - position.y) / height, size.width / width, size.height / height});
+  Device().ShowLikeButton(
+      show, {position.x / width, (height - position.y) / height, size.width / width, size.height / height});
 }
 
 void Utility::EvaluationApp() { Device().OpenRating(); }
@@ -108,7 +109,9 @@ void Utility::Google_Pay(const std::string& orderId, const std::string& product,
   if (Expect(DeviceReplies::Get().purchase, callback)) Device().Purchase(orderId, product);
 }
 
-void Utility::facebookLogPurchase(double amount, const std::string& currency) { Device().TrackPurchase(amount, currency); }
+void Utility::facebookLogPurchase(double amount, const std::string& currency) {
+  Device().TrackPurchase(amount, currency);
+}
 void Utility::UAD_loginUser(std::uint64_t userId) { Device().TrackLogin(userId); }
 void Utility::UAD_startPay(const PayEvent& event) { Device().TrackPay(DeviceServices::PayStep::Start, event); }
 void Utility::UAD_finishPay(const PayEvent& event) { Device().TrackPay(DeviceServices::PayStep::Finish, event); }

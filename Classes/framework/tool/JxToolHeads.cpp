@@ -57,14 +57,16 @@ Ref<SpriteFrame> StockHead(bool girl) {
 }
 
 Ref<SpriteFrame> OwnHead(const UserHead& user) {
-  const auto uploaded = user.userId != 0 ? PictureAt(JxTool::GetCustomHeadNameWithId(user.userId, user.headId)) : nullptr;
+  const auto uploaded =
+      user.userId != 0 ? PictureAt(JxTool::GetCustomHeadNameWithId(user.userId, user.headId)) : nullptr;
   return uploaded || std::abs(user.headId) >= kStockHeadCount ? uploaded : StockHead(user.sex != 0);
 }
 
 Ref<SpriteFrame> SocialHead(std::uint64_t userId) {
   auto* document = Port<UserDocPort>::Get();
   const SocialUserInfo* social = document && userId != 0 ? document->GetUserSocialInfo(userId) : nullptr;
-  if (!social || social->userId.empty() || social->socialType != SocialType::Facebook || social->isLilhouette) return {};
+  if (!social || social->userId.empty() || social->socialType != SocialType::Facebook || social->isLilhouette)
+    return {};
   return PictureAt(JxTool::GetSocialHeadImagePath(social->socialType, social->userId, userId, true));
 }
 

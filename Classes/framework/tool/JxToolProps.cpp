@@ -24,7 +24,8 @@ std::optional<PropLook> FindProp(int propId) {
 }
 
 std::string CuePicture(int number, int skin = 0) {
-  return fmt::format("OtherImage.bundle/AllCue/BallDeskLayer_Cue{}{}.png", number, skin ? fmt::format("_{}", skin) : "");
+  return fmt::format("OtherImage.bundle/AllCue/BallDeskLayer_Cue{}{}.png", number,
+                     skin ? fmt::format("_{}", skin) : "");
 }
 
 std::string WantedCuePicture(int cueId, int skin) {
@@ -46,7 +47,9 @@ std::string JxTool::GetPropResFileName(int propId) {
   return icon(engine::FrameCache::Get().Find(icon(propId)) ? propId : kUnknownPropIcon);
 }
 
-std::string JxTool::GetDeskResFileName(int deskId) { return fmt::format("OtherImage.bundle/AllDesk/GameDesk_{}.png", deskId); }
+std::string JxTool::GetDeskResFileName(int deskId) {
+  return fmt::format("OtherImage.bundle/AllDesk/GameDesk_{}.png", deskId);
+}
 
 std::string JxTool::GetCueResFileName(int cueId, int skin) {
   const std::string wanted = WantedCuePicture(cueId, skin);

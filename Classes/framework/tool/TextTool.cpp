@@ -40,7 +40,8 @@ std::vector<std::string> TextTool::explodeStr(std::string_view separator, std::s
 }
 
 std::vector<int> TextTool::explodeInt(std::string_view separator, std::string_view text) {
-  return ReadNumbers<int>(explodeStr(separator, text), [](const char* piece) { return std::strtol(piece, nullptr, 10); });
+  return ReadNumbers<int>(explodeStr(separator, text),
+                          [](const char* piece) { return std::strtol(piece, nullptr, 10); });
 }
 
 std::vector<float> TextTool::explodeFloat(std::string_view separator, std::string_view text) {

@@ -35,7 +35,8 @@ std::optional<std::string> EntryName(unzFile archive) {
   unz_file_info64 info{};
   if (unzGetCurrentFileInfo64(archive, &info, nullptr, 0, nullptr, 0, nullptr, 0) != UNZ_OK) return std::nullopt;
   std::string name(info.size_filename, '\0');
-  if (unzGetCurrentFileInfo64(archive, &info, name.data(), name.size(), nullptr, 0, nullptr, 0) != UNZ_OK) return std::nullopt;
+  if (unzGetCurrentFileInfo64(archive, &info, name.data(), name.size(), nullptr, 0, nullptr, 0) != UNZ_OK)
+    return std::nullopt;
   return name;
 }
 
@@ -68,7 +69,8 @@ bool ZipArchive::OpenArchive::Close() {
 
 bool ZipArchive::CreateZipFile2(const std::string& path, const std::string& password) {
   writing_.Close();
-  writing_ = {{zipOpen64(path.c_str(), APPEND_STATUS_CREATE), [](void* zip) { return zipClose(zip, nullptr); }}, password};
+  writing_ = {{zipOpen64(path.c_str(), APPEND_STATUS_CREATE), [](void* zip) { return zipClose(zip, nullptr); }},
+              password};
   return writing_.handle != nullptr;
 }
 
@@ -122,7 +124,8 @@ bool ZipArchive::ExtractEntry(const std::string& folder) {
 
 bool ZipArchive::WriteEntryTo(const std::string& path) {
   const unzFile archive = reading_.handle.get();
-  if (unzOpenCurrentFilePassword(archive, IsEncrypted(archive) ? reading_.PasswordOrNull() : nullptr) != UNZ_OK) return false;
+  if (unzOpenCurrentFilePassword(archive, IsEncrypted(archive) ? reading_.PasswordOrNull() : nullptr) != UNZ_OK)
+    return false;
   std::FILE* output = std::fopen(path.c_str(), "wb");
   const bool copied = output && CopyEntry(archive, output);
   const bool closed = output && std::fclose(output) == 0;
