@@ -109,7 +109,8 @@ Console::Answer Console::Type(std::string_view text) {
 }
 
 Console::Answer Console::PressKey(std::string_view name) {
-  constexpr std::pair<std::string_view, Key> kKeys[] = {{"back", Key::Back}, {"return", Key::Return}, {"backspace", Key::Backspace}};
+  constexpr std::pair<std::string_view, Key> kKeys[] = {
+      {"back", Key::Back}, {"return", Key::Return}, {"backspace", Key::Backspace}};
   for (const auto& [keyName, key] : kKeys) {
     if (keyName != name) continue;
     Input::Get().PressKey(key);

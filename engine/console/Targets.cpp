@@ -15,7 +15,8 @@ void Collect(Node& node, const Affine& parentToWorld, Rect window, int depth, st
   const Rect box = toWorld.Bounds(node.GetContentRect());
   const Rect shown = box.Intersection(window);
   // A node without a size is a mere point.
-  if (node.GetContentSize().IsEmpty() ? window.Intersects(box) : !shown.IsEmpty()) seen.push_back({&node, shown, depth});
+  if (node.GetContentSize().IsEmpty() ? window.Intersects(box) : !shown.IsEmpty())
+    seen.push_back({&node, shown, depth});
   for (const auto& child : node.GetChildren()) Collect(*child, toWorld, window, depth + 1, seen);
 }
 
@@ -76,7 +77,8 @@ std::string DescribeVisibleNodes() {
   for (const auto& [node, box, depth] : VisibleNodes()) {
     const std::string labels = Labels(*node);
     if (labels.empty()) continue;
-    text += fmt::format("{:{}}{}box={:.0f},{:.0f},{:.0f},{:.0f}\n", "", 2 * depth, labels, box.x, box.y, box.width, box.height);
+    text += fmt::format("{:{}}{}box={:.0f},{:.0f},{:.0f},{:.0f}\n", "", 2 * depth, labels, box.x, box.y, box.width,
+                        box.height);
   }
   return text;
 }

@@ -74,6 +74,10 @@ Input::Finger* Input::FindFinger(int id) {
 void Input::Press(Vec2 location, int finger) {
   Lift(finger, &TouchListener::cancelled);
   const CallbackScope scope;
+  if (TextReceiver* focus = textFocus_; focus && !textField_.Contains(location)) {
+    ReleaseTextFocus(*focus);
+    focus->OnFocusLost();
+  }
   lastLocation_ = location;
   const Touch touch{finger, location, location, location};
   auto claims = Offer(touch);
@@ -140,6 +144,7 @@ void Input::Accelerate(const Acceleration& acceleration) {
 }
 
 void Input::SetTextFocus(TextReceiver& receiver, const Rect& field) {
+  textField_ = field;
   TextReceiver* former = std::exchange(textFocus_, &receiver);
   if (former && former != &receiver) former->OnFocusLost();
   if (textFocus_ == &receiver) ShowTextField(field);

@@ -48,7 +48,8 @@ class Input {
   void Compose(std::string_view text);
   void Accelerate(const Acceleration& acceleration);
 
-  // `field` is where the text shows, in scene points, for the input method's window. The former receiver is told.
+  // `field` is where the text shows, in scene points, and a touch outside it ends the focus.
+  // The former receiver is told.
   void SetTextFocus(TextReceiver& receiver, const Rect& field = {});
   // Does nothing unless `receiver` has the focus, and does not call its OnFocusLost.
   void ReleaseTextFocus(const TextReceiver& receiver);
@@ -77,6 +78,7 @@ class Input {
   std::vector<Finger> fingers_;
   Vec2 lastLocation_;
   TextReceiver* textFocus_ = nullptr;
+  Rect textField_;
   bool keyConsumed_ = false;
 };
 

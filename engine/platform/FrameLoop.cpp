@@ -73,7 +73,8 @@ bool FrameLoop::RunUntil(const std::function<bool()>& done, int mostFrames) {
     if (frame >= mostFrames || IsFinished()) return false;
     const Clock::Duration realEnd = clock_.Now() + kRealFrame;
     Step();
-    const bool listens = framePeriod_.count() == 0 && frame >= kHastyFrames && OutsideWork::Any(OutsideWork::Kind::Listening);
+    const bool listens =
+        framePeriod_.count() == 0 && frame >= kHastyFrames && OutsideWork::Any(OutsideWork::Kind::Listening);
     if (listens) clock_.Sleep(std::max(realEnd - clock_.Now(), 0ns));
   }
   return true;

@@ -1,7 +1,5 @@
 #include "engine/render/FrameCache.h"
 
-#include <array>
-
 #include "engine/core/Immortal.h"
 #include "engine/core/Problems.h"
 #include "engine/render/TextureCache.h"
@@ -11,31 +9,9 @@
 namespace engine {
 namespace {
 
-// The numbers of "{1,2}" or "{{1,2},{3,4}}", in points.
-std::array<float, 4> ReadPoints(const Value& value) {
-  const std::string text = value.AsString();
-  std::array<float, 4> numbers{};
-  std::size_t at = 0;
-  for (float& number : numbers) {
-    at = text.find_first_not_of("{}, ", at);
-    if (at == std::string::npos) break;
-    number = Value(text.substr(at)).AsFloat() / kPicturePixelsPerPoint;
-    at = text.find_first_of(",}", at);
-  }
-  return numbers;
-}
-
-SpriteFrame::Layout ReadLayout(const Value& frame) {
-  const auto field = [&](const char* older, const char* newer) { return frame[frame.Has(older) ? older : newer]; };
-  const auto rect = ReadPoints(field("frame", "textureRect"));
-  const auto centerOffset = ReadPoints(field("offset", "spriteOffset"));
-  const auto source = ReadPoints(field("sourceSize", "spriteSourceSize"));
-  const Size stored(rect[2], rect[3]);
-  const Size size = Size(source[0], source[1]).IsEmpty() ? stored : Size(source[0], source[1]);
-  return {.inTexture = {Vec2(rect[0], rect[1]), stored},
-          .rotated = field("rotated", "textureRotated").AsBool(),
-          .size = size,
-          .trimOrigin = (size - stored).Center() + Vec2(centerOffset[0], centerOffset[1])};
+Rect ReadRect(const Value& frame) {
+  const auto points = [&](std::string_view key) { return frame[key].AsFloat() / kPicturePixelsPerPoint; };
+  return {points("x"), points("y"), points("width"), points("height")};
 }
 
 std::string TextureFileOf(std::string_view plistFile, const Value& sheet) {
@@ -66,7 +42,7 @@ bool FrameCache::AddSheet(std::string_view plistFile) {
   if (!texture) return false;
   Frames& frames = sheets_[std::string(plistFile)];
   for (const auto& [name, description] : (*sheet)["frames"].AsMap()) {
-    frames.push_back(Create<SpriteFrame>(texture, ReadLayout(description), name));
+    frames.push_back(Create<SpriteFrame>(texture, ReadRect(description), name));
     frames_.try_emplace(name, frames.back());
   }
   return true;

@@ -14,7 +14,7 @@ class FrameCache {
  public:
   static FrameCache& Get();
 
-  // Loads a sheet's property list (formats 1 to 3, in pixels) and its texture, unless it is loaded already.
+  // Loads a sheet's property list (docs/asset-formats.md) and its texture, unless it is loaded already.
   // False, and reported, when either is missing or corrupt.
   bool AddSheet(std::string_view plistFile);
   void RemoveSheet(std::string_view plistFile);

@@ -24,7 +24,7 @@ void main() {
   fragmentColor = color;
 })";
 
-// The bias keeps the full-size level up to nearly three texels a pixel: pictures are usually drawn at two.
+// The bias keeps a picture on its full-size level at two texels a pixel, which is how most are drawn.
 constexpr const char* kFragmentShader = R"(
 #ifdef GL_FRAGMENT_PRECISION_HIGH
 precision highp float;

@@ -29,7 +29,7 @@ void PictureNode::Draw(Renderer& renderer, const Affine& toWorld) {
 
 void PictureNode::DrawPart(Renderer& renderer, const Rect& part, const Rect& place, const Affine& toWorld,
                            Color color) const {
-  if (const auto quad = frame_->MapPart(part, place, color)) renderer.DrawQuad(GetMaterial(), *quad, toWorld);
+  if (!place.IsEmpty()) renderer.DrawQuad(GetMaterial(), frame_->MapPart(part, place, color), toWorld);
 }
 
 }  // namespace engine

@@ -56,7 +56,7 @@ void ProgressNode::DrawBar(Renderer& renderer, const Affine& toWorld, Color colo
 void ProgressNode::DrawSector(Renderer& renderer, const Affine& toWorld, Color color) const {
   const SpriteFrame& frame = *GetFrame();
   const auto vertex = [&](Vec2 fraction) {
-    const Vec2 point = frame.GetStoredPart().At(fraction);
+    const Vec2 point = frame.GetSize().At(fraction);
     return Vertex{point, frame.UvAt(point), color.Premultiplied()};
   };
   const float direction = sweep_ == Sweep::Clockwise ? 1 : -1;

@@ -19,12 +19,10 @@ bool Sprite::Init(Ref<Texture> texture) {
 
 void Sprite::SetTextureRect(const Rect& rect) {
   if (!GetFrame()) return SetContentSize(rect.GetSize());
-  const SpriteFrame::Layout layout{
-      .inTexture = rect, .rotated = GetFrame()->GetLayout().rotated, .size = rect.GetSize()};
-  SetFrame(Create<SpriteFrame>(GetTexture(), layout, GetFrame()->GetName()));
+  SetFrame(Create<SpriteFrame>(GetTexture(), rect, GetFrame()->GetName()));
 }
 
-Rect Sprite::GetTextureRect() const { return GetFrame() ? GetFrame()->GetLayout().inTexture : GetContentRect(); }
+Rect Sprite::GetTextureRect() const { return GetFrame() ? GetFrame()->GetRect() : GetContentRect(); }
 
 void Sprite::DrawPicture(Renderer& renderer, const Affine& toWorld, Color color) {
   DrawPart(renderer, {Vec2(), GetPictureSize()}, GetContentRect(), toWorld, color);

@@ -48,9 +48,13 @@ void EngineTest::Show(engine::Ref<engine::Scene> scene) {
   RunFrames();
 }
 
-void EngineTest::RunSeconds(float seconds) { RunFrames(static_cast<int>(std::lround(seconds * engine::kFramesPerSecond))); }
+void EngineTest::RunSeconds(float seconds) {
+  RunFrames(static_cast<int>(std::lround(seconds * engine::kFramesPerSecond)));
+}
 
-bool EngineTest::RunUntil(const std::function<bool()>& done, int mostFrames) { return loop_.RunUntil(done, mostFrames); }
+bool EngineTest::RunUntil(const std::function<bool()>& done, int mostFrames) {
+  return loop_.RunUntil(done, mostFrames);
+}
 
 ::testing::AssertionResult EngineTest::Until(std::string_view target) {
   return Execute(fmt::format("until {}", target)).error.empty() ? ::testing::AssertionSuccess() : NotVisible(target);
