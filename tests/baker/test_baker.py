@@ -122,7 +122,7 @@ class BakerTest(unittest.TestCase):
         self.put("a/art.py", ART + 'Sheet("S/s.plist").add("Star_2.png", 2, 2)\nwrite("Sound.bundle/Tap.mp3", "")')
         self.put("a/a.texts", "KEY_TIP_1 | a | a | a")
         self.bake()
-        found = ["Star_2.png", "Star_%d.png", "Star_{}.png", "S/s.plist", "Tap.mp3", ".png", "KEY_TIP_%d", "KEY_TIP_"]
+        found = ["Star_2.png", "Star_%d.png", "Star_{}.png", "S/s.plist", "Tap.mp3", ".jpg", "KEY_TIP_%d", "KEY_TIP_"]
         lacking = ["Star_3.png", "tar_2.png", "Moon_%d.png", "Sound.bundle/Tap.wav", "T/s.plist", "KEY_TIP"]
         code = "".join(f'Use("{literal}");\n' for literal in lacking + found)
         path = self.put("a/Screen.cpp", code + '// "Old.png"\nSave("Shot.png");  // not a resource\n')

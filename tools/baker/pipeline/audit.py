@@ -9,7 +9,7 @@ from .texts import DICTIONARY
 EXEMPTION = "not a resource"
 _SOURCE_SUFFIXES = (".h", ".cpp", ".lua", ".ExportJson")
 _TOKEN = re.compile(r"""//.*|^\s*--.*|'"'|"((?:[^"\\]|\\.)*)\"""")
-_FILE_NAME = re.compile(r".*\.(png|jpg|plist|mp3|wav|ttf|xml|ExportJson)")
+_FILE_NAME = re.compile(r".+\.(png|jpg|plist|mp3|wav|ttf|xml|ExportJson)")
 _KEY = re.compile(r"KEY_\S+")
 _NUMBER_FIELD = r"%[-0-9.]*(?:hh|h|ll|l|z)?[diu]"
 _ANY_FIELD = r"%s|\{[^}]*\}"
