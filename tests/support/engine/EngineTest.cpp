@@ -9,6 +9,7 @@
 #include "engine/io/FileIo.h"
 #include "engine/platform/Display.h"
 #include "engine/services/Files.h"
+#include "tests/support/Screenshots.h"
 
 namespace test {
 
@@ -106,9 +107,9 @@ engine::Color EngineTest::PixelAt(const engine::Image& frame, Vec2 point) {
 }
 
 void EngineTest::Screenshot(std::string_view name) {
-  const char* folder = std::getenv("PELMORA_SHOTS");
-  if (!folder) return;
-  EXPECT_TRUE(Capture().Save(WithFolderMade(fmt::format("{}/{}.png", folder, name))));
+  const auto path = ScreenshotPath(name);
+  if (!path) return;
+  EXPECT_TRUE(Capture().Save(*path));
 }
 
 void EngineTest::WriteFile(std::string_view name, std::string_view bytes) {
