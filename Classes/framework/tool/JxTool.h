@@ -10,6 +10,7 @@
 #include "engine/core/Geometry.h"
 #include "engine/core/Ref.h"
 #include "framework/platform/Social.h"
+#include "framework/stage/StageFiles.h"
 #include "framework/tool/TextTool.h"
 
 namespace engine {
@@ -24,7 +25,7 @@ enum HeadKind : std::int8_t { kOwnHead = 0, kSocialHead = 1, kFamousHead = 2 };
 
 // Helpers used everywhere; the text and stage-file helpers come from its bases. Main thread only, except the texts
 // and the two XXTEA functions.
-struct JxTool : TextTool {
+struct JxTool : TextTool, StageFiles {
   // ---- Levels
 
   static int GetLevelByExp_Net(std::int64_t experience);
@@ -95,4 +96,6 @@ struct JxTool : TextTool {
   static void ChangeNodesToGray(engine::Node* node, bool gray);
   // One coordinate of a cubic Bezier curve.
   static float bezieratLine(float p0, float p1, float p2, float p3, float t);
+  static MapItemPos PointChangeToPos(engine::Vec2 point) { return {point.x, point.y}; }
+  static engine::Vec2 PosChangeToPoint(MapItemPos pos) { return {pos.x, pos.y}; }
 };

@@ -1,0 +1,5 @@
+#include "physics/CPoolBase.h"
+
+void DllLoad() {}
+
+void DllUnLoad() {}
