@@ -1,0 +1,114 @@
+#include <gmock/gmock.h>
+
+#include "engine/io/FileIo.h"
+#include "engine/render/TextureCache.h"
+#include "engine/services/Plist.h"
+#include "tests/support/engine/EngineTest.h"
+
+namespace engine {
+namespace {
+
+using ::testing::ElementsAre;
+
+class PictureFilesTest : public test::EngineTest {
+ protected:
+  PictureFilesTest() : EngineTest({100, 100}) {}
+
+  // A sheet whose frame "corner.png" is the bottom right quarter of its texture, and has the colour.
+  void WriteSheet(const std::string& name, Color color) {
+    const ValueMap corner{{"x", 20}, {"y", 10}, {"width", 20}, {"height", 10}};
+    WriteFile("sheets/" + name + ".plist", FormatPlist(ValueMap{{"frames", ValueMap{{"corner.png", corner}}},
+                                                               {"metadata", ValueMap{{"textureFileName", name + "_0.png"}}}}));
+    Image texture(40, 20, color::kWhite);
+    texture.Paste(Image(20, 10, color), 20, 10);
+    ASSERT_TRUE(texture.Save(UserFolder() / ("sheets/" + name + "_0.png")));
+  }
+
+  std::string BytesOf(std::string_view file) { return ReadWholeFile(UserFolder() / file).value(); }
+
+  FrameCache& frames_ = FrameCache::Get();
+  TextureCache& textures_ = TextureCache::Get();
+};
+
+TEST_F(PictureFilesTest, ASpriteOutlivesItsSheet) {
+  WriteSheet("a", color::kRed);
+  ASSERT_TRUE(frames_.AddSheet("sheets/a.plist"));
+  auto* sprite = Stage().Add<Sprite>({.at = {50, 50}}, "corner.png");
+  frames_.RemoveSheet("sheets/a.plist");
+  textures_.Remove((UserFolder() / "sheets/a_0.png").string());
+  EXPECT_FALSE(frames_.Find("corner.png"));
+  EXPECT_EQ(textures_.GetCount(), 0u);
+  EXPECT_EQ(sprite->GetContentSize(), Size(10, 5));
+  EXPECT_EQ(PixelAt({50, 50}), color::kRed);
+}
+
+TEST_F(PictureFilesTest, AFrameOfTwoSheetsStaysUntilBothAreGone) {
+  WriteSheet("a", color::kRed);
+  WriteSheet("b", color::kGreen);
+  ASSERT_TRUE(frames_.AddSheet("sheets/a.plist") && frames_.AddSheet("sheets/b.plist"));
+  frames_.RemoveSheet("sheets/a.plist");
+  Stage().Add<Sprite>({.at = {50, 50}}, "corner.png");
+  EXPECT_EQ(PixelAt({50, 50}), color::kGreen);
+}
+
+TEST_F(PictureFilesTest, PngAndJpegRoundTrip) {
+  for (const auto& [file, signature] : {std::pair("a.png", "\x89PNG"), std::pair("a.jpg", "\xff\xd8")}) {
+    WritePicture(file, {15, 8}, color::kOrange);
+    EXPECT_TRUE(BytesOf(file).starts_with(signature));
+    EXPECT_EQ(Stage().Add<Sprite>({.at = {50, 50}}, file)->GetContentSize(), Size(15, 8));
+    EXPECT_TRUE(test::IsNear(PixelAt({50, 50}), color::kOrange));
+    Stage().RemoveAllChildren();
+  }
+}
+
+TEST_F(PictureFilesTest, BadFilesAreReportedOnceByNameAndDrawNothing) {
+  WritePicture("good.png", {20, 20});
+  WritePicture("good.jpg", {20, 20});
+  std::string garbled = BytesOf("good.png");
+  garbled.replace(garbled.find("IDAT") + 4, 8, "garbage!");
+  const std::pair<const char*, std::string> files[] = {{"empty.png", ""},
+                                                       {"cut.png", BytesOf("good.png").substr(0, 60)},
+                                                       {"cut.jpg", BytesOf("good.jpg").substr(0, BytesOf("good.jpg").size() - 9)},
+                                                       {"garbled.png", garbled}};
+  for (const bool lazily : {false, true}) {
+    textures_.SetDecodesLazily(lazily);
+    for (const auto& [file, bytes] : files) {
+      WriteFile(file, bytes);
+      Stage().Add<Sprite>({.at = {50, 50}}, file);
+      Stage().Add<NineSlice>({.at = {50, 50}}, file, Size(30, 30));
+      EXPECT_EQ(PixelAt({50, 50}), color::kBlack);
+      EXPECT_THAT(TakeProblems(), ElementsAre(std::string("corrupt picture: ") + file));
+    }
+  }
+}
+
+TEST_F(PictureFilesTest, BadSheetsAreReportedAndAddNothing) {
+  WriteSheet("a", color::kRed);
+  WriteFile("cut.plist", BytesOf("sheets/a.plist").substr(0, 200));
+  WriteFile("alone.plist", BytesOf("sheets/a.plist"));
+  for (const char* file : {"cut.plist", "alone.plist", "absent.plist"}) EXPECT_FALSE(frames_.AddSheet(file));
+  EXPECT_FALSE(HasPicture("corner.png"));
+  EXPECT_THAT(TakeProblems(),
+              ElementsAre("corrupt sprite sheet: cut.plist", "missing picture: a_0.png", "missing sprite sheet: absent.plist"));
+}
+
+TEST_F(PictureFilesTest, BackgroundLoadsAnswerInOrderOnTheMainThread) {
+  WritePicture("a.png", {7, 7});
+  for (const bool lazily : {false, true}) {
+    textures_.SetDecodesLazily(lazily);
+    textures_.LoadInBackground("a.png", [lazily](Texture*) { EXPECT_TRUE(lazily) << "dropped by Clear"; });
+    textures_.Clear();
+    std::vector<Texture*> answers;
+    for (const char* file : {"a.png", "absent.png", "a.png"}) {
+      textures_.LoadInBackground(file, [&](Texture* texture) { answers.push_back(texture); });
+    }
+    EXPECT_TRUE(answers.empty());
+    ASSERT_TRUE(RunUntil([&] { return answers.size() == 3; }));
+    EXPECT_THAT(answers, ElementsAre(textures_.Load("a.png"), nullptr, textures_.Load("a.png")));
+    EXPECT_THAT(TakeProblems(), ElementsAre("missing picture: absent.png"));
+    textures_.Clear();
+  }
+}
+
+}  // namespace
+}  // namespace engine
