@@ -45,7 +45,8 @@ void MovingSprites(benchmark::State& state) {
     allocations += bench::AllocationCount() - allocationsBefore;
   };
   for (auto _ : state) target->Render({Vec2(), DesignSize()}, color::kBlack, frame);
-  state.counters["draw_calls"] = {static_cast<double>(Renderer::Get().TakeCounts().drawCalls), benchmark::Counter::kAvgIterations};
+  state.counters["draw_calls"] = {static_cast<double>(Renderer::Get().TakeCounts().drawCalls),
+                                  benchmark::Counter::kAvgIterations};
   state.counters["allocations"] = {static_cast<double>(allocations), benchmark::Counter::kAvgIterations};
   director.Close();
 }

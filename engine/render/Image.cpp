@@ -1,6 +1,7 @@
 #include "engine/render/Image.h"
 
 #include <SDL_image.h>
+#include <zlib.h>
 
 #include <algorithm>
 #include <cstring>
@@ -17,7 +18,6 @@ using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 constexpr int kLongestSide = 8192;
 constexpr int kJpegQuality = 90;
 constexpr std::string_view kPngStart = "\x89PNG\r\n\x1a\n";
-constexpr std::string_view kPngEnd = "IEND\xae\x42\x60\x82";
 constexpr std::string_view kJpegStart = "\xff\xd8";
 constexpr std::string_view kJpegScan = "\xff\xda";
 constexpr std::string_view kJpegEnd = "\xff\xd9";
@@ -32,6 +32,19 @@ std::uint32_t BigEndianAt(std::string_view bytes, std::size_t offset) {
   std::uint32_t value = 0;
   for (const char byte : bytes.substr(offset, 4)) value = value << 8 | static_cast<std::uint8_t>(byte);
   return value;
+}
+
+// A chunk is a length, a type, that many bytes, and a checksum of type and bytes.
+bool HasSoundChunks(std::string_view chunks) {
+  constexpr std::size_t kField = 4, kOverhead = 3 * kField;
+  while (chunks.size() >= kOverhead && BigEndianAt(chunks, 0) <= chunks.size() - kOverhead) {
+    const std::string_view summed = chunks.substr(kField, kField + BigEndianAt(chunks, 0));
+    const auto checksum = crc32_z(0, reinterpret_cast<const Bytef*>(summed.data()), summed.size());
+    if (checksum != BigEndianAt(chunks, kField + summed.size())) return false;
+    if (summed.starts_with("IEND")) return true;
+    chunks.remove_prefix(summed.size() + 2 * kField);
+  }
+  return false;
 }
 
 // The decoder would make up the rest of a cut file.
@@ -84,7 +97,7 @@ std::optional<Image> Image::Decode(std::string_view bytes) {
 std::optional<Size> Image::PeekPngSize(std::string_view bytes) {
   constexpr std::size_t kWidthOffset = 16, kHeightOffset = 20, kHeaderSize = 33;
   if (!bytes.starts_with(kPngStart) || bytes.size() < kHeaderSize) return std::nullopt;
-  if (bytes.rfind(kPngEnd) == std::string_view::npos) return std::nullopt;
+  if (!HasSoundChunks(bytes.substr(kPngStart.size()))) return std::nullopt;
   const Size size(BigEndianAt(bytes, kWidthOffset), BigEndianAt(bytes, kHeightOffset));
   if (size.IsEmpty() || std::max(size.width, size.height) > kLongestSide) return std::nullopt;
   return size;

@@ -17,7 +17,7 @@ class Image {
 
   // From the bytes of a PNG or JPEG file; nothing when they are cut or corrupt.
   static std::optional<Image> Decode(std::string_view bytes);
-  // The size in pixels of a PNG file that looks whole, without decoding it.
+  // The size in pixels of a PNG file whose checksums hold, without decoding it.
   static std::optional<Size> PeekPngSize(std::string_view bytes);
   // JPEG when the path ends in ".jpg" or ".jpeg", otherwise PNG. Returns whether the file was written.
   bool Save(const std::string& path) const;

@@ -120,6 +120,7 @@ void Director::Present() {
   if (!display_ || !IsAnimating() || !display_->PrepareGl()) return;
   RunRequestedLayouts();
   Renderer& renderer = Renderer::Get();
+  renderer.TakeCounts();  // Those of off-screen pictures.
   const Renderer::Pass pass{
       .viewport = {Vec2(), GetFrameSize()}, .world = GetFrameInPoints(), .background = color::kBlack};
   renderer.RunPass(pass, [this, &renderer] { DrawScenes(renderer); });

@@ -81,7 +81,8 @@ TEST_F(DrawingTest, TintOpacityGreyAndBlend) {
   add(30, kRed.WithAlpha(128));
   add(50, kGreen)->SetGrey(true);
   add(70, kRed)->SetBlend(blend::kAdditive);
-  ExpectPixels({{{10, 10}, {128, 0, 127}}, {{30, 10}, {128, 0, 127}}, {{50, 10}, {150, 150, 150}}, {{70, 10}, {255, 0, 255}}});
+  ExpectPixels(
+      {{{10, 10}, {128, 0, 127}}, {{30, 10}, {128, 0, 127}}, {{50, 10}, {150, 150, 150}}, {{70, 10}, {255, 0, 255}}});
 }
 
 TEST_F(DrawingTest, ARepeatingTextureScrolls) {
@@ -96,7 +97,12 @@ TEST_F(DrawingTest, ARepeatingTextureScrolls) {
 TEST_F(DrawingTest, ANineSliceKeepsItsCornersThroughChangesOfSizeInsetsAndFrame) {
   auto* slice = Stage().Add<NineSlice>({.anchor = anchor::kBottomLeft}, Create<SpriteFrame>(Quarters()), Size(100, 80),
                                        Rect(12, 2, 4, 4));
-  ExpectPixels({{{8, 78}, kRed}, {{11, 78}, kGreen}, {{8, 8}, kBlue}, {{50, 8}, kWhite}, {{50, 12}, kGreen}, {{50, 82}, kBlack}});
+  ExpectPixels({{{8, 78}, kRed},
+                {{11, 78}, kGreen},
+                {{8, 8}, kBlue},
+                {{50, 8}, kWhite},
+                {{50, 12}, kGreen},
+                {{50, 82}, kBlack}});
   slice->SetCapInsets({2, 12, 4, 4});
   slice->SetTexture(Quarters());
   ExpectPixels({{{88, 72}, kRed}, {{92, 72}, kGreen}, {{50, 68}, kBlue}});
@@ -120,8 +126,14 @@ TEST_F(DrawingTest, DrawnShapes) {
   shapes->DrawCircle({70, 70}, 20, kGreen, 4);
   shapes->DrawLine({60, 10}, {90, 10}, kWhite, 4);
   shapes->DrawSegment({60, 30}, {90, 30}, 4, kYellow);
-  ExpectPixels({{{25, 25}, kBlue}, {{8, 8}, kRed}, {{7, 25}, kBlack}, {{70, 70}, kBlack}, {{70, 90}, kGreen},
-                {{70, 11}, kWhite}, {{91, 10}, kBlack}, {{92, 30}, kYellow}});
+  ExpectPixels({{{25, 25}, kBlue},
+                {{8, 8}, kRed},
+                {{7, 25}, kBlack},
+                {{70, 70}, kBlack},
+                {{70, 90}, kGreen},
+                {{70, 11}, kWhite},
+                {{91, 10}, kBlack},
+                {{92, 30}, kYellow}});
 }
 
 TEST_F(DrawingTest, ClipBoxesNestAndMoveWithTheirNodes) {
@@ -131,7 +143,12 @@ TEST_F(DrawingTest, ClipBoxesNestAndMoveWithTheirNodes) {
   inner->SetClipsToBounds(true);
   inner->Add<ColorLayer>({.at = {-50, -50}}, kRed);
   Stage().Add<ColorLayer>({.at = {0, 90}}, kGreen);
-  ExpectPixels({{{30, 30}, kRed}, {{49, 49}, kRed}, {{29, 40}, kBlack}, {{50, 40}, kBlack}, {{40, 50}, kBlack}, {{5, 95}, kGreen}});
+  ExpectPixels({{{30, 30}, kRed},
+                {{49, 49}, kRed},
+                {{29, 40}, kBlack},
+                {{50, 40}, kBlack},
+                {{40, 50}, kBlack},
+                {{5, 95}, kGreen}});
   outer->SetX(40);
   ExpectPixels({{{40, 40}, kBlack}, {{70, 40}, kRed}});
 }

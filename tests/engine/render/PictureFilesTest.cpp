@@ -17,8 +17,9 @@ class PictureFilesTest : public test::EngineTest {
   // A sheet whose frame "corner.png" is the bottom right quarter of its texture, and has the colour.
   void WriteSheet(const std::string& name, Color color) {
     const ValueMap corner{{"x", 20}, {"y", 10}, {"width", 20}, {"height", 10}};
-    WriteFile("sheets/" + name + ".plist", FormatPlist(ValueMap{{"frames", ValueMap{{"corner.png", corner}}},
-                                                               {"metadata", ValueMap{{"textureFileName", name + "_0.png"}}}}));
+    WriteFile("sheets/" + name + ".plist",
+              FormatPlist(ValueMap{{"frames", ValueMap{{"corner.png", corner}}},
+                                   {"metadata", ValueMap{{"textureFileName", name + "_0.png"}}}}));
     Image texture(40, 20, color::kWhite);
     texture.Paste(Image(20, 10, color), 20, 10);
     ASSERT_TRUE(texture.Save(UserFolder() / ("sheets/" + name + "_0.png")));
@@ -66,10 +67,11 @@ TEST_F(PictureFilesTest, BadFilesAreReportedOnceByNameAndDrawNothing) {
   WritePicture("good.jpg", {20, 20});
   std::string garbled = BytesOf("good.png");
   garbled.replace(garbled.find("IDAT") + 4, 8, "garbage!");
-  const std::pair<const char*, std::string> files[] = {{"empty.png", ""},
-                                                       {"cut.png", BytesOf("good.png").substr(0, 60)},
-                                                       {"cut.jpg", BytesOf("good.jpg").substr(0, BytesOf("good.jpg").size() - 9)},
-                                                       {"garbled.png", garbled}};
+  const std::pair<const char*, std::string> files[] = {
+      {"empty.png", ""},
+      {"cut.png", BytesOf("good.png").substr(0, 60)},
+      {"cut.jpg", BytesOf("good.jpg").substr(0, BytesOf("good.jpg").size() - 9)},
+      {"garbled.png", garbled}};
   for (const bool lazily : {false, true}) {
     textures_.SetDecodesLazily(lazily);
     for (const auto& [file, bytes] : files) {
@@ -88,8 +90,8 @@ TEST_F(PictureFilesTest, BadSheetsAreReportedAndAddNothing) {
   WriteFile("alone.plist", BytesOf("sheets/a.plist"));
   for (const char* file : {"cut.plist", "alone.plist", "absent.plist"}) EXPECT_FALSE(frames_.AddSheet(file));
   EXPECT_FALSE(HasPicture("corner.png"));
-  EXPECT_THAT(TakeProblems(),
-              ElementsAre("corrupt sprite sheet: cut.plist", "missing picture: a_0.png", "missing sprite sheet: absent.plist"));
+  EXPECT_THAT(TakeProblems(), ElementsAre("corrupt sprite sheet: cut.plist", "missing picture: a_0.png",
+                                          "missing sprite sheet: absent.plist"));
 }
 
 TEST_F(PictureFilesTest, BackgroundLoadsAnswerInOrderOnTheMainThread) {

@@ -25,7 +25,8 @@ TEST_F(FrameLoopTest, SpeedAndOutsideWorkSetThePace) {
     double speed;
     std::optional<Kind> work;
     double seconds;
-  } cases[] = {{1, {}, 10}, {4, {}, 2.5}, {0, {}, 0}, {0, Kind::Awaited, 20.4}, {0, Kind::Listening, 8}, {1, Kind::Awaited, 10}};
+  } cases[] = {{1, {}, 10},           {4, {}, 2.5}, {0, {}, 0}, {0, Kind::Awaited, 20.4}, {0, Kind::Listening, 8},
+               {1, Kind::Awaited, 10}};
   for (const auto& c : cases) {
     FakeClock clock;
     const std::optional<OutsideWork> work(c.work);

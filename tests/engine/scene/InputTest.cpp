@@ -62,7 +62,8 @@ TEST_F(InputTest, ATouchEndsSilentlyForARemovedNodeAndIsCancelledByASceneChange)
 
 TEST_F(InputTest, ATouchKnowsWhereItWasAndFingersAreApart) {
   Touch last;
-  Stage().AddTouchListener({.began = [](const Touch&) { return true; }, .moved = [&](const Touch& touch) { last = touch; }});
+  Stage().AddTouchListener(
+      {.began = [](const Touch&) { return true; }, .moved = [&](const Touch& touch) { last = touch; }});
   Press({10, 10});
   Move({20, 10});
   Input::Get().Press({500, 500}, 1);
