@@ -66,10 +66,18 @@ bool ScrollView::OnTouchBegan(const Touch& touch) {
   return true;
 }
 
+bool ScrollView::FollowTouchOf(Node& source, const Touch& touch) {
+  if (!OnTouchBegan(touch) || !drag_) return false;
+  drag_->source = &source;
+  drag_->handedOn = true;
+  return true;
+}
+
 void ScrollView::OnTouchMoved(const Touch& touch) {
   if (!Follows(touch)) return;
   Widget::OnTouchMoved(touch);
-  ScrollView::OnDescendantTouch(TouchPhase::Moved, *this, touch);
+  if (Follows(touch)) Follow(touch);
+  if (IsDragging()) SetHighlighted(false);
 }
 
 void ScrollView::OnTouchEnded(const Touch& touch) {
@@ -85,8 +93,10 @@ void ScrollView::OnTouchCancelled(const Touch& touch) {
 }
 
 void ScrollView::OnDescendantTouch(TouchPhase phase, Widget& touched, const Touch& touch) {
-  if (phase == TouchPhase::Began && !drag_ && IsTouchEnabled()) return Grab(touch, touched);
-  if (!Follows(touch) || drag_->source != &touched) return;
+  const bool fromSource = Follows(touch) && drag_->source == &touched;
+  if (fromSource && drag_->handedOn) return;
+  if (phase == TouchPhase::Began && IsTouchEnabled() && (!drag_ || Follows(touch))) return Grab(touch, touched);
+  if (!fromSource) return;
   if (phase == TouchPhase::Moved) Follow(touch);
   if (IsDragging()) touched.SetHighlighted(false);
   if (phase == TouchPhase::Ended || phase == TouchPhase::Cancelled) Release(phase == TouchPhase::Ended);

@@ -48,6 +48,9 @@ class ScrollView : public Widget {
   void OnTouchMoved(const Touch& touch) override;
   void OnTouchEnded(const Touch& touch) override;
   void OnTouchCancelled(const Touch& touch) override;
+  // OnTouchBegan for a touch that `source` has claimed and will hand on. The view lets go by itself if `source` leaves
+  // the scene first, as a row does when it scrolls away.
+  bool FollowTouchOf(Node& source, const Touch& touch);
 
  protected:
   virtual void OnScrolled() { onScrolled_(*this); }
@@ -64,8 +67,8 @@ class ScrollView : public Widget {
     int finger = 0;
     Vec2 followedTo{};  // In the view's space.
     bool scrolls = false;
-    // A widget that was touched and then leaves the scene never reports the touch's end.
-    Weak<Widget> source{};
+    Weak<Node> source{};  // Whose listener has the touch.
+    bool handedOn = false;
   };
 
   void Resize(Size viewSize, Size innerSize);

@@ -81,6 +81,8 @@ class TableView : public ScrollView {
   // Takes a row that has been removed from the table.
   virtual void KeepSpareRow(Ref<TableRow> row);
 
+  // Sets the size of the content, without making rows.
+  void MeasureRows();
   void OnScrolled() override;
   void OnEnter() override;
 
@@ -92,7 +94,6 @@ class TableView : public ScrollView {
   int RowAt(float distance) const;
   RowRange RowsInView() const;
   void Load(bool fromTop);
-  void MeasureRows();
   void UpdateRows();
   void AddRow(int index);
   void RemoveRow(int index);

@@ -12,6 +12,7 @@
 #include "framework/platform/Utility.h"
 #include "framework/ports/ScriptPort.h"
 #include "framework/ports/SystemDataPort.h"
+#include "framework/ui/game/CameraUI.h"
 
 using engine::Audio;
 using engine::Settings;
@@ -29,7 +30,7 @@ constexpr char kCueSpeedKey[] = "GameCueSpeed";
 constexpr char kRecordKey[] = "HaveRecord";
 
 constexpr int kFollowDeviceLanguage = -1;
-constexpr char kCameraName[] = "CameraUI";
+constexpr int kCameraZ = 99999;
 // Gives the last messages time to leave.
 constexpr float kExitDelay = 0.2f;
 
@@ -110,7 +111,8 @@ void GameConfig::SetHaveRecord(bool on) {
   if (!on && Utility::isRecord()) Utility::StopRecord();
   engine::Scene* scene = engine::RunningScene();
   if (!scene) return;
-  if (!on) scene->RemoveChildByName(kCameraName);
+  if (!on) return scene->RemoveChildByName(CameraUI::kName);
+  if (!scene->FindChild(CameraUI::kName)) scene->Add<CameraUI>({.z = kCameraZ});
 }
 
 void GameConfig::PlayMusic(std::string_view path, bool loop) {
