@@ -16,13 +16,15 @@ class CPoolTrackCreator;
 /// answer a null buffer of length 0 with the size needed. One thread uses a table at a time.
 class CPoolBase {
  public:
+  using ViewPosition = float[3];
+
   virtual void Delete() = 0;
 
   /// x, y and the height above the bed. Returns `out`.
-  virtual float (*GetBallPos(int ball, float (*out)[3]) const)[3] = 0;
+  virtual ViewPosition* GetBallPos(int ball, ViewPosition* out) const = 0;
   /// The orientation, row by row, for row vectors.
   virtual void GetBallWPos(int ball, float (*out)[4][4]) const = 0;
-  virtual void GetAimerPos(float (*out)[3]) const = 0;
+  virtual void GetAimerPos(ViewPosition* out) const = 0;
 
   /// Sizes the table; a pool table gets type 0. See TableSizes.h.
   virtual void InitPool(float viewLength, float viewWidth, float viewRadius) = 0;
@@ -151,7 +153,7 @@ class CPoolBase {
 
   /// Where a ball lies, seen from above.
   VectorF2 BallPoint(int ball) const {
-    float position[3];
+    ViewPosition position;
     GetBallPos(ball, &position);
     return {position[0], position[1]};
   }
