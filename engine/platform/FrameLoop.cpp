@@ -4,6 +4,7 @@
 #include <atomic>
 
 #include "engine/core/OutsideWork.h"
+#include "engine/input/Input.h"
 #include "engine/platform/Display.h"
 #include "engine/scene/Application.h"
 #include "engine/scene/Director.h"
@@ -86,6 +87,7 @@ void FrameLoop::RunFrames(int count) {
 
 void FrameLoop::EnterBackground() {
   const CallbackScope scope;
+  Input::Get().CancelTouches();
   if (!std::exchange(inBackground_, true) && application_) application_->OnEnterBackground();
 }
 
