@@ -1,5 +1,0 @@
-#include "physics/CPoolBase.h"
-
-void DllLoad() {}
-
-void DllUnLoad() {}
