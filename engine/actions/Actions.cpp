@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "engine/render/Animation.h"
 #include "engine/render/ProgressNode.h"
@@ -9,35 +10,36 @@
 namespace engine::act {
 namespace {
 
-using Applier = std::function<void(float progress)>;
-// Reads the target's starting values and returns what changes it from there.
-using Starter = std::function<Applier(Node& target)>;
 using Reverser = std::function<ActionRef()>;
 
+// A starter reads the target's starting values and returns an applier, which changes it from there by the progress.
+// Both are held by value, so that a repeated action starts over without allocating.
+template <class Starter>
 class Change final : public IntervalAction {
  public:
   Change(float seconds, Starter starter, Reverser reverser)
       : IntervalAction(seconds), starter_(std::move(starter)), reverser_(std::move(reverser)) {}
 
   void Apply(float progress) override {
-    if (applier_) applier_(progress);
+    if (applier_) (*applier_)(progress);
   }
   ActionRef Reverse() const override { return reverser_ ? reverser_() : nullptr; }
 
  private:
-  void OnStart() override { applier_ = starter_(GetTarget()); }
+  void OnStart() override { applier_.emplace(starter_(GetTarget())); }
 
   Starter starter_;
   Reverser reverser_;
-  Applier applier_;
+  std::optional<std::invoke_result_t<Starter&, Node&>> applier_;
 };
 
+template <class Starter>
 ActionRef MakeChange(float seconds, Starter starter, Reverser reverser = {}) {
-  return Create<Change>(seconds, std::move(starter), std::move(reverser));
+  return Create<Change<Starter>>(seconds, std::move(starter), std::move(reverser));
 }
 
 ActionRef Instant(std::function<void(Node&)> effect, Reverser reverser = {}) {
-  const auto start = [effect](Node& node) { return [effect, &node](float) { effect(node); }; };
+  const auto start = [effect](Node& node) { return [&effect, &node](float) { effect(node); }; };
   return MakeChange(0, start, std::move(reverser));
 }
 
@@ -50,7 +52,7 @@ T Mix(T from, T to, float t) {
 // Moves along `path`, a function of the starting position and the progress.
 ActionRef Travel(float seconds, std::function<Vec2(Vec2 from, float t)> path, Reverser reverser = {}) {
   const auto start = [path](Node& node) {
-    return [path, &node, from = node.GetPosition(), last = node.GetPosition(), drift = Vec2()](float t) mutable {
+    return [&path, &node, from = node.GetPosition(), last = node.GetPosition(), drift = Vec2()](float t) mutable {
       drift += node.GetPosition() - last;
       last = path(from, t) + drift;
       node.SetPosition(last);
@@ -72,14 +74,14 @@ Vec2 Cubic(Vec2 a, Vec2 b, Vec2 c, Vec2 d, float t) {
   return a * (u * u * u) + b * (3 * u * u * t) + c * (3 * u * t * t) + d * (t * t * t);
 }
 
-Applier Scaling(Node& node, Vec2 to) {
+auto Scaling(Node& node, Vec2 to) {
   return [&node, from = Vec2(node.GetScaleX(), node.GetScaleY()), to](float t) {
     const Vec2 scale = Mix(from, to, t);
     node.SetScale(scale.x, scale.y);
   };
 }
 
-Applier Turning(Node& node, float from, float degrees) {
+auto Turning(Node& node, float from, float degrees) {
   return [&node, from, degrees](float t) { node.SetRotation(from + degrees * t); };
 }
 
@@ -93,10 +95,11 @@ ActionRef Fade(float seconds, int opacity, Reverser reverser) {
 }
 
 ActionRef Progress(float seconds, std::optional<float> from, float to, Reverser reverser = {}) {
-  const auto start = [from, to](Node& node) -> Applier {
+  const auto start = [from, to](Node& node) {
     auto* bar = dynamic_cast<ProgressNode*>(&node);
-    if (!bar) return {};
-    return [bar, first = from.value_or(bar->GetPercent()), to](float t) { bar->SetPercent(Mix(first, to, t)); };
+    return [bar, first = from.value_or(bar ? bar->GetPercent() : 0), to](float t) {
+      if (bar) bar->SetPercent(Mix(first, to, t));
+    };
   };
   return MakeChange(seconds, start, std::move(reverser));
 }
@@ -107,10 +110,11 @@ SpriteFrame* FrameAt(const Animation& animation, float t) {
   return animation.frames[std::clamp(static_cast<int>(t * static_cast<float>(total)), 0, total - 1) % count];
 }
 
-Applier Playing(PictureNode& picture, const Ref<Animation>& animation) {
-  return [&picture, animation, former = Ref(picture.GetFrame())](float t) {
+auto Playing(PictureNode* picture, const Ref<Animation>& animation) {
+  return [picture, animation, former = Ref(picture ? picture->GetFrame() : nullptr)](float t) {
+    if (!picture) return;
     SpriteFrame* frame = t >= 1 && animation->restoresFrame ? former.Get() : FrameAt(*animation, t);
-    if (frame != picture.GetFrame()) picture.SetFrame(frame);
+    if (frame != picture->GetFrame()) picture->SetFrame(frame);
   };
 }
 
@@ -217,20 +221,21 @@ ActionRef ProgressFromTo(float seconds, float fromPercent, float toPercent) {
 
 ActionRef Animate(Ref<Animation> animation) {
   if (!animation || animation->frames.empty()) return Delay(0);
-  const auto start = [animation](Node& node) {
-    auto* picture = dynamic_cast<PictureNode*>(&node);
-    return picture ? Playing(*picture, animation) : Applier();
-  };
+  const auto start = [animation](Node& node) { return Playing(dynamic_cast<PictureNode*>(&node), animation); };
   return MakeChange(animation->GetDuration(), start, [animation] { return Animate(Backwards(*animation)); });
 }
 
 ActionRef Tween(float seconds, std::function<void(float)> apply) {
-  return MakeChange(seconds, [apply = std::move(apply)](Node&) { return apply; });
+  return MakeChange(seconds, [apply = std::move(apply)](Node&) {
+    return [&apply](float t) {
+      if (apply) apply(t);
+    };
+  });
 }
 
 ActionRef Delay(float seconds) {
   return MakeChange(
-      seconds, [](Node&) { return Applier(); }, [=] { return Delay(seconds); });
+      seconds, [](Node&) { return [](float) {}; }, [=] { return Delay(seconds); });
 }
 
 ActionRef Call(std::function<void()> callback) {
