@@ -39,6 +39,7 @@ DESIGNS = {
     71: Design("balls", "#11607a", PEARL, EBONY, "gold"),
 }
 FRAGMENTS = {701: 50, 702: 57, 703: 66}  # prop: the cue that it is a piece of
+RISEN = {101: 42, 102: 43, 103: 70}  # prop: the cue that it rose from, whose picture it keeps
 
 
 def skins(design):
@@ -62,3 +63,5 @@ for prop, design in DESIGNS.items():
     icons.add(f"prize_{prop}.png", 120, 120, emblem(design))
 for prop, whole in FRAGMENTS.items():
     icons.add(f"prize_{prop}.png", 120, 120, fragment(116, emblem(DESIGNS[whole]).scale(1.15).at(4, 8)))
+for prop, origin in RISEN.items():
+    icons.add(f"prize_{prop}.png", 120, 120, emblem(DESIGNS[origin]), star(17).glow().at(-32, -32))
