@@ -66,7 +66,7 @@ class TableHost {
   // The star of a cue that the user owns (0 when worn out, else its level + 1), 1 for any other prop they own, and
   // nothing for one they do not.
   virtual std::optional<int> StarOf(UserId user, std::uint16_t prop) = 0;
-  // The user has played a shot with this cue.
+  // The user has taken this cue up for a shot. The client counts the same wear.
   virtual void WearCue(UserId user, std::uint16_t cue) = 0;
 
  protected:

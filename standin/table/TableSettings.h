@@ -1,0 +1,37 @@
+#pragma once
+
+#include <optional>
+#include <random>
+#include <string_view>
+#include <vector>
+
+#include "standin/table/referee/Referee.h"
+
+namespace standin {
+
+// Seconds between two looks for a robot at the least, however a test has shortened the waits.
+inline constexpr double kShortestWait = 0.05;
+
+// How the tables are run, and what tests may change about it. Times are in seconds.
+struct TableSettings {
+  std::mt19937 random{std::random_device{}()};
+
+  double turnClock = 30;
+  double gameClock = 600;  // for each seat of a knockout game
+  int timeOutsThatLose = 3;
+  double pace = 1;  // scales every wait that is only there for people to watch
+
+  bool robots = true;
+  double robotWait = 3;
+  std::optional<int> robotSkill;  // 0 to 1000, in place of the room's
+  double roundBreak = 16;         // for the result screen between two knockout games
+
+  std::optional<int> breaker;
+  std::vector<BallPlace> nextLayout;
+  Meddling meddling;
+
+  // False, changing nothing, when `command` is not one of the tables' controls.
+  bool Apply(std::string_view command);
+};
+
+}  // namespace standin
