@@ -17,7 +17,15 @@ constexpr char kScriptErrorHandler[] = "__G__TRACKBACK__";
 
 // Source text only: the virtual machine trusts byte code blindly.
 bool Compile(lua_State* state, std::string_view code, const std::string& chunkName) {
-  return luaL_loadbufferx(state, code.data(), code.size(), chunkName.c_str(), "t") == 0;
+  if (!code.starts_with(LUA_SIGNATURE[0])) return luaL_loadbufferx(state, code.data(), code.size(), chunkName.c_str(), "t") == 0;
+  lua_pushfstring(state, "%s: not source text", chunkName.c_str() + 1);
+  return false;
+}
+
+// Raw, since a script may guard its globals with a metatable that raises errors.
+void PushGlobal(lua_State* state, const char* name) {
+  lua_pushstring(state, name);
+  lua_rawget(state, LUA_GLOBALSINDEX);
 }
 
 std::string ModuleFile(std::string name) {
@@ -52,7 +60,7 @@ int Print(lua_State* state) {
 
 // Runs where the error was raised, while the frames that led to it still stand.
 int HandleError(lua_State* state) {
-  lua_getglobal(state, kScriptErrorHandler);
+  PushGlobal(state, kScriptErrorHandler);
   if (lua_isfunction(state, -1)) {
     lua_pushvalue(state, 1);
     lua_pcall(state, 1, 0, 0);
@@ -127,9 +135,7 @@ bool LuaHost::Call(int argumentCount, int resultCount) {
 
 int LuaHost::CallGlobal(const char* name, int argumentCount) {
   const int base = lua_gettop(State()) - argumentCount;
-  // Raw, since a script may guard its globals with a metatable that raises errors.
-  lua_pushstring(State(), name);
-  lua_rawget(State(), LUA_GLOBALSINDEX);
+  PushGlobal(State(), name);
   lua_insert(State(), base + 1);
   const int result = lua_isfunction(State(), base + 1) && Call(argumentCount, 1) ? ToResult(State(), -1) : 0;
   lua_settop(State(), base);

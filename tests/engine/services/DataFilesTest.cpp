@@ -1,0 +1,140 @@
+#include <gmock/gmock.h>
+
+#include "engine/core/Problems.h"
+#include "engine/io/FileIo.h"
+#include "engine/services/Files.h"
+#include "engine/services/LocalStorage.h"
+#include "engine/services/Plist.h"
+#include "engine/services/SaxParser.h"
+#include "engine/services/Settings.h"
+#include "tests/support/Paths.h"
+
+namespace engine {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+constexpr std::string_view kPlist = R"(<?xml version="1.0" encoding="UTF-8"?>
+<!DOCTYPE plist PUBLIC "-//Apple//DTD PLIST 1.0//EN" "PropertyList-1.0.dtd">
+<plist version="1.0"><dict>
+  <key>name</key><string>台球 &amp; more</string> <!-- a comment -->
+  <key>list</key><array><integer>-5000000000</integer><real>0.5</real><true/><string/></array>
+  <key>inner</key><dict><key>off</key><false/></dict>
+</dict></plist>)";
+
+TEST(Value, ConvertsScalarsAndReadsAnythingElseAsNothing) {
+  EXPECT_EQ(Value("12 balls").AsInt(), 12);
+  EXPECT_EQ(Value(12).AsString(), "12");
+  EXPECT_EQ(Value(-2.9).AsInt(), -2);
+  EXPECT_EQ(Value(1e300).AsInt(), 0);
+  EXPECT_FALSE(Value("false").AsBool());
+  EXPECT_TRUE(Value(7)["no"]["map"].IsEmpty());
+  EXPECT_NE(Value(1), Value(true));
+}
+
+TEST(Plist, ReadsEveryKindOfValue) {
+  const Value expected = ValueMap{{"name", "台球 & more"},
+                                  {"list", ValueList{-5'000'000'000, 0.5, true, ""}},
+                                  {"inner", ValueMap{{"off", false}}}};
+  EXPECT_EQ(ParsePlist(kPlist), expected);
+}
+
+TEST(Plist, WritesAwkwardTextsSoThatTheyComeBack) {
+  const Value root = ValueMap{{"<&>", ValueList{"  ", " a\r\n\tb ", "]]>&lt;", "\xCC\xA8", 0.1, ValueMap()}}};
+  EXPECT_EQ(ParsePlist(FormatPlist(root)), root);
+}
+
+TEST(Plist, RefusesCutAndMisshapenDocuments) {
+  for (std::size_t length = 0; length < kPlist.size(); ++length) EXPECT_FALSE(ParsePlist(kPlist.substr(0, length))) << length;
+  EXPECT_FALSE(ParsePlist("<plist><dict><key>lonely</key></dict></plist>"));
+  EXPECT_FALSE(ParsePlist("<plist><array><ball/></array></plist>"));
+  std::string deep = "<plist>";
+  for (int depth = 0; depth < 100'000; ++depth) deep += "<array>";
+  EXPECT_FALSE(ParsePlist(deep));
+}
+
+TEST(SaxParser, ReportsInReadingOrderOrNotAtAll) {
+  std::string seen;
+  const SaxHandler handler{
+      .startElement = [&](auto name, auto& attributes) { seen += fmt::format("<{}{}", name, attributes.size()); },
+      .endElement = [&](auto name) { seen += fmt::format("{}>", name); },
+      .text = [&](auto text) { seen += fmt::format("[{}]", text); }};
+  EXPECT_FALSE(ParseXml("<a><b/>", handler));
+  EXPECT_TRUE(ParseXml("<a x='1' y='2'>\n <b>1 &lt; 2</b>\n <c/></a>", handler));
+  EXPECT_EQ(seen, "<a2<b0[1 < 2]b><c0c>a>");
+}
+
+TEST(Files, TheEarliestFolderThatHasTheFileWins) {
+  const test::TempFolder root;
+  Files files;
+  files.SetResourceRoot(root.Path().string());
+  std::filesystem::create_directories(root / "patch/folder.txt");
+  WriteFileAtomically(root / "a.txt", "packaged");
+  WriteFileAtomically(root / "folder.txt", "packaged");
+  files.AddSearchPath("patch");
+  WriteFileAtomically(root / "patch/a.txt", "patched");
+  EXPECT_EQ(files.Read("a.txt"), "packaged");
+
+  files.AddSearchPath((root / "patch/").string(), Files::Order::First);
+  EXPECT_EQ(files.SearchPaths().size(), 2u);
+  EXPECT_EQ(files.Read("a.txt"), "patched");
+  EXPECT_EQ(files.Read("folder.txt"), "packaged");
+  EXPECT_EQ(files.Read((root / "a.txt").string()), "packaged");
+  EXPECT_FALSE(files.Exists(""));
+}
+
+TEST(Settings, SurviveTheStoreEvenWithoutAFlush) {
+  const test::TempFolder folder;
+  {
+    Settings settings(folder / "s");
+    settings.Save("gone", 1);
+    settings.Save("sound", false);
+    EXPECT_TRUE(Settings(folder / "s").Has("sound"));
+    settings.Remove("gone");
+    settings.Set("name", "Ann");
+  }
+  const Settings settings(folder / "s");
+  EXPECT_FALSE(settings.GetBool("sound", true));
+  EXPECT_EQ(settings.GetString("name"), "Ann");
+  EXPECT_EQ(settings.GetInt("gone", -1), -1);
+}
+
+TEST(Settings, ACorruptFileIsNamedOnceAndAFailedSaveIsReported) {
+  const test::TempFolder folder;
+  WriteFileAtomically(folder / "cut", kPlist.substr(0, 200));
+  EXPECT_FALSE(Settings(folder / "cut").Has("name"));
+  EXPECT_THAT(ReportedProblems(), ElementsAre(HasSubstr(folder / "cut")));
+
+  Settings settings(folder / "later/s");
+  settings.Set("speed", 2);
+  EXPECT_FALSE(settings.Flush());
+  std::filesystem::create_directory(folder / "later");
+  EXPECT_TRUE(settings.Flush());
+  EXPECT_EQ(Settings(folder / "later/s").GetInt("speed"), 2);
+}
+
+TEST(LocalStorage, KeepsAnyBytesPerFile) {
+  const test::TempFolder folder;
+  const std::string key = "'; DROP TABLE data; --";
+  const std::string bytes("a\0\xFF", 3);
+  LocalStorage storage;
+  EXPECT_FALSE(storage.Set(key, "closed"));
+  ASSERT_TRUE(storage.Open(folder / "one.db"));
+  EXPECT_TRUE(storage.Set(key, "old") && storage.Set(key, bytes) && storage.Set("empty", {}));
+  ASSERT_TRUE(storage.Open(folder / "two.db"));
+  EXPECT_FALSE(storage.Get(key));
+
+  ASSERT_TRUE(storage.Open(folder / "one.db"));
+  EXPECT_EQ(storage.Get(key), bytes);
+  EXPECT_EQ(storage.Get("empty"), "");
+  storage.Remove(key);
+  EXPECT_FALSE(storage.Get(key));
+
+  WriteFileAtomically(folder / "bad.db", kPlist);
+  EXPECT_FALSE(storage.Open(folder / "bad.db"));
+  EXPECT_FALSE(storage.Get("empty"));
+}
+
+}  // namespace
+}  // namespace engine
