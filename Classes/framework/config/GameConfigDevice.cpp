@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "engine/platform/Display.h"
 #include "engine/scene/Director.h"
 #include "framework/config/GameConfig.h"
 #include "framework/core/AppGlobals.h"
@@ -44,6 +45,13 @@ DeskLayoutType ChooseDeskLayout(engine::Size frame, std::uint8_t deviceType) {
   return wide ? DeskLayoutType::Wide : DeskLayoutType::Standard;
 }
 
+// A run that nobody watches draws no frames, and must not pass for a slow device.
+float FrameRate() {
+  const engine::Director& director = engine::Director::Get();
+  const bool watched = director.GetDisplay() && director.GetDisplay()->IsWatched();
+  return watched ? director.GetStats().framesPerSecond : engine::kFramesPerSecond;
+}
+
 }  // namespace
 
 void GameConfig::ExamineDevice() {
@@ -56,7 +64,7 @@ void GameConfig::ExamineDevice() {
 
 void GameConfig::UpFPS(float seconds) {
   if (device_.capacity != DeviceCapacity::Unmeasured) return;
-  frameRate_.sum += engine::Director::Get().GetStats().framesPerSecond;
+  frameRate_.sum += FrameRate();
   ++frameRate_.samples;
   frameRate_.seconds += seconds;
   if (frameRate_.seconds < kProbeSeconds) return;

@@ -1,23 +1,18 @@
 #include "framework/tool/ZipArchive.h"
 
 #include <unistd.h>
-#include <unzip.h>
-#include <zip.h>
 
-#include <algorithm>
 #include <cstdio>
-#include <limits>
 #include <optional>
 
 #include "engine/io/FileIo.h"
 #include "framework/platform/Utility.h"
 #include "framework/tool/TextTool.h"
+#include "framework/tool/ZipEntry.h"
 
 namespace {
 
 constexpr std::size_t kMaxPathBytes = 255;
-constexpr std::size_t kChunkBytes = 16 << 10;
-constexpr int kMemoryLevel = 8;
 
 zip_fileinfo DatedLike(const std::string& file) {
   const std::tm changed = Utility::localtime64_s(Utility::GetFileModifyTime(file));
@@ -40,24 +35,9 @@ std::optional<std::string> EntryName(unzFile archive) {
   return name;
 }
 
-bool IsEncrypted(unzFile archive) {
-  unz_file_info64 info{};
-  return unzGetCurrentFileInfo64(archive, &info, nullptr, 0, nullptr, 0, nullptr, 0) == UNZ_OK && (info.flag & 1) != 0;
-}
-
 bool StaysInside(const std::string& name) {
   const std::string path = "/" + TextTool::ReplaceAllDistinct(name, "\\", "/") + "/";
   return !path.starts_with("//") && path.find("/../") == path.npos && path.find('\0') == path.npos;
-}
-
-// The library checks the sum only of an entry that was read to its declared end, and a wrong password can end it early.
-bool CopyEntry(unzFile archive, std::FILE* output) {
-  char chunk[kChunkBytes];
-  int count = 0;
-  while ((count = unzReadCurrentFile(archive, chunk, sizeof chunk)) > 0) {
-    if (std::fwrite(chunk, count, 1, output) != 1) return false;
-  }
-  return count == 0 && unzeof(archive) == 1;
 }
 
 }  // namespace
@@ -77,17 +57,7 @@ bool ZipArchive::CreateZipFile2(const std::string& path, const std::string& pass
 bool ZipArchive::addFileToZip(const std::string& file, const std::string& nameInArchive) {
   const zipFile zip = writing_.handle.get();
   const std::optional<std::string> bytes = zip ? engine::ReadWholeFile(file) : std::nullopt;
-  if (!bytes || bytes->size() >= std::numeric_limits<unsigned>::max()) return false;
-  const auto size = static_cast<unsigned>(bytes->size());
-  const zip_fileinfo info = DatedLike(file);
-  const uLong checksum = crc32(0, reinterpret_cast<const Bytef*>(bytes->data()), size);
-  if (zipOpenNewFileInZip3(zip, nameInArchive.c_str(), &info, nullptr, 0, nullptr, 0, nullptr, Z_DEFLATED,
-                           Z_DEFAULT_COMPRESSION, 0, -MAX_WBITS, kMemoryLevel, Z_DEFAULT_STRATEGY,
-                           writing_.PasswordOrNull(), checksum) != ZIP_OK) {
-    return false;
-  }
-  const bool written = zipWriteInFileInZip(zip, bytes->data(), size) == ZIP_OK;
-  return zipCloseFileInZip(zip) == ZIP_OK && written;
+  return bytes && WriteZipEntry(zip, nameInArchive, DatedLike(file), *bytes, writing_.password);
 }
 
 bool ZipArchive::CloseZipFile2() { return writing_.Close(); }
@@ -123,11 +93,8 @@ bool ZipArchive::ExtractEntry(const std::string& folder) {
 }
 
 bool ZipArchive::WriteEntryTo(const std::string& path) {
-  const unzFile archive = reading_.handle.get();
-  if (unzOpenCurrentFilePassword(archive, IsEncrypted(archive) ? reading_.PasswordOrNull() : nullptr) != UNZ_OK)
-    return false;
   std::FILE* output = std::fopen(path.c_str(), "wb");
-  const bool copied = output && CopyEntry(archive, output);
-  const bool closed = output && std::fclose(output) == 0;
-  return unzCloseCurrentFile(archive) == UNZ_OK && copied && closed;
+  if (!output) return false;
+  const bool unpacked = ReadZipEntry(reading_.handle.get(), reading_.password, output);
+  return std::fclose(output) == 0 && unpacked;
 }

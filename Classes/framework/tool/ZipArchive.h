@@ -25,7 +25,6 @@ class ZipArchive {
     std::unique_ptr<void, int (*)(void*)> handle{nullptr, nullptr};
     std::string password;
 
-    const char* PasswordOrNull() const { return password.empty() ? nullptr : password.c_str(); }
     bool Close();
   };
 
