@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "engine/core/Immortal.h"
 #include "engine/io/FileIo.h"
 
 namespace engine {
@@ -23,8 +24,7 @@ bool IsFile(const std::string& path) {
 
 Files& Files::Get() {
   // Never destroyed: worker threads may still look files up while the process ends.
-  static Files* const files = new Files;
-  return *files;
+  return Immortal<Files>();
 }
 
 void Files::SetResourceRoot(std::string_view folder) {

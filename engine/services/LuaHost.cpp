@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <lua.hpp>
 
+#include "engine/core/Immortal.h"
 #include "engine/core/Log.h"
 #include "engine/core/Problems.h"
 #include "engine/services/Files.h"
@@ -17,7 +18,8 @@ constexpr char kScriptErrorHandler[] = "__G__TRACKBACK__";
 
 // Source text only: the virtual machine trusts byte code blindly.
 bool Compile(lua_State* state, std::string_view code, const std::string& chunkName) {
-  if (!code.starts_with(LUA_SIGNATURE[0])) return luaL_loadbufferx(state, code.data(), code.size(), chunkName.c_str(), "t") == 0;
+  if (!code.starts_with(LUA_SIGNATURE[0]))
+    return luaL_loadbufferx(state, code.data(), code.size(), chunkName.c_str(), "t") == 0;
   lua_pushfstring(state, "%s: not source text", chunkName.c_str() + 1);
   return false;
 }
@@ -97,8 +99,7 @@ void LuaHost::Closer::operator()(lua_State* state) const { lua_close(state); }
 
 LuaHost& LuaHost::Get() {
   // Never destroyed: closing it would release scripts' nodes after the renderer has gone.
-  static LuaHost* const host = new LuaHost;
-  return *host;
+  return Immortal<LuaHost>();
 }
 
 LuaHost::LuaHost() : state_(luaL_newstate()) {

@@ -1,7 +1,6 @@
-#include "app/AppDelegate.h"
-
 #include <gmock/gmock.h>
 
+#include "app/AppDelegate.h"
 #include "engine/services/Files.h"
 #include "engine/services/Settings.h"
 #include "framework/core/AppGlobals.h"
@@ -26,7 +25,9 @@ class AppTest : public test::ServicesTest, private ScriptPort {
                     .firstScene = [this] { return data_.calls.push_back("scene"), engine::Create<engine::Scene>(); }}};
 
  private:
-  void StartScripts() override { data_.calls.push_back("scripts " + Files::Get().Read("Probe.lua").value_or("packaged")); }
+  void StartScripts() override {
+    data_.calls.push_back("scripts " + Files::Get().Read("Probe.lua").value_or("packaged"));
+  }
   void applicationWillEnterForeground() override { data_.calls.push_back("Lua foreground"); }
   void applicationDidEnterBackground() override { data_.calls.push_back("Lua background"); }
 };
@@ -51,11 +52,11 @@ TEST_P(ScreenTest, GetsItsDesignSizeAndTableLayout) {
 }
 
 const Screen kScreens[] = {
-    {{2000, 1000}, {1136, 640}, DeskLayoutType::Wide},       {{1280, 720}, {1136, 640}, DeskLayoutType::Wide, "1"},
-    {{800, 480}, {1136, 681.6}, DeskLayoutType::Standard},   {{1280, 800}, {1136, 710}, DeskLayoutType::Standard},
-    {{1000, 640}, {1000, 640}, DeskLayoutType::Standard},    {{1000, 700}, {960, 672}, DeskLayoutType::Standard},
-    {{1000, 720}, {1000, 720}, DeskLayoutType::Standard},    {{1024, 768}, {960, 720}, DeskLayoutType::Standard},
-    {{2048, 1536}, {960, 720}, DeskLayoutType::Tall, "1"},   {{800, 800}, {960, 720}, DeskLayoutType::Standard},
+    {{2000, 1000}, {1136, 640}, DeskLayoutType::Wide},     {{1280, 720}, {1136, 640}, DeskLayoutType::Wide, "1"},
+    {{800, 480}, {1136, 681.6}, DeskLayoutType::Standard}, {{1280, 800}, {1136, 710}, DeskLayoutType::Standard},
+    {{1000, 640}, {1000, 640}, DeskLayoutType::Standard},  {{1000, 700}, {960, 672}, DeskLayoutType::Standard},
+    {{1000, 720}, {1000, 720}, DeskLayoutType::Standard},  {{1024, 768}, {960, 720}, DeskLayoutType::Standard},
+    {{2048, 1536}, {960, 720}, DeskLayoutType::Tall, "1"}, {{800, 800}, {960, 720}, DeskLayoutType::Standard},
 };
 INSTANTIATE_TEST_SUITE_P(Frames, ScreenTest, testing::ValuesIn(kScreens));
 

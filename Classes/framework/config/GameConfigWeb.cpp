@@ -13,6 +13,7 @@
 #include "framework/platform/Utility.h"
 #include "framework/ports/SystemDataPort.h"
 #include "framework/ports/UserDocPort.h"
+#include "framework/ui/dialogs/TipDlg.h"
 
 namespace {
 
@@ -39,6 +40,7 @@ void GrantLikeReward(const Json::Value& reply) {
   if (json::TextMember(reply, "status") != "OK" || coins <= 0) return;
   if (auto* document = Port<UserDocPort>::Get()) document->LocAddUserCoin(coins);
   PushNotification("Notification_UserInfoUpdata");
+  TipDlg::showTipDlg("MODEAL_TAG_TIP_COMMON", Loc("KEY_FACEBOOKLIKE_RESULT", coins), Tips_Type::Info, true);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "engine/core/Immortal.h"
 #include "engine/scene/Node.h"
 
 namespace {
@@ -12,11 +13,7 @@ struct Registry {
   std::uint64_t lastSerial = 0;
 };
 
-// Never destroyed: observers may outlive every static.
-Registry& TheRegistry() {
-  static auto* const registry = new Registry;
-  return *registry;
-}
+Registry& TheRegistry() { return engine::Immortal<Registry>(); }
 
 bool Hears(const Notification& observer, std::string_view name) {
   if (!observer.IsHaveNotification(name)) return false;

@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "engine/core/Immortal.h"
 #include "engine/scene/Scheduler.h"
 #include "framework/platform/Social.h"
 
@@ -41,10 +42,7 @@ struct DeviceReplies {
   using SignalSlot = ReplySlot<>;
 
   // Never destroyed, so the device's threads may answer while the process ends.
-  static DeviceReplies& Get() {
-    static auto* const replies = new DeviceReplies;
-    return *replies;
-  }
+  static DeviceReplies& Get() { return engine::Immortal<DeviceReplies>(); }
 
   TextSlot image{TextSlot::Keep::UntilReplaced};
   LoginSlot socialLogin{LoginSlot::Keep::UntilAnswered};

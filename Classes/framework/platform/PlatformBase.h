@@ -3,6 +3,8 @@
 #include <functional>
 #include <string>
 
+#include "engine/core/Immortal.h"
+
 // A distribution platform that sells the real-money packs itself. This one, the default, sells nothing, so the store
 // takes its price list from the web server and orders through it.
 class PlatformBase {
@@ -40,7 +42,4 @@ class PlatformBase {
   int typeNumber_ = 0;
 };
 
-inline PlatformBase* GetPlatformBase() {
-  static auto* const platform = new PlatformBase;
-  return platform;
-}
+inline PlatformBase* GetPlatformBase() { return &engine::Immortal<PlatformBase>(); }

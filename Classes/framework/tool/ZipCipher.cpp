@@ -6,7 +6,9 @@ namespace {
 
 constexpr std::uint32_t kMultiplier = 134775813;
 
-std::uint32_t CrcStep(std::uint32_t crc, std::uint8_t byte) { return get_crc_table()[(crc ^ byte) & 0xFF] ^ (crc >> 8); }
+std::uint32_t CrcStep(std::uint32_t crc, std::uint8_t byte) {
+  return get_crc_table()[(crc ^ byte) & 0xFF] ^ (crc >> 8);
+}
 
 }  // namespace
 

@@ -21,7 +21,8 @@ Bytef* AsZlibBytes(const char* bytes) { return reinterpret_cast<Bytef*>(const_ca
 
 std::optional<std::string> Deflate(std::string_view bytes) {
   z_stream stream{.next_in = AsZlibBytes(bytes.data()), .avail_in = static_cast<uInt>(bytes.size())};
-  if (deflateInit2(&stream, Z_DEFAULT_COMPRESSION, Z_DEFLATED, -MAX_WBITS, kMemoryLevel, Z_DEFAULT_STRATEGY) != Z_OK) return {};
+  if (deflateInit2(&stream, Z_DEFAULT_COMPRESSION, Z_DEFLATED, -MAX_WBITS, kMemoryLevel, Z_DEFAULT_STRATEGY) != Z_OK)
+    return {};
   std::string packed(deflateBound(&stream, bytes.size()), '\0');
   stream.next_out = AsZlibBytes(packed.data());
   stream.avail_out = static_cast<uInt>(packed.size());

@@ -1,10 +1,9 @@
-#include "engine/services/Audio.h"
-
 #include <gmock/gmock.h>
 
 #include <thread>
 
 #include "engine/io/FileIo.h"
+#include "engine/services/Audio.h"
 #include "engine/services/SilentAudioDevice.h"
 #include "tests/support/engine/EngineTest.h"
 
@@ -17,8 +16,10 @@ constexpr char kMp3[] = "Sound.bundle/Bt_Press.mp3";
 std::string LevelWave(std::int16_t level) {
   const std::vector<std::int16_t> samples(8820, level);
   const auto size = static_cast<std::uint32_t>(samples.size() * 2);
-  const std::uint32_t header[] = {0x46464952, size + 36, 0x45564157, 0x20746D66, 16, 0x20001, 44100, 176400, 0x100004, 0x61746164, size};
-  return std::string(reinterpret_cast<const char*>(header), sizeof header).append(reinterpret_cast<const char*>(samples.data()), size);
+  const std::uint32_t header[] = {0x46464952, size + 36, 0x45564157, 0x20746D66, 16,  0x20001,
+                                  44100,      176400,    0x100004,   0x61746164, size};
+  return std::string(reinterpret_cast<const char*>(header), sizeof header)
+      .append(reinterpret_cast<const char*>(samples.data()), size);
 }
 
 // The real mixer, writing what would be heard into a file.

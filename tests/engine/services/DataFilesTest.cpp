@@ -34,9 +34,8 @@ TEST(Value, ConvertsScalarsAndReadsAnythingElseAsNothing) {
 }
 
 TEST(Plist, ReadsEveryKindOfValue) {
-  const Value expected = ValueMap{{"name", "台球 & more"},
-                                  {"list", ValueList{-5'000'000'000, 0.5, true, ""}},
-                                  {"inner", ValueMap{{"off", false}}}};
+  const Value expected = ValueMap{
+      {"name", "台球 & more"}, {"list", ValueList{-5'000'000'000, 0.5, true, ""}}, {"inner", ValueMap{{"off", false}}}};
   EXPECT_EQ(ParsePlist(kPlist), expected);
 }
 
@@ -46,7 +45,8 @@ TEST(Plist, WritesAwkwardTextsSoThatTheyComeBack) {
 }
 
 TEST(Plist, RefusesCutAndMisshapenDocuments) {
-  for (std::size_t length = 0; length < kPlist.size(); ++length) EXPECT_FALSE(ParsePlist(kPlist.substr(0, length))) << length;
+  for (std::size_t length = 0; length < kPlist.size(); ++length)
+    EXPECT_FALSE(ParsePlist(kPlist.substr(0, length))) << length;
   EXPECT_FALSE(ParsePlist("<plist><dict><key>lonely</key></dict></plist>"));
   EXPECT_FALSE(ParsePlist("<plist><array><ball/></array></plist>"));
   std::string deep = "<plist>";

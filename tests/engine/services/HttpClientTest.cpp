@@ -1,8 +1,7 @@
-#include "engine/services/HttpClient.h"
-
 #include <future>
 #include <thread>
 
+#include "engine/services/HttpClient.h"
 #include "tests/support/engine/EngineTest.h"
 #include "tests/support/web/WebListener.h"
 

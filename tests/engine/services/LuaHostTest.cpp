@@ -1,9 +1,8 @@
-#include "engine/services/LuaHost.h"
-
 #include <gmock/gmock.h>
 
 #include <lua.hpp>
 
+#include "engine/services/LuaHost.h"
 #include "tests/support/engine/EngineTest.h"
 
 namespace engine {
@@ -45,9 +44,10 @@ TEST_F(LuaHostTest, GlobalCallsGiveANumberAndLeaveTheStackAsItWas) {
 }
 
 TEST_F(LuaHostTest, AnErrorReachesTheScriptsHandlerAndIsReportedWithItsTraceback) {
-  WriteFile("Shot.lua", "function __G__TRACKBACK__(message) seen = message end\n"
-                        "local function strike() error('miscue') end\n"
-                        "strike() return");
+  WriteFile("Shot.lua",
+            "function __G__TRACKBACK__(message) seen = message end\n"
+            "local function strike() error('miscue') end\n"
+            "strike() return");
   EXPECT_FALSE(lua_.RunFile("Shot.lua"));
   EXPECT_THAT(TakeProblems(), ElementsAre(AllOf(HasSubstr("Shot.lua:2: miscue"), HasSubstr("Shot.lua:3"))));
   EXPECT_TRUE(lua_.RunString("assert(seen:find('miscue'))"));
@@ -61,7 +61,8 @@ TEST_F(LuaHostTest, CountsMissingBrokenAndPrecompiledScripts) {
   EXPECT_FALSE(lua_.RunFile("compiled.lua"));
   EXPECT_EQ(lua_.ErrorCount(), 3);
   EXPECT_EQ(lua_gettop(lua_.State()), 0);
-  EXPECT_THAT(TakeProblems(), ElementsAre(HasSubstr("none.lua"), HasSubstr("broken.lua"), HasSubstr("compiled.lua: not source text")));
+  EXPECT_THAT(TakeProblems(),
+              ElementsAre(HasSubstr("none.lua"), HasSubstr("broken.lua"), HasSubstr("compiled.lua: not source text")));
 }
 
 }  // namespace

@@ -1,12 +1,9 @@
-#include "framework/platform/DesktopDevice.h"
-
 #include <gmock/gmock.h>
-
-
 
 #include "engine/core/OutsideWork.h"
 #include "engine/io/FileIo.h"
 #include "framework/debug/MonkeyTest.h"
+#include "framework/platform/DesktopDevice.h"
 #include "framework/platform/Utility.h"
 #include "tests/support/services/ServicesTest.h"
 
@@ -40,7 +37,8 @@ TEST_F(DesktopDeviceTest, TheSocialUserStaysTheSameUnlessTheLoginIsSetToFail) {
   std::vector<std::string> ids;
   for (const char* outcome : {"success", "success", "fail"}) {
     Deployment::Set("device.social", outcome);
-    Utility::LoginWithSocial(SocialType::Facebook, false, [&](const SocialLoginResult& user) { ids.push_back(user.openId); });
+    Utility::LoginWithSocial(SocialType::Facebook, false,
+                             [&](const SocialLoginResult& user) { ids.push_back(user.openId); });
     RunFrames();
   }
   Deployment::Set("device.social", "success");
@@ -74,12 +72,13 @@ TEST_F(DesktopDeviceTest, TheSettingsPickWhatThePictureChooserAndTheRecorderDo) 
 TEST_F(DesktopDeviceTest, TheStressTestPlaysRecordedAndRandomGesturesThroughTheRealInput) {
   WriteFile("String.bundle/MonkeyTouch.data", "<plist><dict><key>0</key><string>10.5 20</string></dict></plist>");
   int recorded = 0, random = 0, swipes = 0;
-  Stage().AddTouchListener({.began = [&](const engine::Touch& touch) {
-                              ++(touch.location == engine::Vec2(10.5, 20) ? recorded : random);
-                              EXPECT_TRUE(Stage().GetContentRect().Contains(touch.location));
-                              EXPECT_EQ(MonkeyTest::getTouchPos(), touch.location);
-                              return true;
-                            },
+  Stage().AddTouchListener({.began =
+                                [&](const engine::Touch& touch) {
+                                  ++(touch.location == engine::Vec2(10.5, 20) ? recorded : random);
+                                  EXPECT_TRUE(Stage().GetContentRect().Contains(touch.location));
+                                  EXPECT_EQ(MonkeyTest::getTouchPos(), touch.location);
+                                  return true;
+                                },
                             .moved = [&](const engine::Touch&) { ++swipes; }});
   MonkeyTest::getInstance();
   EXPECT_TRUE(Eventually([&] { return recorded > 1 && random > swipes && swipes > 1; }));

@@ -76,7 +76,10 @@ TEST_F(GameConfigTest, ChoosesTheHostByNetworkAndCountry) {
 }
 
 TEST_F(GameConfigTest, MapsRoomTypesAndDeviceModels) {
-  const auto real = [] { return std::vector{Config().GetRealRoomType(10), Config().GetRealRoomType(17), Config().GetRealRoomType(18), Config().GetRealRoomType(5)}; };
+  const auto real = [] {
+    return std::vector{Config().GetRealRoomType(10), Config().GetRealRoomType(17), Config().GetRealRoomType(18),
+                       Config().GetRealRoomType(5)};
+  };
   EXPECT_THAT(real(), ElementsAre(10, 10, 14, 5));
   Config().setbFreeSitMode(false);
   EXPECT_THAT(real(), ElementsAre(17, 17, 18, 5));

@@ -1,11 +1,10 @@
-#include "framework/tool/JxTool.h"
-
 #include <gmock/gmock.h>
 
 #include "engine/services/Plist.h"
 #include "engine/services/Settings.h"
 #include "engine/text/Label.h"
 #include "framework/base/Xxtea.h"
+#include "framework/tool/JxTool.h"
 #include "tests/support/services/ServicesTest.h"
 
 namespace {
@@ -79,7 +78,8 @@ TEST_F(JxToolTest, ReadsPlainAndEncryptedTables) {
   const std::string table = "id,name\r\n1,\"a,b\"\r\n\r\n2,c\n3,unfinished";
   WriteFile("plain.csv", table);
   ASSERT_TRUE(JxTool::XXTEA_EncryptFile(table, UserFolder() / "secret.csv", xxtea::DataFileKey()));
-  EXPECT_THAT(JxTool::GetCSVMap("secret.csv", false, true), ElementsAre(ElementsAre("1", "a,b"), ElementsAre("2", "c")));
+  EXPECT_THAT(JxTool::GetCSVMap("secret.csv", false, true),
+              ElementsAre(ElementsAre("1", "a,b"), ElementsAre("2", "c")));
   EXPECT_EQ(JxTool::GetCsvTitleIdx("name", JxTool::GetCSVMap("plain.csv", true, false).at(0)), 1);
   EXPECT_THAT(JxTool::GetCSVMap("plain.csv", false, true), IsEmpty());
   EXPECT_THAT(JxTool::GetCSVMap("none.csv", false, false), IsEmpty());
@@ -87,8 +87,8 @@ TEST_F(JxToolTest, ReadsPlainAndEncryptedTables) {
 
 TEST_F(JxToolTest, FindsAPropsPictureAndName) {
   const auto english = [](const char* text) { return ValueMap{{"en", text}}; };
-  WriteFile("String.bundle/Local_File.plist",
-            engine::FormatPlist(ValueMap{{"KEY_PROP_42_NAME", english("Maple")}, {"KEY_SHAKE_NOTHING", english("Nothing")}}));
+  WriteFile("String.bundle/Local_File.plist", engine::FormatPlist(ValueMap{{"KEY_PROP_42_NAME", english("Maple")},
+                                                                           {"KEY_SHAKE_NOTHING", english("Nothing")}}));
   data_.props = {{101, {.isCue = true, .imageNumber = 42}},
                  {102, {.isCue = true, .imageNumber = 42, .grade = 6, .chineseName = "\xC7\xF2", .otherName = "Own"}},
                  {103, {.isCue = true}},
@@ -99,7 +99,8 @@ TEST_F(JxToolTest, FindsAPropsPictureAndName) {
   } cases[] = {{101, "42_1", "Maple"}, {102, "42_1", "Own"},  {103, "-1", "Nothing"},
                {43, "-1", "Nothing"},  {44, "-1", "Nothing"}, {71, "71", "Nothing"}};
   for (const auto& c : cases) {
-    EXPECT_EQ(JxTool::GetCueResFileName(c.id, 1), fmt::format("OtherImage.bundle/AllCue/BallDeskLayer_Cue{}.png", c.picture));
+    EXPECT_EQ(JxTool::GetCueResFileName(c.id, 1),
+              fmt::format("OtherImage.bundle/AllCue/BallDeskLayer_Cue{}.png", c.picture));
     EXPECT_EQ(JxTool::GetPropShowName(c.id), c.name) << c.id;
   }
   Config().SetLocLanguage(Language::TraditionalChinese);
@@ -127,7 +128,8 @@ TEST_F(JxToolTest, ComposesTheBestHeadItCanFindIntoItsFrame) {
   data_.socialUsers[5] = {.socialType = SocialType::Facebook, .userId = "abc"};
   EXPECT_EQ(Look(JxTool::GetHeadWithId(5, 0, kOwnHead, -1, false)), std::pair(color::kBlue, color::kWhite));
   EXPECT_EQ(Look(JxTool::GetHeadWithId(5, 0, kFamousHead, -30, true)), std::pair(color::kBlue, color::kYellow));
-  EXPECT_THAT(Look(JxTool::GetHeadWithId(-5, 0, kFamousHead, 30, false)).first, testing::AnyOf(color::kRed, color::kGrey));
+  EXPECT_THAT(Look(JxTool::GetHeadWithId(-5, 0, kFamousHead, 30, false)).first,
+              testing::AnyOf(color::kRed, color::kGrey));
   EXPECT_THAT(data_.calls, IsEmpty());
 }
 

@@ -1,5 +1,4 @@
 #include "framework/core/Notification.h"
-
 #include "framework/core/Singleton.h"
 #include "tests/support/engine/EngineTest.h"
 
@@ -45,12 +44,15 @@ TEST_F(NotificationTest, ReachesListeningNodesOnStageInOrderOfConstruction) {
 }
 
 TEST_F(NotificationTest, AHandlerMayDestroyCreateAndPost) {
-  Stage().Add<Observer>({}, [&](const engine::Value&) {
-    Stage().RemoveChildByName("victim");
-    Stage().RemoveChildByName("handler");
-    Stage().Add<Observer>({}, Note("new"));
-    PushNotification(kName, "Inner");
-  })->SetName("handler");
+  Stage()
+      .Add<Observer>({},
+                     [&](const engine::Value&) {
+                       Stage().RemoveChildByName("victim");
+                       Stage().RemoveChildByName("handler");
+                       Stage().Add<Observer>({}, Note("new"));
+                       PushNotification(kName, "Inner");
+                     })
+      ->SetName("handler");
   Stage().Add<Observer>({}, Note("victim"))->SetName("victim");
   Stage().Add<Observer>({}, Note("last"));
 

@@ -38,7 +38,8 @@ TEST_F(ResourcesTest, ATextureStaysUntilItsLastImageOrSheetUserGoes) {
 }
 
 TEST_F(ResourcesTest, ALayoutHoldsItsSheetsAndIsBuiltOnceForAPool) {
-  WriteFile("Panel.ExportJson", R"({"panel": [9, 9], "sheets": ["art/sheet.plist"], "children": [{"image": "ball.png"}]})");
+  WriteFile("Panel.ExportJson",
+            R"({"panel": [9, 9], "sheets": ["art/sheet.plist"], "children": [{"image": "ball.png"}]})");
   EXPECT_TRUE(first_->addUiFile("Panel.ExportJson").Get());
   EXPECT_FALSE(first_->addUiFile("Panel.ExportJson").Get());
   EXPECT_TRUE(second_->addUiFile("Panel.ExportJson").Get());

@@ -3,7 +3,9 @@
 #include "engine/services/HttpClient.h"
 #include "engine/services/Settings.h"
 #include "framework/base/Md5.h"
+#include "framework/config/Shortcuts.h"
 #include "framework/platform/Utility.h"
+#include "framework/resources/USResList.h"
 #include "tests/support/services/ServicesTest.h"
 #include "tests/support/web/WebListener.h"
 
@@ -17,7 +19,9 @@ using testing::MatchesRegex;
 constexpr char kSalt[] = "0123456789ABCDEF0123456789ABCDEF";
 
 struct Receiver final : HttpRequestProtocol {
-  void USHttpRequestWeb(const std::string& mark, const std::string& body) override { replies.push_back(mark + ":" + body); }
+  void USHttpRequestWeb(const std::string& mark, const std::string& body) override {
+    replies.push_back(mark + ":" + body);
+  }
   std::vector<std::string> replies;
 };
 
@@ -43,7 +47,8 @@ class WebTest : public test::ServicesTest {
   // The statistics queue lets a frame pass between two events.
   void Settle() {
     int quietFrames = 0;
-    ASSERT_TRUE(RunUntil([&] { return (quietFrames = engine::HttpClient::Get().PendingCount() ? 0 : quietFrames + 1) > 3; }));
+    ASSERT_TRUE(
+        RunUntil([&] { return (quietFrames = engine::HttpClient::Get().PendingCount() ? 0 : quietFrames + 1) > 3; }));
   }
 
   std::vector<std::string> SignedLogs(const std::string& type) {
@@ -115,6 +120,7 @@ TEST_F(WebTest, TakesOverTheServersConfigurationAndIgnoresMisshapenReplies) {
 }
 
 TEST_F(WebTest, LikingThePageRewardsOnlyAPlayerWhoIsLoggedIn) {
+  while (!USResList::getInstance()->CheckAndReloadRes()) continue;
   Config().ShowLikeWeb();
   data_.player = {.userId = 77, .temporaryPassword = 1234};
   Config().ShowLikeWeb();
@@ -122,6 +128,7 @@ TEST_F(WebTest, LikingThePageRewardsOnlyAPlayerWhoIsLoggedIn) {
   ASSERT_EQ(web_.Requests().size(), 1u);
   EXPECT_EQ(web_.Requests()[0].Field("tempwd"), "1234");
   EXPECT_EQ(data_.player.coins, 500u);
+  EXPECT_TRUE(Until(Loc("KEY_FACEBOOKLIKE_RESULT", 500)));
 }
 
 TEST_F(WebTest, AMarkServesOneRequestAtATimeAndNeverADestroyedReceiver) {

@@ -1,9 +1,8 @@
-#include "framework/tool/ZipArchive.h"
-
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "engine/io/FileIo.h"
+#include "framework/tool/ZipArchive.h"
 #include "tests/support/Paths.h"
 
 namespace {
@@ -69,7 +68,8 @@ TEST_F(ZipArchiveTest, ReadsTheSystemsArchiveOnlyWithItsPassword) {
 }
 
 TEST_F(ZipArchiveTest, SkipsAndReportsAnEntryThatCannotBeWrittenWhereItBelongs) {
-  for (const std::string& name : {std::string("../x"), std::string("/x"), std::string("..\\x"), std::string("no/x"), std::string(240, 'x')}) {
+  for (const std::string& name :
+       {std::string("../x"), std::string("/x"), std::string("..\\x"), std::string("no/x"), std::string(240, 'x')}) {
     Pack({name, "a..b"});
     EXPECT_FALSE(Unpack()) << name;
     EXPECT_THAT(Unpacked(), testing::ElementsAre("a..b")) << name;

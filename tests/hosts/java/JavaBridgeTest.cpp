@@ -16,8 +16,13 @@ namespace {
 using testing::ElementsAre;
 
 JavaVM& StartApp(const std::string& app) {
-  std::string texts[] = {"-Djava.class.path=" PELMORA_JAVA_CLASSES "/" + app, "-Djava.library.path=" PELMORA_LIBRARY_DIR,
-                         "-Xcheck:jni", "-Xint", "-Xmx32m", "-XX:+UseSerialGC", "-XX:-UsePerfData"};
+  std::string texts[] = {"-Djava.class.path=" PELMORA_JAVA_CLASSES "/" + app,
+                         "-Djava.library.path=" PELMORA_LIBRARY_DIR,
+                         "-Xcheck:jni",
+                         "-Xint",
+                         "-Xmx32m",
+                         "-XX:+UseSerialGC",
+                         "-XX:-UsePerfData"};
   std::vector<JavaVMOption> options;
   for (std::string& text : texts) options.push_back({text.data()});
   JavaVMInitArgs arguments{JNI_VERSION_1_6, static_cast<jint>(options.size()), options.data()};
@@ -30,12 +35,14 @@ JavaVM& StartApp(const std::string& app) {
 
 TEST(JavaBridge, ReadsWhatTheDeviceReports) {
   const java::JavaClass helper(StartApp("full"), java::kHelperClass);
-  EXPECT_THAT((std::vector{Utility::getMac(), Utility::getWIFI_Mac(), Utility::getIMEE(), Utility::getChannelName(),
-                           Utility::getIpAddress(), Utility::GetOSVersion(), Utility::GetModel(), Utility::getAndroidOpenUrl(),
-                           Utility::GetLocaleCountryCode(), Utility::getExternalStorageDirectory()}),
-              ElementsAre("mac", "wifi", "imei false", "channel", "ip", "os", "台球🎱", "url", "gb", "storage"));
+  EXPECT_THAT(
+      (std::vector{Utility::getMac(), Utility::getWIFI_Mac(), Utility::getIMEE(), Utility::getChannelName(),
+                   Utility::getIpAddress(), Utility::GetOSVersion(), Utility::GetModel(), Utility::getAndroidOpenUrl(),
+                   Utility::GetLocaleCountryCode(), Utility::getExternalStorageDirectory()}),
+      ElementsAre("mac", "wifi", "imei false", "channel", "ip", "os", "台球🎱", "url", "gb", "storage"));
   EXPECT_EQ(Utility::getAppVersion(), 4.01f);
-  EXPECT_THAT((std::vector<int>{Utility::getNetworkType(), Utility::GetDeviceType(), Utility::getTimeOffset()}), ElementsAre(4, 1, -3600));
+  EXPECT_THAT((std::vector<int>{Utility::getNetworkType(), Utility::GetDeviceType(), Utility::getTimeOffset()}),
+              ElementsAre(4, 1, -3600));
   EXPECT_TRUE(Utility::isRecord() && java::pingWebUrlJNI(helper, "near"));
   EXPECT_FALSE(Utility::loginSocialTokenIsValied(SocialType::Facebook));
 
@@ -103,7 +110,8 @@ TEST(JavaBridge, AnswersFromOtherThreadsReachTheLatestCallbackOnTheMainThread) {
   Utility::LoginWithSocial(SocialType::Facebook, false, [&](const SocialLoginResult& login) {
     note(fmt::format("{},{},{},{}", login.openId, login.userName, login.gender, login.error));
   });
-  Utility::GetSocialFriendsList(SocialType::Facebook, "me", [&](const auto& list) { note(list.socialUserId + list.friends); });
+  Utility::GetSocialFriendsList(SocialType::Facebook, "me",
+                                [&](const auto& list) { note(list.socialUserId + list.friends); });
   Utility::CheckNetCallBack([&] { note("network"); });
   Utility::Google_Pay("not", "asked", nullptr);
   Utility::Google_Pay("order", "product", note);
@@ -112,7 +120,8 @@ TEST(JavaBridge, AnswersFromOtherThreadsReachTheLatestCallbackOnTheMainThread) {
   EXPECT_TRUE(answers.empty());
 
   engine::RunPostedCallbacks();
-  EXPECT_THAT(answers, ElementsAre("id true,Ann,2,", "me7,8", "orderproduct", "network", "", std::string("a\0\1", 3), "page12345"));
+  EXPECT_THAT(answers, ElementsAre("id true,Ann,2,", "me7,8", "orderproduct", "network", "", std::string("a\0\1", 3),
+                                   "page12345"));
 }
 
 TEST(JavaBridge, MissingAndThrowingMethodsGiveNeutralValues) {

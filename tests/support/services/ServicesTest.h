@@ -24,7 +24,9 @@ struct ScriptedGameData final : SystemDataPort, UserDocPort {
   std::vector<UserHead> users;
   std::vector<std::string> calls;
 
-  void ChangeAppStatus(AppStatus status) override { calls.push_back(fmt::format("status {}", static_cast<int>(status))); }
+  void ChangeAppStatus(AppStatus status) override {
+    calls.push_back(fmt::format("status {}", static_cast<int>(status)));
+  }
   void DelActiveLoginSocket() override { calls.push_back("log out"); }
   void WebGetPayInfo() override { calls.push_back("prices"); }
   void WebDownUserHead(std::uint64_t userId, SocialType, const std::string& socialId) override {
@@ -38,7 +40,9 @@ struct ScriptedGameData final : SystemDataPort, UserDocPort {
   std::string getstrDeviceIdentify() override { return "N-A&B"; }
   int GetEquippedCue() override { return 42; }
   void LocAddUserCoin(std::int64_t coins) override { player.coins += coins; }
-  bool KnowsUser(std::uint64_t id) override { return std::ranges::count(users, static_cast<std::int64_t>(id), &UserHead::userId) > 0; }
+  bool KnowsUser(std::uint64_t id) override {
+    return std::ranges::count(users, static_cast<std::int64_t>(id), &UserHead::userId) > 0;
+  }
   std::vector<UserHead> GetKnownHeads() override { return users; }
   const SocialUserInfo* GetUserSocialInfo(std::uint64_t id) override {
     return socialUsers.contains(id) ? &socialUsers[id] : nullptr;

@@ -46,7 +46,8 @@ struct WebListener::Server {
 WebListener::WebListener(Responder respond) : server_(std::make_unique<Server>()) {
   std::signal(SIGPIPE, SIG_IGN);
   const auto handle = [this, respond](const httplib::Request& incoming, httplib::Response& outgoing) {
-    const WebRequest request{incoming.method, incoming.path, {incoming.params.begin(), incoming.params.end()}, incoming.body};
+    const WebRequest request{
+        incoming.method, incoming.path, {incoming.params.begin(), incoming.params.end()}, incoming.body};
     server_->Record(request);
     const WebReply reply = respond(request);
     outgoing.status = reply.status;
