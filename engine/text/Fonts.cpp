@@ -7,6 +7,9 @@
 namespace engine {
 namespace {
 
+// The fallback font has no bold face, and would look faint among bold Latin letters.
+constexpr float kFallbackExtraWeight = 0.028f;
+
 std::unique_ptr<Typeface> ReadTypeface(std::string_view file) {
   auto bytes = Files::Get().Read(file);
   if (!bytes) {
@@ -15,6 +18,7 @@ std::unique_ptr<Typeface> ReadTypeface(std::string_view file) {
   }
   auto typeface = Typeface::FromBytes(std::move(*bytes));
   if (!typeface) ReportProblem("corrupt font " + std::string(file));
+  if (typeface && file == Fonts::kFallbackFile) typeface->SetExtraWeight(kFallbackExtraWeight);
   return typeface;
 }
 

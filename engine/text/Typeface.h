@@ -33,6 +33,9 @@ class Typeface {
   Typeface(const Typeface&) = delete;
   Typeface& operator=(const Typeface&) = delete;
 
+  // Thickens upright strokes by this much, and level ones by less. Advances stay. Set it before rasterising.
+  void SetExtraWeight(float weight) { extraWeight_ = weight; }
+
   // 0, the "missing" glyph, when the font lacks the character.
   GlyphId Find(char32_t code) const;
   float Advance(GlyphId glyph);
@@ -59,6 +62,7 @@ class Typeface {
   std::string bytes_;
   FT_LibraryRec_* library_ = nullptr;
   FT_FaceRec_* face_ = nullptr;
+  float extraWeight_ = 0;
   std::unordered_map<GlyphId, float> advances_;
   std::map<MaskKey, GlyphMask> masks_;
 };

@@ -10,7 +10,7 @@ namespace {
 constexpr Color kDisabledCaption{35, 35, 36};
 constexpr TextShadow kCaptionShadow{color::kBlack.WithAlpha(150), {0, -2}};
 constexpr Size kCaptionMargins{30, 10};
-constexpr Size kNarrowestMargins{16, 10};
+constexpr Size kNarrowestMargins{26, 10};
 constexpr int kChildZ = 3;
 
 bool Contains(std::string_view text, std::string_view part) { return text.find(part) != std::string_view::npos; }

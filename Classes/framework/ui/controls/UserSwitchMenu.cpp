@@ -11,6 +11,7 @@ using namespace engine;
 namespace {
 
 constexpr Size kSize{150, 55};
+constexpr char kPlate[] = "Common_Cell_gray.png";  // For its round corners: it is painted black.
 constexpr float kMiddle = kSize.height / 2;
 constexpr float kLabelWidth = 60;
 constexpr float kFontSize = 24;
@@ -34,11 +35,12 @@ void UserSwitchMenu::Init() {
   SetContentSize(kSize);
   SetPositionIgnoresAnchor(false);
   ListenForTouches();
-  Add<ColorLayer>({}, color::kBlack, kSize);
+  Add<NineSlice>({.at = kSize.Center(), .color = color::kBlack}, kPlate, kSize);
   onLabel_ = Add<Label>({.at = {33, kMiddle}, .z = 1, .color = color::kYellow}, "", LocFont(), kFontSize);
   offLabel_ = Add<Label>({.at = {115, kMiddle}, .z = 1, .color = color::kGrey}, "", LocFont(), kFontSize);
   thumb_ = Add<Sprite>({.at = ThumbPlace(open_), .z = 2}, "Common_Bt_Slider.png");
-  cover_ = Add<ColorLayer>({.z = 3, .visible = false}, color::kBlack.WithAlpha(kCoverOpacity), kSize);
+  cover_ = Add<NineSlice>({.at = kSize.Center(), .z = 3, .color = color::kBlack, .opacity = kCoverOpacity}, kPlate, kSize);
+  SetEnabled(true);
   setSilderLabel(Loc("KEY_SLIDER_ON"), Loc("KEY_SLIDER_OFF"));
 }
 

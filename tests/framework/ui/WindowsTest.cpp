@@ -1,0 +1,190 @@
+#include <gmock/gmock.h>
+
+#include "framework/config/GameConfig.h"
+#include "tests/support/ui/UiTest.h"
+
+using namespace engine;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+namespace {
+
+class Window : public ModalLayerEx {
+ public:
+  void TouchLayerOutSide() override { CloseWindow(); }
+};
+
+class WindowsTest : public test::UiTest {
+ protected:
+  WindowsTest() {
+    Stage().Add<Panel>({.name = "screen"}, DesignSize(), Color(26, 39, 73))->SetOnClick([this] { ++screenTaps; });
+  }
+
+  void Open(const std::string& tag) {
+    const auto window = Create<Window>();
+    window->SetTouchRect(Rect::Around(DesignCenter(), {400, 300}));
+    Modals().AddModalLayer(window, tag);
+  }
+  // From back to front.
+  std::vector<std::string> Stack() {
+    std::vector<std::string> stack;
+    for (const auto& child : Stage().GetChildren()) {
+      const std::string name = child->GetName() == ModalManager::kMaskName ? "mask" : child->GetName();
+      if (child->GetZ() > 0) stack.push_back(fmt::format("{} {}", name, child->GetZ()));
+    }
+    return stack;
+  }
+
+  int screenTaps = 0;
+};
+
+TEST_F(WindowsTest, TwoPopUpsStackWithOneMaskBetweenAndCloseByTouchesOutside) {
+  Open("a");
+  Open("b");
+  Tap({10, 10});  // Too early to count.
+  Settle();
+  Tap(DesignCenter());
+  EXPECT_THAT(Stack(), ElementsAre("a 256", "mask 256", "b 257"));
+  EXPECT_EQ(Find(ModalManager::kMaskName)->GetOpacity(), 120);
+
+  Tap({10, 10});
+  EXPECT_EQ(Modals().GetModalLayer("b"), nullptr);
+  EXPECT_THAT(Stack(), ElementsAre("a 256", "mask 256", "b 257"));
+  Settle();
+  EXPECT_THAT(Stack(), ElementsAre("mask 255", "a 256"));
+  Tap({10, 10});
+  EXPECT_EQ(screenTaps, 0);
+  RunSeconds(1);
+  EXPECT_THAT(Stack(), IsEmpty());
+  Tap({10, 10});
+  EXPECT_EQ(screenTaps, 1);
+}
+
+TEST_F(WindowsTest, AnAnimatedCloseMovesTheRestDownAndADeleteLeavesAGap) {
+  for (const char* tag : {"a", "b", "c"}) Open(tag);
+  Modals().RemoveModalLayer("a");
+  Settle();
+  EXPECT_THAT(Stack(), ElementsAre("b 256", "mask 256", "c 257"));
+  Modals().DelModalLayer("b");
+  Open("d");
+  EXPECT_THAT(Stack(), ElementsAre("mask 256", "c 257", "d 257"));
+  Modals().RemoveAllLayer();
+  Settle();
+  EXPECT_THAT(Stack(), IsEmpty());
+}
+
+TEST_F(WindowsTest, ANewWindowReplacesOneOfItsTagAndRevivesTheMask) {
+  Open("a");
+  const Weak<ModalLayerEx> first = Modals().GetModalLayer("a");
+  Open("a");
+  EXPECT_EQ(first.Get(), nullptr);
+  Settle();
+  Modals().RemoveModalLayer("a");
+  Open("a");
+  RunSeconds(1.5f);
+  EXPECT_THAT(Stack(), ElementsAre("mask 255", "a 256"));
+  EXPECT_EQ(Find(ModalManager::kMaskName)->GetOpacity(), 120);
+}
+
+TEST_F(WindowsTest, WindowsAreForgottenWithTheirScene) {
+  Open("a");
+  Open("b");
+  Modals().RemoveModalLayer("b");
+  const Weak<ModalLayerEx> window = Modals().GetModalLayer("a");
+  Director::Get().ReplaceScene(EngineExtend::SceneEx::create(), Transition::ZoomFlip());
+  Settle();
+  EXPECT_EQ(window.Get(), nullptr);
+  Open("c");
+  Settle();
+  EXPECT_THAT(Stack(), ElementsAre("mask 255", "c 256"));
+}
+
+TEST_F(WindowsTest, AMessageBoxRunsItsCallbacksAndStaysUntilClosed) {
+  std::vector<std::string> pressed;
+  const auto cancel = [&] {
+    pressed.push_back("second");
+    Modals().RemoveModalLayer("box");
+  };
+  MsgDlg* box = MsgDlg::ShowMsgDlg(
+      "box", "Leave the table now? Your opponent will win this game and take the whole stake.", "KEY_SLIDER_ON",
+      [&] { pressed.push_back("main"); }, "KEY_SLIDER_OFF", cancel, true);
+  EXPECT_EQ(MsgDlg::ShowMsgDlg("box", "Again", "KEY_SLIDER_ON", nullptr, true), nullptr);
+  Settle();
+  Screenshot("message-two-buttons");
+  EXPECT_GT(Find("Common_Bg_Common.png")->GetHeight(), 180);
+  EXPECT_EQ(box->GetButton(1)->GetWorldBox().Center().x, 668);
+  Tap("ON");
+  Settle();
+  Tap("OFF");
+  Settle();
+  EXPECT_THAT(pressed, ElementsAre("main", "second"));
+
+  MsgDlg::ShowMsgDlg("box", "Done", "KEY_SLIDER_ON", nullptr, true);
+  Settle();
+  Screenshot("message-one-button");
+  EXPECT_EQ(Find("Common_Bg_Common.png")->GetContentSize(), Size(480, 180));
+}
+
+TEST_F(WindowsTest, AWaitingDialogBlocksAtOnceShowsLaterAndTimesOutOnce) {
+  int timeOuts = 0;
+  const auto onTimeOut = [&] { timeOuts += Modals().GetModalLayer("wait") != nullptr; };
+  ASSERT_TRUE(LoadDlg::ShowLoadDlg("wait", "Entering the room", 2, onTimeOut, 5, true));
+  EXPECT_FALSE(LoadDlg::ShowLoadDlg("wait", "", 2, 0));
+  Tap({10, 10});
+  EXPECT_EQ(screenTaps, 0);
+  RunSeconds(0.4f);
+  EXPECT_THAT(Stack(), ElementsAre("TRANSITION 256"));
+  RunSeconds(1.9f);
+  EXPECT_THAT(Stack(), ElementsAre("mask 255", "wait 256"));
+  Screenshot("waiting");
+  EXPECT_EQ(timeOuts, 0);
+  RunSeconds(5);
+  EXPECT_EQ(timeOuts, 1);
+  EXPECT_THAT(Stack(), IsEmpty());
+}
+
+TEST_F(WindowsTest, AWaitingDialogThatWasClosedNeverTimesOut) {
+  // Before it shows, while it shows, and so late that it is still hiding when the time is up.
+  for (const float seconds : {0.2f, 1.0f, 2.4f}) {
+    LoadDlg::ShowLoadDlg("wait", "", 2, [&] { ADD_FAILURE() << "closed after " << seconds; }, 5);
+    RunSeconds(seconds);
+    Modals().RemoveModalLayer("wait");
+    RunSeconds(4);
+    EXPECT_THAT(Stack(), IsEmpty());
+  }
+}
+
+TEST_F(WindowsTest, ATimeOutMayReplaceItsOwnDialog) {
+  const auto retry = [] {
+    Modals().RemoveAllLayer();
+    LoadDlg::ShowLoadDlg("wait", "Retrying", 0, 0, true);
+  };
+  LoadDlg::ShowLoadDlg("wait", "", 1, retry, 0);
+  RunSeconds(3);
+  EXPECT_TRUE(Sees("Retrying"));
+}
+
+TEST_F(WindowsTest, ToastsRestInTheMiddleBlockNothingAndLeave) {
+  TipDlg::showTipDlg("tip", "KEY_RECORD_REFUSE", Tips_Type::Info);
+  TipDlg::showTipDlg("tip", "Bought!", Tips_Type::Accept, {-300, 200}, true);
+  TipDlg::showTipDlg("tip", "KEY_RECORD_FAILED", Tips_Type::Alert, {300, 200});
+  TipDlg::showTipDlg("tip", "金币不足，请先充值后再进入这个房间。", Tips_Type::Sad, {-300, -200}, true);
+  TipDlg::showTipDlg("tip", "Need a hand?", Tips_Type::Help, {300, -200}, true);
+  RunSeconds(1);
+  Screenshot("toasts");
+  EXPECT_LT(Find("Common_info.png")->GetWorldBox().Center().DistanceTo({568 - 130, 320}), 0.01);
+  Tap(DesignCenter());
+  EXPECT_EQ(screenTaps, 1);
+  RunSeconds(0.6f);
+  EXPECT_THAT(Stack(), IsEmpty());
+}
+
+TEST_F(WindowsTest, AScenesTrafficLabelComesWithTheStatistics) {
+  Director::Get().SetShowsStats(true);
+  Show(EngineExtend::SceneEx::create());
+  GameConfig::getInstance()->AddNetSize(true, 1536);
+  PushNotification("LAYERMSG_NETSIZE_STATUS");
+  EXPECT_THAT(std::string(Stage().GetChildren().at(0)->ShownText()), testing::StartsWith(" Send:1.50k\r\nDown:0.00k"));
+}
+
+}  // namespace
