@@ -24,7 +24,10 @@ void main() {
   fragmentColor = color;
 })";
 
-// The bias keeps a picture on its full-size level at two texels a pixel, which is how most are drawn.
+// Keeps a picture on its full-size level at two texels a pixel, which is how most are drawn.
+constexpr float kLevelBias = -1;
+constexpr float kSharpLevelBias = -8;
+
 constexpr const char* kFragmentShader = R"(
 #ifdef GL_FRAGMENT_PRECISION_HIGH
 precision highp float;
@@ -33,10 +36,11 @@ precision mediump float;
 #endif
 uniform sampler2D picture;
 uniform float alphaThreshold;
+uniform float levelBias;
 varying vec2 fragmentUv;
 varying vec4 fragmentColor;
 void main() {
-  vec4 color = texture2D(picture, fragmentUv, -1.0) * fragmentColor;
+  vec4 color = texture2D(picture, fragmentUv, levelBias) * fragmentColor;
 #ifdef TEST_ALPHA
   if (color.a <= alphaThreshold) discard;
 #endif
@@ -91,7 +95,7 @@ const GlPipeline::Program& GlPipeline::GetProgram(bool grey, bool testsAlpha) {
   AttachShader(name, GL_FRAGMENT_SHADER,
                {grey ? "#define GREY\n" : "", testsAlpha ? "#define TEST_ALPHA\n" : "", kFragmentShader});
   Link(name);
-  return program = {name, glGetUniformLocation(name, "toClip"), glGetUniformLocation(name, "alphaThreshold")};
+  return program = {name, glGetUniformLocation(name, "toClip"), glGetUniformLocation(name, "alphaThreshold"), glGetUniformLocation(name, "levelBias")};
 }
 
 void GlPipeline::Use(const Material& material, const Matrix4& toClip, float alphaThreshold) {
@@ -99,6 +103,7 @@ void GlPipeline::Use(const Material& material, const Matrix4& toClip, float alph
   glUseProgram(program.name);
   glUniformMatrix4fv(program.toClip, 1, GL_FALSE, toClip.data());
   glUniform1f(program.alphaThreshold, alphaThreshold);
+  glUniform1f(program.levelBias, material.sharp ? kSharpLevelBias : kLevelBias);
   glActiveTexture(GL_TEXTURE0);
   (material.texture ? material.texture : white_.Get())->Bind();
   glEnable(GL_BLEND);

@@ -24,6 +24,7 @@ class GlPipeline {
     unsigned name = 0;
     int toClip = 0;
     int alphaThreshold = 0;
+    int levelBias = 0;
   };
 
   const Program& GetProgram(bool grey, bool testsAlpha);

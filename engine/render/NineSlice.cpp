@@ -57,6 +57,13 @@ void NineSlice::OnFrameChanged() {
   if (!sized_) PictureNode::SetContentSize(GetPictureSize());
 }
 
+// An edge squeezed along its length would be read from a smaller level, and so be blurred across its width too.
+Material NineSlice::GetMaterial() const {
+  Material material = PictureNode::GetMaterial();
+  material.sharp = GetWidth() < GetPictureSize().width || GetHeight() < GetPictureSize().height;
+  return material;
+}
+
 // From the picture's bottom left.
 Rect NineSlice::StretchedMiddle() const {
   const Size picture = GetPictureSize();

@@ -22,6 +22,7 @@ class NineSlice : public PictureNode {
 
  protected:
   void OnFrameChanged() override;
+  Material GetMaterial() const override;
   void DrawPicture(Renderer& renderer, const Affine& toWorld, Color color) override;
 
  private:

@@ -39,7 +39,7 @@ class PictureNode : public Node {
   virtual void DrawPicture(Renderer& renderer, const Affine& toWorld, Color color) = 0;
   // Stretches `part` of the picture over `place`.
   void DrawPart(Renderer& renderer, const Rect& part, const Rect& place, const Affine& toWorld, Color color) const;
-  Material GetMaterial() const { return {GetTexture(), blend_, IsGrey()}; }
+  virtual Material GetMaterial() const { return {GetTexture(), blend_, IsGrey()}; }
   void Draw(Renderer& renderer, const Affine& toWorld) override;
 
  private:

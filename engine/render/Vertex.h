@@ -39,6 +39,7 @@ struct Material {
   Texture* texture = nullptr;  // Null for plain colour.
   Blend blend{};
   bool grey = false;
+  bool sharp = false;  // Never reads the smaller levels of a mipmapped texture.
 
   constexpr bool operator==(const Material&) const = default;
 };

@@ -172,6 +172,11 @@ TEST_F(WindowsTest, ToastsRestInTheMiddleBlockNothingAndLeave) {
   TipDlg::showTipDlg("tip", "Need a hand?", Tips_Type::Help, {300, -200}, true);
   RunSeconds(1);
   Screenshot("toasts");
+  const Image frame = Capture();
+  for (float x = 373; x < 385; ++x) {
+    // The side is as sharp in its squeezed middle as in its corner.
+    EXPECT_TRUE(test::IsNear(PixelAt(frame, {x, 339}), PixelAt(frame, {x, 343}), 6)) << x;
+  }
   EXPECT_LT(Find("Common_info.png")->GetWorldBox().Center().DistanceTo({568 - 130, 320}), 0.01);
   Tap(DesignCenter());
   EXPECT_EQ(screenTaps, 1);
