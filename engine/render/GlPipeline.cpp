@@ -95,7 +95,8 @@ const GlPipeline::Program& GlPipeline::GetProgram(bool grey, bool testsAlpha) {
   AttachShader(name, GL_FRAGMENT_SHADER,
                {grey ? "#define GREY\n" : "", testsAlpha ? "#define TEST_ALPHA\n" : "", kFragmentShader});
   Link(name);
-  return program = {name, glGetUniformLocation(name, "toClip"), glGetUniformLocation(name, "alphaThreshold"), glGetUniformLocation(name, "levelBias")};
+  return program = {name, glGetUniformLocation(name, "toClip"), glGetUniformLocation(name, "alphaThreshold"),
+                    glGetUniformLocation(name, "levelBias")};
 }
 
 void GlPipeline::Use(const Material& material, const Matrix4& toClip, float alphaThreshold) {

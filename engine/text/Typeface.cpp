@@ -83,7 +83,8 @@ GlyphMask Typeface::Render(const MaskKey& key) {
   FT_Glyph glyph = nullptr;
   if (FT_Set_Char_Size(face_, 0, key.size, 0, 0) != 0 || FT_Load_Glyph(face_, key.glyph, kLoadFlags) != 0) return {};
   const long weight = std::lround(extraWeight_ * static_cast<float>(key.size));
-  FT_Outline_EmboldenXY(&face_->glyph->outline, weight, weight / 2);
+  // An outline is measured from the plain shape, or it would fill in dense characters.
+  if (key.outline == 0) FT_Outline_EmboldenXY(&face_->glyph->outline, weight, weight / 2);
   if (FT_Get_Glyph(face_->glyph, &glyph) != 0) return {};
   if (key.outline > 0) Grow(library_, glyph, key.outline);
   FT_Vector origin{key.shift, 0};

@@ -23,7 +23,8 @@ class TextTest : public test::EngineTest {
     const float step = 1 / Director::Get().GetPixelsPerPoint();
     int count = 0;
     for (float y = box.y + step / 2; y < box.MaxY(); y += step) {
-      for (float x = box.x + step / 2; x < box.MaxX(); x += step) count += !!test::IsNear(PixelAt(frame, {x, y}), color);
+      for (float x = box.x + step / 2; x < box.MaxX(); x += step)
+        count += !!test::IsNear(PixelAt(frame, {x, y}), color);
     }
     return count;
   }
@@ -149,7 +150,8 @@ TEST_F(TextTest, DigitsAreCutFromTheirStrip) {
   strip.Paste(Image(20, 20, color::kGreen), 20, 0);
   strip.Paste(Image(20, 20, color::kBlue), 40, 0);
   ASSERT_TRUE(strip.Save(UserFolder() / "strip.png"));
-  auto* digits = Stage().Add<DigitLabel>({.at = {100, 100}, .anchor = anchor::kLeft}, "1/90", "strip.png", Size(10, 10), '/');
+  auto* digits =
+      Stage().Add<DigitLabel>({.at = {100, 100}, .anchor = anchor::kLeft}, "1/90", "strip.png", Size(10, 10), '/');
   EXPECT_EQ(digits->GetContentSize(), Size(40, 10));
   const Image frame = Capture();
   const auto cell = [&](int index) { return PixelAt(frame, {105 + 10 * index, 100}); };

@@ -151,8 +151,8 @@ TEST_F(KitControlsTest, TheWideTableKeepsARowOnEitherSide) {
 
 TEST_F(KitControlsTest, ABarAndItsTableMoveEachOther) {
   auto& table = *Stage().AddChild(UserDefindTableView::create(this, kView), {.at = kCorner});
-  auto* bar = Stage().AddChild(TableViewBar::create("Common_Gray.png", "Common_Select.png", {24, 330}, 2),
-                               {.at = {830, 265}});
+  auto* bar =
+      Stage().AddChild(TableViewBar::create("Common_Gray.png", "Common_Select.png", {24, 330}, 2), {.at = {830, 265}});
   table.setProgressBar(bar);
   EXPECT_EQ(bar->Thumb().GetY(), 330 + 2 - 22);
   table.setOffsetByPercent(0.5f);

@@ -39,16 +39,19 @@ TEST(TaggedText, IsParsedIntoStyledRuns) {
 class TaggedTextTest : public test::UiTest {
  protected:
   float LeftOf(std::string_view text) {
- const Node* node = Find(text);
- return node ? node->GetWorldBox().x : NAN; }
+    const Node* node = Find(text);
+    return node ? node->GetWorldBox().x : NAN;
+  }
 };
 
 TEST_F(TaggedTextTest, ChineseWrapsAtTheWidthAroundPictures) {
-  auto* text = Stage().AddChild(
-      UbbRichText::createWithUbbString(
-          "[b][size=30][color=#ffd95e]比赛规则 Rules[/color][/size][/b]\n[size=24]先把自己的七个球全部打进，再打进黑八的一方获胜。"
-          "[img]Common_Coin_Icon.png[/img][img]absent[/img][color=#8bbaf5]The winner takes the whole stake.[/color][/size]"),
-      {.at = {400, 500}, .anchor = anchor::kTopLeft});
+  auto* text =
+      Stage().AddChild(UbbRichText::createWithUbbString(
+                           "[b][size=30][color=#ffd95e]比赛规则 "
+                           "Rules[/color][/size][/b]\n[size=24]先把自己的七个球全部打进，再打进黑八的一方获胜。"
+                           "[img]Common_Coin_Icon.png[/img][img]absent[/img][color=#8bbaf5]The winner takes the whole "
+                           "stake.[/color][/size]"),
+                       {.at = {400, 500}, .anchor = anchor::kTopLeft});
   text->SetWrapWidth(250);
   RunFrames();
   Screenshot("rich-text");

@@ -146,7 +146,8 @@ TEST_F(WindowsTest, AWaitingDialogBlocksAtOnceShowsLaterAndTimesOutOnce) {
 TEST_F(WindowsTest, AWaitingDialogThatWasClosedNeverTimesOut) {
   // Before it shows, while it shows, and so late that it is still hiding when the time is up.
   for (const float seconds : {0.2f, 1.0f, 2.4f}) {
-    LoadDlg::ShowLoadDlg("wait", "", 2, [&] { ADD_FAILURE() << "closed after " << seconds; }, 5);
+    LoadDlg::ShowLoadDlg(
+        "wait", "", 2, [&] { ADD_FAILURE() << "closed after " << seconds; }, 5);
     RunSeconds(seconds);
     Modals().RemoveModalLayer("wait");
     RunSeconds(4);

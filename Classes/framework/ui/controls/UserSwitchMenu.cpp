@@ -39,7 +39,8 @@ void UserSwitchMenu::Init() {
   onLabel_ = Add<Label>({.at = {33, kMiddle}, .z = 1, .color = color::kYellow}, "", LocFont(), kFontSize);
   offLabel_ = Add<Label>({.at = {115, kMiddle}, .z = 1, .color = color::kGrey}, "", LocFont(), kFontSize);
   thumb_ = Add<Sprite>({.at = ThumbPlace(open_), .z = 2}, "Common_Bt_Slider.png");
-  cover_ = Add<NineSlice>({.at = kSize.Center(), .z = 3, .color = color::kBlack, .opacity = kCoverOpacity}, kPlate, kSize);
+  cover_ =
+      Add<NineSlice>({.at = kSize.Center(), .z = 3, .color = color::kBlack, .opacity = kCoverOpacity}, kPlate, kSize);
   SetEnabled(true);
   setSilderLabel(Loc("KEY_SLIDER_ON"), Loc("KEY_SLIDER_OFF"));
 }
