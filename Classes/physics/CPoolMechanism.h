@@ -177,7 +177,7 @@ class CPoolMechanism {
   /// Copies the shape that belongs to its type and returns the shape's size.
   virtual unsigned GetMechanismShape(void* buffer, unsigned length) const = 0;
 
-  /// `cause` is a `TriggerCause`.
+  /// `cause` is a `TriggerCause`. A ball inside a circle triggers it in every step in which it nears the centre.
   virtual void Trigger(int cause) = 0;
 
   /// Applies a pending change. Nonzero when something changed, which makes the table repeat its rest checks.

@@ -9,10 +9,10 @@ constexpr BedSize kStandardSize{.length = CDNumber(2.54F),
                                 .floorLevel = CDNumber(-0.82F),
                                 .radius = CDNumber(0.02875F)};
 
-constexpr TableTuning kTuning{.slideFriction = CDNumber(0.3F),
-                              .rollFriction = CDNumber(0.01F),
-                              .cueSpeed = CDNumber(5.7F),
-                              .holdsFixedBalls = true};
+constexpr TableTuning kPoolTuning{.slideFriction = CDNumber(0.3F),
+                                  .rollFriction = CDNumber(0.01F),
+                                  .cueSpeed = CDNumber(5.7F),
+                                  .holdsFixedBalls = true};
 
 // How the cushions are cut at the pockets, in table units.
 struct Jaws {
@@ -113,10 +113,10 @@ void SetPoolTypeInternal(Playfield& field, const PoolType& type) {
 
 }  // namespace
 
-Playfield UnsizedPoolField() { return {{kStandardSize, kTuning}}; }
+Playfield UnsizedPoolField() { return {{kStandardSize, kPoolTuning}}; }
 
 Playfield MakePoolField(const TableSize& view, int type) {
-  Playfield field{{InitPoolBaseInternal(view), kTuning}};
+  Playfield field{{InitPoolBaseInternal(view), kPoolTuning}};
   field.InitPoolCacheInternal();
   SetPoolTypeInternal(field, type >= 0 && type < std::ssize(kTypes) ? kTypes[type] : kTypes.back());
   field.AfterSetPoolInternal();

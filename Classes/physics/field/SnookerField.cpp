@@ -7,12 +7,12 @@ namespace {
 
 constexpr CDNumber kLength(9.32F);
 
-constexpr TableTuning kTuning{.slideFriction = CDNumber(0.4F),
-                              .rollFriction = CDNumber(0.03F),
-                              .cueSpeed = CDNumber(13.42F),
-                              .cueSpinGain = CDNumber(1.11765F),
-                              .launchesFlat = true,
-                              .searchesAtRest = true};
+constexpr TableTuning kSnookerTuning{.slideFriction = CDNumber(0.4F),
+                                     .rollFriction = CDNumber(0.03F),
+                                     .cueSpeed = CDNumber(13.42F),
+                                     .cueSpinGain = CDNumber(1.11765F),
+                                     .launchesFlat = true,
+                                     .searchesAtRest = true};
 
 BedSize WithHeights(BedSize size) {
   size.cushionTop = 1.3913F * size.radius;
@@ -36,11 +36,11 @@ void SetGeometry(Playfield& field) {
 }  // namespace
 
 Playfield UnsizedSnookerField() {
-  return {{WithHeights({.length = kLength, .width = CDNumber(4.64F), .radius = CDNumber(0.685486F)}), kTuning}};
+  return {{WithHeights({.length = kLength, .width = CDNumber(4.64F), .radius = CDNumber(0.685486F)}), kSnookerTuning}};
 }
 
 Playfield MakeSnookerField(const TableSize& view) {
-  Playfield field{{WithHeights(BedSize::ScaledTo(kLength, view)), kTuning}};
+  Playfield field{{WithHeights(BedSize::ScaledTo(kLength, view)), kSnookerTuning}};
   field.InitPoolCacheInternal();
   SetGeometry(field);
   field.AfterSetPoolInternal();

@@ -1,7 +1,6 @@
 #include "physics/math/CDNumber.h"
 
 #include <climits>
-#include <cmath>
 #include <limits>
 
 namespace {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <bit>
+#include <cmath>  // before the overloads below, or the compiler no longer knows its built-in square root
 #include <concepts>
 #include <cstdint>
 

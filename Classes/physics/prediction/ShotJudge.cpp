@@ -28,7 +28,7 @@ TryHitResult CCollEventForTryBase::EventDoDirectCueHitInternal(const Playfield& 
     if (!isTargetReached_ && !budget_.Spend()) break;
     if (!CountDownStageTest()) break;
     stepper.NextAllInternal(set, kDefaultStep);
-    if (owner_.IsNormalStopped()) BeginStageTest();
+    if (!IsDecided() && owner_.IsNormalStopped()) BeginStageTest();
   }
   result_.verdict = Verdict();
   if (result_.verdict == TryVerdict::NoSuccess) result_.detail = owner_.IsShotOver();

@@ -12,7 +12,14 @@ constexpr CDNumber kRollingSlip(0.1F);
 // From a ball's centre to where it touches the cloth.
 Vector3 ContactPoint(const Bed& bed) { return {kZero, kZero, -bed.radius}; }
 
-Vector3 SlipOf(const Bed& bed, const CPoolBallBase& ball) { return ball.spin * ContactPoint(bed) + ball.velocity; }
+// vector * ContactPoint, without the products by zero, which matter only when they make a NaN.
+Vector3 CrossContactPoint(const Bed& bed, const Vector3& vector) {
+  if (!IsFinite(vector)) [[unlikely]]
+    return vector * ContactPoint(bed);
+  return {vector.y * -bed.radius, vector.x * bed.radius, kZero};
+}
+
+Vector3 SlipOf(const Bed& bed, const CPoolBallBase& ball) { return CrossContactPoint(bed, ball.spin) + ball.velocity; }
 
 void StartRolling(const Bed& bed, CPoolBallBase& ball) { ball.spin.SetXy(RollingSpin(bed, ball.velocity).xy()); }
 
@@ -73,14 +80,14 @@ bool DropToFloor(const Bed& bed, CPoolBallBase& ball, CDNumber dt) {
   return lands;
 }
 
-bool ChangeVelocityInternal(const Bed& bed, CPoolBallBase& ball, CDNumber time) {
+[[gnu::flatten]] bool ChangeVelocityInternal(const Bed& bed, CPoolBallBase& ball, CDNumber time) {
   if (!bed.IsOnTable(ball)) {
     ball.velocity.z -= kGravity * time;
     return true;
   }
   const Vector2 before = ball.velocity.xy();
   const Vector3 slip = SlipOf(bed, ball);
-  const CDNumber slipSpeed = slip.abs();
+  const CDNumber slipSpeed = JoinedBits(slip) < (kRollingSlip >> 1).Bits() ? kZero : slip.abs();  // spares a root
   const bool isSliding = slipSpeed > kRollingSlip;
   isSliding ? Slide(bed, ball, slip, slipSpeed, time) : Roll(bed, ball, time);
   ball.spin.z = DampedSideSpin(bed, ball.spin.z, time);
@@ -92,7 +99,7 @@ bool ChangeVelocityInternal(const Bed& bed, CPoolBallBase& ball, CDNumber time) 
 }
 
 Vector3 RollingSpin(const Bed& bed, const Vector3& velocity) {
-  return velocity * ContactPoint(bed) * bed.inverseRadiusSquared;
+  return CrossContactPoint(bed, velocity) * bed.inverseRadiusSquared;
 }
 
 }  // namespace KQBASE

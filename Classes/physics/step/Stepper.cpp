@@ -1,5 +1,6 @@
 #include "physics/step/Stepper.h"
 
+#include "physics/contact/BallReach.h"
 #include "physics/contact/Detection.h"
 #include "physics/contact/Response.h"
 #include "physics/step/Motion.h"
@@ -20,11 +21,13 @@ void Stepper::NextAllInternal(CBallSet& set, CDNumber dt) {
   remaining_ = dt;
   frictionTime_.fill(dt);
   if (dt > kZero) {
-    for (const int index : set) CollisionAllInternal(index, set, false);
+    for (const int index : set) {
+      if (event_.Balls()[index].isMoving || mechanisms_.Count() > 0) CollisionAllInternal(index, set, false);
+    }
   }
   RunContacts(set);
   ApplyFriction(set);
-  if (mechanisms_.MechanismBallStopAndTakeEffect()) set = CBallSet::OnPool(event_.Balls());
+  if (mechanisms_.Count() > 0 && mechanisms_.MechanismBallStopAndTakeEffect()) set = CBallSet::OnPool(event_.Balls());
 }
 
 void Stepper::RunContacts(CBallSet& set) {
@@ -119,19 +122,26 @@ bool Stepper::MoveOrLeave(CBallSet& set, int position, CDNumber dt) {
     event_.PreMoveBall(index, dt);
     return true;
   }
+  const Vector3 end = ball.PositionAfter(dt);
+  const bool isInOpenPlay = !field_.IsAtRail(ball.position) && !field_.IsAtRail(end) && end.z > field_.floorLevel;
+  if (!isInOpenPlay && Leaves(set, position, dt)) return false;
+  event_.PreMoveBall(index, dt);
+  ball.position = isInOpenPlay ? end : ball.PositionAfter(dt);  // a pocket's rim may have changed its course
+  return true;
+}
+
+bool Stepper::Leaves(CBallSet& set, int position, CDNumber dt) {
+  const int index = set[position];
+  CPoolBallBase& ball = event_.Balls()[index];
   if (const auto pocket = MoveInHoleInternal(field_, ball, dt)) {
     set.erase(position);
     event_.OnBallInHole(index, *pocket);
     mechanisms_.MechanismFallInHole(index, *pocket);
-    return false;
+    return true;
   }
-  if (DropToFloor(field_, ball, dt)) {
-    set.erase(position);
-    event_.OnBallDropFloor(index);
-    return false;
-  }
-  event_.PreMoveBall(index, dt);
-  MoveBallInternal(ball, dt);
+  if (!DropToFloor(field_, ball, dt)) return false;
+  set.erase(position);
+  event_.OnBallDropFloor(index);
   return true;
 }
 
@@ -153,9 +163,10 @@ void Stepper::CollisionAllInternal(int index, const CBallSet& set, bool recheck)
 
 void Stepper::SearchBalls(int index, const CBallSet& set) {
   const CPoolBallBase& ball = event_.Balls()[index];
+  const BallReach reach(field_, ball, remaining_);
   for (const int otherIndex : set) {
     const CPoolBallSimple& other = event_.Balls()[otherIndex];
-    if (otherIndex == index || !contacts_.TryFlagHasColled(index, otherIndex)) continue;
+    if (reach.Excludes(other) || otherIndex == index || !contacts_.TryFlagHasColled(index, otherIndex)) continue;
     if (!other.IsOnPool() || (IsHeld(index) && other.isFixed)) continue;
     // Negative times are kept, so the deepest overlap is resolved first. Peers rely on this order.
     if (const auto time = detect_ball(field_, ball, other, remaining_))

@@ -28,6 +28,7 @@ class Stepper {
 
   void MoveAllInternal(CBallSet& set, CDNumber dt, CDNumber after);
   bool MoveOrLeave(CBallSet& set, int position, CDNumber dt);
+  bool Leaves(CBallSet& set, int position, CDNumber dt);
 
   void CollisionAllInternal(int index, const CBallSet& set, bool recheck);
   void SearchBalls(int index, const CBallSet& set);

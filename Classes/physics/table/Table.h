@@ -1,6 +1,8 @@
 #pragma once
 
 #include <optional>
+#include <span>
+#include <utility>
 
 #include "physics/CPoolBase.h"
 #include "physics/step/CountingEvent.h"
