@@ -74,6 +74,7 @@ Card::Card(const std::filesystem::path& source) : list_(std::make_unique<tinyxml
   const Element* card = document.FirstChildElement("card");
   id_ = Int(card, "id").value_or(0);
   frame_ = Int(card, "frame").value_or(0);
+  icon_ = Int(card, "icon").value_or(0);
   Require(id_ >= kFirstCardId && id_ <= kLastCardId, fmt::format("a card's id is {} to {}", kFirstCardId, kLastCardId));
   for (const Element* stage : Children(card, "stage")) {
     AddStage(*list_->InsertEndChild(stage->DeepClone(list_.get()))->ToElement());

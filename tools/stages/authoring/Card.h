@@ -21,6 +21,8 @@ class Card final : private StageFileSource {
   int Id() const { return id_; }
   // The level of the portrait's frame, 0 to 3.
   int Frame() const { return frame_; }
+  // The number of the portrait's picture.
+  int Icon() const { return icon_; }
   const std::vector<MapData>& Stages() const { return stages_; }
   // By their paths in the resource tree.
   const std::map<std::string, std::string>& Files() const { return files_; }
@@ -35,6 +37,7 @@ class Card final : private StageFileSource {
 
   int id_ = 0;
   int frame_ = 0;
+  int icon_ = 0;
   std::unique_ptr<tinyxml2::XMLDocument> list_;
   std::vector<MapData> stages_;
   std::map<std::string, std::string> files_;

@@ -36,13 +36,13 @@ void LuaCatalogue::Add(const Card& card) {
   std::string stageEntries;
   for (const MapData& stage : card.Stages()) stageEntries += StageEntry(stage);
   entries_[card.Id()] = fmt::format(R"(  {{
-    id = {0}, icon = {0}, frame = {1},
+    id = {0}, frame = {1}, icon = {4},
     nameKey = "{2}_NAME_{0}", titleKey = "{2}_TITLE_{0}", storyKey = "{2}_STORY_{0}",
     stages = {{
 {3}    }},
   }},
 )",
-                                    card.Id(), card.Frame(), kKeys, stageEntries);
+                                    card.Id(), card.Frame(), kKeys, stageEntries, card.Icon());
 }
 
 std::string LuaCatalogue::Text() const {

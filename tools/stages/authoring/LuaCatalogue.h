@@ -9,7 +9,7 @@ namespace stages {
 // The Lua module that tells the champion screens which opponents and stages there are.
 class LuaCatalogue {
  public:
-  static constexpr const char* kPath = "LUAPATH";
+  static constexpr const char* kPath = "lua.bundle/champion/CardData.lua";
 
   void Add(const Card& card);
   // Lists the cards by rising id, which is the order of play.
