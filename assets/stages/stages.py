@@ -6,7 +6,7 @@ BLACK, BROWN, AUBURN, _, SILVER = HAIR_COLOURS
 
 # By the "icon" of each card.
 PORTRAITS = {
-    61: portrait(HEAD, "green", style="spiky", hair=AUBURN, skin=SKINS[0], colour="navy", extras=["cap"]),
+    61: portrait(HEAD, "green", style="crop", hair=AUBURN, skin=SKINS[0], colour="navy", extras=["cap"]),
     62: portrait(HEAD, "gold", style="curly", hair=BLACK, skin=SKINS[3], colour="red", extras=["earrings"]),
     63: portrait(HEAD, "teal", style="long", hair=BROWN, skin=SKINS[1], colour="brown", outfit="waistcoat",
                  mood="calm", extras=["glasses"]),

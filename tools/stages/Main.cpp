@@ -16,7 +16,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr const char* kUsage = R"(usage: pelmora-stages write CARD.xml...   write the game's files into the current folder
+constexpr const char* kUsage =
+    R"(usage: pelmora-stages write CARD.xml...   write the game's files into the current folder
        pelmora-stages solve CARD.xml...   solve the puzzles whose file in solutions/ is missing or no longer wins
 )";
 
@@ -25,7 +26,8 @@ constexpr int kMostTries = 3200;
 
 void Save(const fs::path& path, std::string_view bytes) {
   fs::create_directories(fs::absolute(path).parent_path());
-  if (!engine::WriteFileAtomically(fs::absolute(path), bytes)) throw std::runtime_error("cannot write " + path.string());
+  if (!engine::WriteFileAtomically(fs::absolute(path), bytes))
+    throw std::runtime_error("cannot write " + path.string());
 }
 
 void Write(std::span<char*> sources) {

@@ -34,13 +34,14 @@ TEST(StageFiles, EveryModeIsWrittenBackAsItWasRead) {
                             R"(<lucky_chance luckyball="0.29" luckyhole="0.50"/></score><calc star2="4" star3="9"/>)";
   const std::string show = R"(<show lvDesk="251" lvNpc="40" lvVitality="2")";
   const std::string stages[] = {
-      Stage(R"(mode="normal" )",
-            R"(<AI RobotIQ="700" SmartRate="800" MinFoolDegree="1.20" MaxFoolDegree="3.50" )"
-            R"(CalcIgnoreHitBoundaryTimes="1" HitBoundaryReduceRate="2" MaxComboToFool="3" Prefer40="1" UseHitPoint="0"/>)"
-            R"(<method specify="0" total_round="3" win_round="2"/>)" +
-                score + show + R"( cueId="7"/>)"),
-      Stage(R"(mode="lightning" )", R"(<method total_time="60" goal_time="3" foul_time="5" pass_score="900"/>)" + score +
-                                        show + R"( pass_score_C="3"/>)"),
+      Stage(
+          R"(mode="normal" )",
+          R"(<AI RobotIQ="700" SmartRate="800" MinFoolDegree="1.20" MaxFoolDegree="3.50" )"
+          R"(CalcIgnoreHitBoundaryTimes="1" HitBoundaryReduceRate="2" MaxComboToFool="3" Prefer40="1" UseHitPoint="0"/>)"
+          R"(<method specify="0" total_round="3" win_round="2"/>)" +
+              score + show + R"( cueId="7"/>)"),
+      Stage(R"(mode="lightning" )", R"(<method total_time="60" goal_time="3" foul_time="5" pass_score="900"/>)" +
+                                        score + show + R"( pass_score_C="3"/>)"),
       Stage(R"(mode="N14-1" )", R"(<method life="3" pass_score="900"/>)" + score + show + R"( pass_score_C="3"/>)"),
       Stage("", "<method/>" + score + show + "/>"),
       Stage(R"(mode="new_puzzle" )",
@@ -63,9 +64,10 @@ TEST(StageFiles, EveryModeIsWrittenBackAsItWasRead) {
 }
 
 TEST(StageFiles, ReadingTruncatesNumbersAndKeepsStarSlots) {
-  const MapData data = Read(R"(<stage celebrityId="31" lvId="x" mode="New_puzzle"><AI MinFoolDegree="1.25" Prefer40="2"/>
+  const MapData data =
+      Read(R"(<stage celebrityId="31" lvId="x" mode="New_puzzle"><AI MinFoolDegree="1.25" Prefer40="2"/>
       <score><any luckyball="0.075" luckyhole="1e30"/></score><method path=")" +
-                            std::string(70, 'p') + R"("/><show/>
+           std::string(70, 'p') + R"("/><show/>
       <calc><star radius="12.75" pos="3"/><other radius="9"/><star name="7" pos="1,2"/></calc></stage>)");
   EXPECT_EQ(data.mode, MapMode::Unknown);
   EXPECT_EQ(data.lvId, 0);

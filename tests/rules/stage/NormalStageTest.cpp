@@ -99,12 +99,11 @@ TEST_F(NormalStage, TheRobotCallsTheBlackAndBeatsAnIdlePlayer) {
 }
 
 TEST_F(NormalStage, EachItemWorksOnceAndReplays) {
-  using enum HeroItemType;
   Start("");
-  EXPECT_FALSE(Use(BlindRobot)) << "not the robot's turn";
+  EXPECT_FALSE(Use(HeroItemType::BlindRobot)) << "not the robot's turn";
   ASSERT_TRUE(test::Strike(logic_, {0, 0}, 0));
-  EXPECT_TRUE(Use(ExtraShot));
-  EXPECT_FALSE(Use(ExtraShot));
+  EXPECT_TRUE(Use(HeroItemType::ExtraShot));
+  EXPECT_FALSE(Use(HeroItemType::ExtraShot));
   test::RunShot(logic_);
   EXPECT_TRUE(logic_.IsUserTurn());
   while (logic_.Status().IsTableOpen()) {
@@ -112,14 +111,14 @@ TEST_F(NormalStage, EachItemWorksOnceAndReplays) {
   }
 
   const int before = rules::CountOnTable(*logic_.Table(), 1, 15);
-  EXPECT_TRUE(Use(BallBack));
+  EXPECT_TRUE(Use(HeroItemType::BallBack));
   EXPECT_EQ(rules::CountOnTable(*logic_.Table(), 1, 15), before + 1);
-  EXPECT_TRUE(Use(RobotHelps));
-  EXPECT_FALSE(Use(BlindRobot)) << "one modifier at a time";
+  EXPECT_TRUE(Use(HeroItemType::RobotHelps));
+  EXPECT_FALSE(Use(HeroItemType::BlindRobot)) << "one modifier at a time";
   ASSERT_EQ(test::PlayRobotShot(logic_), Continue);
   EXPECT_TRUE(logic_.Status().IsGroupBall(kPlayerSeat, logic_.Table()->GetPoolInfo()->firstContact));
   test::Tap(logic_);
-  EXPECT_TRUE(Use(BlindRobot));
+  EXPECT_TRUE(Use(HeroItemType::BlindRobot));
   ASSERT_EQ(test::PlayRobotShot(logic_), Continue);
 
   ASSERT_EQ(PlayRound(kPlayerSeat), StageOver);

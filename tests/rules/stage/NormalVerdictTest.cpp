@@ -26,7 +26,10 @@ class Referee final : public CHeroStatus {
     info.firstContact = static_cast<std::uint8_t>(shot.firstContact);
     info.cushionBallCount = static_cast<std::uint8_t>(shot.cushionBalls);
     for (const int ball : shot.pocketed) {
-      ++(ball == 0 ? info.cuePocketed : ball == 8 ? info.blackPocketed : ball < 8 ? info.solidsPocketed : info.stripesPocketed);
+      ++(ball == 0   ? info.cuePocketed
+         : ball == 8 ? info.blackPocketed
+         : ball < 8  ? info.solidsPocketed
+                     : info.stripesPocketed);
       if (ball % 8 != 0 && info.firstPocketed == 0) info.firstPocketed = static_cast<std::uint8_t>(ball);
     }
     Handle(info, shot.pocketed);
@@ -68,7 +71,10 @@ TEST(NormalVerdict, FollowsTheRulesOfEightBall) {
       {"scratch on the black", {kBreak, kClearSolids, {8, {0}}}, Foul, 1, 0, Anywhere},
       {"scratch with both on the black",
        {kBreak, kClearSolids, {8, {}}, {9, {9, 10, 11, 12, 13, 14, 15}}, {8, {0}}},
-       RoundOver, 0, 0, No},
+       RoundOver,
+       0,
+       0,
+       No},
   };
   for (const auto& c : cases) {
     Referee referee;

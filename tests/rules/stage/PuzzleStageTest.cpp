@@ -15,7 +15,7 @@ constexpr VectorF2 kUp{0, 15};
 constexpr VectorF2 kDown{0, -15};
 constexpr VectorF2 kRight{30, 0};
 constexpr VectorF2 kIntoCorner{30.7F, 15.35F};
-constexpr float kSoft = 0.06F;
+constexpr float kSoft = 0.095F;
 
 const std::string kStars = R"(<calc><star radius="12" pos="0,70"/><star radius="12" pos="150,75"/>
     <star radius="12" track="line" from="-250,-90" to="-100,-90" half_period="1" start_time="0.5"/></calc>)";
@@ -46,7 +46,7 @@ class Puzzle : public testing::Test, protected CHeroMechanismNotify {
   auto Snapshot() const {
     wire::Bytes states(logic_.Mechanisms().SaveState(nullptr, 0));
     logic_.Mechanisms().SaveState(states.data(), static_cast<unsigned>(states.size()));
-    return std::tuple(rules::PackFourBalls(*logic_.Table()), states, logic_.Status(), logic_.StageScore());
+    return std::tuple(rules::PackBalls(*logic_.Table()), states, logic_.Status(), logic_.StageScore());
   }
 
   // What the table does within one step.
@@ -191,8 +191,9 @@ TEST_F(Puzzle, UndoAndRedoWalkThroughTheRecord) {
 }
 
 TEST_F(Puzzle, AnEventNeedsAllItsSwitches) {
-  ASSERT_TRUE(Start(Event(R"(<switch name="a" type="push" pos="0,0" radius="5"/><switch type="hole" index="3"/>)" + kHideFixed) +
-                    Event(kCushion + R"(<result type="teleport" index="2" a="0,-150" b="100,100"/>)")));
+  ASSERT_TRUE(Start(
+      Event(R"(<switch name="a" type="push" pos="0,0" radius="5"/><switch type="hole" index="3"/>)" + kHideFixed) +
+      Event(kCushion + R"(<result type="teleport" index="2" a="0,-150" b="100,100"/>)")));
   const CHeroMechanisms& set = logic_.Mechanisms();
   EXPECT_EQ(set.GetMechanismByName("a", 1), set.GetMechanismByIndex(2));
   EXPECT_EQ(set.GetMechanismByName("a", 2), nullptr);
@@ -218,7 +219,8 @@ TEST_F(Puzzle, TwoHitsInOneStepPulseACushionSwitch) {
 }
 
 TEST_F(Puzzle, APairedPadHoldsWhileBothOrNeitherHalfIsTaken) {
-  ASSERT_TRUE(Start(Event(R"(<switch type="double" a="99,0" ra="9" b="199,0" rb="9" hb="true" color="2"/>)" + kHideFixed)));
+  ASSERT_TRUE(
+      Start(Event(R"(<switch type="double" a="99,0" ra="9" b="199,0" rb="9" hb="true" color="2"/>)" + kHideFixed)));
   const auto& second = dynamic_cast<CHeroMechanismDouble&>(*logic_.Mechanisms().GetMechanismByIndex(1));
   EXPECT_TRUE(second.GetPropInfo()->secondHidden && second.GetColor() == 2);
   for (const auto& [half, cause, on] :

@@ -16,9 +16,10 @@ template <class Logic>
 class RackStage : public testing::Test {
  protected:
   void Start(const std::string& method, const std::string& calc = R"(star2="2" star3="4")") {
-    folder_.WriteStage(kHeroModeNames[static_cast<std::size_t>(logic_.GetLogicType())],
-                       "<method " + method + "/><calc " + calc +
-                           R"(/><score luckyball="1" luckyhole="1"><lucky_chance luckyball=".5" luckyhole=".5"/></score>)");
+    folder_.WriteStage(
+        kHeroModeNames[static_cast<std::size_t>(logic_.GetLogicType())],
+        "<method " + method + "/><calc " + calc +
+            R"(/><score luckyball="1" luckyhole="1"><lucky_chance luckyball=".5" luckyhole=".5"/></score>)");
     ASSERT_TRUE(folder_.Load(logic_) && logic_.NewGame(3));
   }
 
@@ -105,7 +106,8 @@ TEST_F(Endless, EveryMissAfterTheBreakCostsALife) {
   Start(R"(life="2" pass_score="100")");
   EXPECT_TRUE(Use(HeroItemType::ExtraChance, 9));
   EXPECT_FALSE(Use(HeroItemType::ExtraChance));
-  for (const HeroRunResult result : {Continue, Continue, Continue, StageOver, Idle}) EXPECT_EQ(test::Tap(logic_), result);
+  for (const HeroRunResult result : {Continue, Continue, Continue, StageOver, Idle})
+    EXPECT_EQ(test::Tap(logic_), result);
   EXPECT_EQ(logic_.Status().lastResult, HeroShotResult::Missed) << "touching nothing is no foul here";
   EXPECT_EQ(logic_.GetStar(), 0);
 }

@@ -74,8 +74,12 @@ TEST(NumberRun, GoesOnAcrossShots) {
   const struct {
     HeroBallList before, shot;
     std::vector<std::uint32_t> lengths;
-  } cases[] = {{{2}, {3, 4, 5}, {2, 3, 4}}, {{}, {14, 15, 1}, {2, 3}}, {{1, 2}, {3, 7, 8, 9}, {3, 2, 3}},
-               {{2}, {0, 3}, {}},           {{0}, {1}, {}},            {{}, {5, 4}, {}}};
+  } cases[] = {{{2}, {3, 4, 5}, {2, 3, 4}},
+               {{}, {14, 15, 1}, {2, 3}},
+               {{1, 2}, {3, 7, 8, 9}, {3, 2, 3}},
+               {{2}, {0, 3}, {}},
+               {{0}, {1}, {}},
+               {{}, {5, 4}, {}}};
   for (const auto& c : cases) {
     HeroNumberRun run;
     HeroShotRecord earlier;

@@ -1,7 +1,7 @@
 #include "rules/stage/mechanism/HeroSwitches.h"
 
 CHeroMechanismBase::Effect CHeroMechanismHole::OnTryTakeEffect() {
-  if (!state_.TryFire()) return Effect::None;
+  if (!data_.state.TryFire()) return Effect::None;
   return Events().Trigger(true) ? Effect::OnEvents : Effect::OnItself;
 }
 

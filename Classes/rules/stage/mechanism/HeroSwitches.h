@@ -4,76 +4,92 @@
 
 #include "rules/stage/mechanism/CHeroMechanismBase.h"
 
+struct CHeroMechanismPushData {
+  HeroSwitchState state;
+  std::uint32_t color = 0;
+  MechanismRound shape;
+};
+
+struct CHeroMechanismBoundaryData {
+  HeroSwitchState state;
+  MechanismBoundary shape;
+};
+
+struct CHeroMechanismHoleData {
+  HeroOneShotState state;
+  MechanismHole shape;
+};
+
 // A switch that stands alone, with the shape that the table tests balls against.
-template <class Shape>
+template <class Data>
 class CHeroMechanismEx : public CHeroMechanismBaseEx {
  public:
-  void SetShape(const Shape* shape) { shape_ = *shape; }
-  unsigned GetMechanismShape(void* buffer, unsigned length) const override { return CopyShape(shape_, buffer, length); }
+  void SetShape(const decltype(Data::shape)* shape) { data_.shape = *shape; }
+  unsigned GetMechanismShape(void* buffer, unsigned length) const override {
+    return CopyShape(data_.shape, buffer, length);
+  }
   int GetTriggerType() const override { return 0; }
 
- private:
-  Shape shape_;
+ protected:
+  void OnReset() override { data_.state = {}; }
+
+  Data data_;
 };
 
 // One that goes on and off.
-template <class Shape>
-class HeroToggleSwitch : public CHeroMechanismEx<Shape> {
+template <class Data>
+class HeroToggleSwitch : public CHeroMechanismEx<Data> {
+ protected:
+  using CHeroMechanismEx<Data>::data_;
+
  public:
-  bool IsTurnOn() const override { return state_.on; }
-  void Trigger(int cause) override { state_.Request(FlagAfter(state_.pending, cause)); }
+  bool IsTurnOn() const override { return data_.state.on; }
+  void Trigger(int cause) override { data_.state.Request(FlagAfter(data_.state.pending, cause)); }
 
  private:
-  CHeroMechanismBase::Effect OnTryTakeEffect() override { return state_.TakeEffect(this->Events()); }
-  void OnReset() override { state_ = {}; }
+  CHeroMechanismBase::Effect OnTryTakeEffect() override { return data_.state.TakeEffect(this->Events()); }
   void OnSaveState(MechanismStateWriter& writer) const override {
-    writer.Put(MechanismFlags{state_.on, state_.pending});
+    writer.Put(MechanismFlags{data_.state.on, data_.state.pending});
   }
   void OnRestoreState(MechanismStateReader& reader) override {
     const auto flags = reader.Get<MechanismFlags>();
-    state_ = {.on = flags.first != 0, .pending = flags.second != 0};
+    data_.state = {.on = flags.first != 0, .pending = flags.second != 0};
   }
-
-  HeroSwitchState state_;
 };
 
 // A pad that is on while a ball rests on it.
-class CHeroMechanismPush final : public HeroToggleSwitch<MechanismRound> {
+class CHeroMechanismPush final : public HeroToggleSwitch<CHeroMechanismPushData> {
  public:
-  void SetColor(std::uint32_t color) { color_ = color; }
-  std::uint32_t GetColor() const { return color_; }
+  void SetColor(std::uint32_t color) { data_.color = color; }
+  std::uint32_t GetColor() const { return data_.color; }
 
   HeroMechanismType GetType() const override { return HeroMechanismType::Push; }
   int GetMechanismType() const override { return MechanismType::kCircle; }
   int GetTriggerType() const override { return TriggerFlag::kByCentre | TriggerFlag::kOnResting; }
-
- private:
-  std::uint32_t color_ = 0;
 };
 
 // A section of a cushion that every hit toggles.
-class CHeroMechanismBoundary final : public HeroToggleSwitch<MechanismBoundary> {
+class CHeroMechanismBoundary final : public HeroToggleSwitch<CHeroMechanismBoundaryData> {
  public:
   HeroMechanismType GetType() const override { return HeroMechanismType::Boundary; }
   int GetMechanismType() const override { return MechanismType::kCushion; }
 };
 
 // A pocket that the first ball to fall into it turns on for good.
-class CHeroMechanismHole final : public CHeroMechanismEx<MechanismHole> {
+class CHeroMechanismHole final : public CHeroMechanismEx<CHeroMechanismHoleData> {
  public:
   HeroMechanismType GetType() const override { return HeroMechanismType::Hole; }
-  int GetMechanismType() const override { return state_.spent ? MechanismType::kInactive : MechanismType::kPocket; }
-  bool IsValid() const override { return !state_.spent && CHeroMechanismEx::IsValid(); }
-  bool IsTurnOn() const override { return state_.spent; }
-  void Trigger(int cause) override { state_.Trigger(cause); }
+  int GetMechanismType() const override {
+    return data_.state.spent ? MechanismType::kInactive : MechanismType::kPocket;
+  }
+  bool IsValid() const override { return !data_.state.spent && CHeroMechanismEx::IsValid(); }
+  bool IsTurnOn() const override { return data_.state.spent; }
+  void Trigger(int cause) override { data_.state.Trigger(cause); }
 
  private:
   Effect OnTryTakeEffect() override;
-  void OnReset() override { state_ = {}; }
-  void OnSaveState(MechanismStateWriter& writer) const override { state_.Save(writer); }
-  void OnRestoreState(MechanismStateReader& reader) override { state_.Restore(reader); }
-
-  HeroOneShotState state_;
+  void OnSaveState(MechanismStateWriter& writer) const override { data_.state.Save(writer); }
+  void OnRestoreState(MechanismStateReader& reader) override { data_.state.Restore(reader); }
 };
 
 class CHeroMechanismDoubleParent;

@@ -16,6 +16,9 @@ struct CHeroPuzzleStatus {
   HeroPotCounts pots;
 };
 
+// Its mechanism states stay empty.
+using CHeroPuzzleStorage = CHeroNewPuzzleStorage;
+
 // "puzzle": a puzzle played for points, without mechanisms. Losing the cue ball is only a foul, but a failure ends the
 // stage at once. The layout is a plain file below the folder given to Load.
 class CHeroPuzzleLogic final : public HeroScored<HeroPuzzleGame> {
