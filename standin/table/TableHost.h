@@ -36,6 +36,10 @@ struct Settlement {
   std::int64_t coinChange = 0;  // never takes more than the account has
   std::int32_t experienceChange = 0;
   MPMSG::GameEndUserInfo::Outcome outcome = MPMSG::GameEndUserInfo::Outcome::Draw;  // a draw counts for nothing
+  bool perfectGame = false;
+  int highestBreak = 0;  // of snooker
+  bool entersKnockout = false;
+  bool winsKnockout = false;
 };
 
 // A logged-in room or table connection. Neither call reports back before it returns.

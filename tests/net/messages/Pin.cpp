@@ -15,7 +15,8 @@ void CheckRecord(std::uint32_t id, const wire::Bytes& body, const wire::Bytes& w
   wire::Bytes message = Body(8, {{0, id}});
   wire::AppendBytes(message, body);
   ASSERT_EQ(written.size(), message.size());
-  ASSERT_EQ(std::ranges::mismatch(written, message).in1 - written.begin() - 8, std::ssize(body)) << "first wrong offset";
+  ASSERT_EQ(std::ranges::mismatch(written, message).in1 - written.begin() - 8, std::ssize(body))
+      << "first wrong offset";
   EXPECT_EQ(rewrite(body), message);
   for (std::size_t at = 0; at < body.size(); ++at) {
     ASSERT_EQ(rewrite(wire::Bytes(body.begin(), body.begin() + static_cast<std::ptrdiff_t>(at))), std::nullopt) << at;

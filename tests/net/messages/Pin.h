@@ -16,7 +16,8 @@ constexpr std::uint64_t Q(int n) { return 0x7172737475767700u + static_cast<std:
 struct At {
   template <std::integral T>
   At(std::size_t where, T number) : offset(where) {
-    for (std::size_t i = 0; i < sizeof number; ++i) bytes.push_back(static_cast<std::uint8_t>(std::uint64_t(number) >> 8 * i));
+    for (std::size_t i = 0; i < sizeof number; ++i)
+      bytes.push_back(static_cast<std::uint8_t>(std::uint64_t(number) >> 8 * i));
   }
   At(std::size_t where, std::string_view text) : offset(where), bytes(text.begin(), text.end()) {}
 

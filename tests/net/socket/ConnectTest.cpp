@@ -68,7 +68,8 @@ TEST_F(Connecting, GivesUpAfterFiveSeconds) {
 }
 
 TEST_F(ConnectingBothFamilies, TakesThePreferredFamily) {
-  const std::tuple<const char*, bool, bool> cases[] = {{"both.test", false, false}, {"both.test", true, true}, {"::1", false, true}};
+  const std::tuple<const char*, bool, bool> cases[] = {
+      {"both.test", false, false}, {"both.test", true, true}, {"::1", false, true}};
   for (const auto& [host, preferIPv6, isIPv6] : cases) {
     probe_.CustomCreate(host, listener_.Port(), preferIPv6);
     ASSERT_TRUE(PumpUntil([&] { return probe_.IsConnected(); }));
@@ -163,7 +164,8 @@ TEST_F(Connecting, DatagramsNameTheirSender) {
   std::string host;
   std::uint16_t port = 0;
   EXPECT_EQ(to.ReceiveFrom(bytes, 8, &host, &port), 3);
-  EXPECT_EQ(host + ":" + std::to_string(port) + " " + bytes, "127.0.0.1:" + std::to_string(fromAddress.GetPort()) + " cue");
+  EXPECT_EQ(host + ":" + std::to_string(port) + " " + bytes,
+            "127.0.0.1:" + std::to_string(fromAddress.GetPort()) + " cue");
 }
 
 }  // namespace

@@ -18,7 +18,8 @@ std::vector<wire::Bytes> Split(wire::ByteView stream, std::size_t readSize) {
     std::copy_n(stream.begin(), count, space.begin());
     stream = stream.subspan(count);
     splitter.Received(count);
-    while ((result = splitter.Next(package)) == Result::Package) payloads.emplace_back(package.Bytes().begin(), package.Bytes().end());
+    while ((result = splitter.Next(package)) == Result::Package)
+      payloads.emplace_back(package.Bytes().begin(), package.Bytes().end());
   }
   return payloads;
 }

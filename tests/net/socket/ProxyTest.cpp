@@ -29,13 +29,16 @@ class Proxy : public SocketTest, public testing::WithParamInterface<ProxyCase> {
 
   std::vector<std::string> HttpCommand() const {
     const char* const login = GetParam().needsLogin ? "BasicAuth ann chalk\n" : "";
-    engine::WriteFileAtomically(folder_ / "conf", fmt::format("Listen 127.0.0.1\nPort {}\nTimeout 600\nLogLevel Critical\n{}", reservation_.Port(), login));
+    engine::WriteFileAtomically(
+        folder_ / "conf",
+        fmt::format("Listen 127.0.0.1\nPort {}\nTimeout 600\nLogLevel Critical\n{}", reservation_.Port(), login));
     return {"tinyproxy", "-d", "-c", folder_ / "conf"};
   }
 
   bool Tunnel(std::uint16_t port, const char* password) {
-    return probe_.Create() && probe_.ConnectTimeoutThroughProxy("127.0.0.1", port, 21000, "127.0.0.1", reservation_.Port(),
-                                                                GetParam().type, password ? "ann" : nullptr, password);
+    return probe_.Create() &&
+           probe_.ConnectTimeoutThroughProxy("127.0.0.1", port, 21000, "127.0.0.1", reservation_.Port(),
+                                             GetParam().type, password ? "ann" : nullptr, password);
   }
 
   TempFolder folder_;

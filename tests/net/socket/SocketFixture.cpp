@@ -67,9 +67,7 @@ RawSocket RawSocket::ConnectedTo(std::uint16_t port) {
   return connect(client.descriptor_, address.Raw(), address.GetAddrLength()) == 0 ? std::move(client) : RawSocket();
 }
 
-std::uint16_t RawSocket::Port() const {
-  return NcLocalAddress(descriptor_).value().GetPort();
-}
+std::uint16_t RawSocket::Port() const { return NcLocalAddress(descriptor_).value().GetPort(); }
 
 RawSocket RawSocket::Accept() const {
   RawSocket accepted(accept4(descriptor_, nullptr, nullptr, SOCK_CLOEXEC));
@@ -181,9 +179,7 @@ wire::Bytes Framed(wire::ByteView payload) {
   return {package.Bytes().begin(), package.Bytes().end()};
 }
 
-wire::Bytes Message(MPMSG::MsgId id, std::string_view body) {
-  return MPMSG::EncodeRaw(id, wire::AsBytes(body));
-}
+wire::Bytes Message(MPMSG::MsgId id, std::string_view body) { return MPMSG::EncodeRaw(id, wire::AsBytes(body)); }
 
 wire::Bytes Noise(std::size_t size) {
   wire::Bytes bytes(size);

@@ -1,0 +1,167 @@
+#include "standin/core/Loop.h"
+
+#include <asio/io_context.hpp>
+#include <asio/ip/tcp.hpp>
+#include <asio/post.hpp>
+#include <asio/signal_set.hpp>
+#include <asio/steady_timer.hpp>
+#include <asio/write.hpp>
+#include <condition_variable>
+#include <list>
+
+#include "net/socket/stream/PackageSplitter.h"
+
+namespace standin {
+namespace {
+
+using asio::ip::tcp;
+using namespace std::chrono_literals;
+
+constexpr auto kHeartBeatPeriod = 20s;
+constexpr std::size_t kMostUnsentBytes = 16 << 20;
+
+// Kept alive by its pending operations.
+class TcpConnection final : public Connection, public std::enable_shared_from_this<TcpConnection> {
+ public:
+  explicit TcpConnection(tcp::socket socket) : socket_(std::move(socket)), heartBeat_(socket_.get_executor()) {}
+
+  void Start(const Loop::SessionFactory& makeSession) {
+    asio::error_code ignored;
+    socket_.set_option(tcp::no_delay(true), ignored);
+    session_ = makeSession(*this);
+    Read();
+    Beat();
+  }
+
+  void SendBytes(wire::ByteView message) override {
+    NCLIB::CNcPackage package;
+    if (closing_ || !package.Package(message.data(), static_cast<std::uint32_t>(message.size()))) return;
+    wire::AppendBytes(queued_, package.Bytes());
+    if (queued_.size() > kMostUnsentBytes) return Cut();
+    if (writing_.empty()) Write();
+  }
+
+  void Close() override {
+    closing_ = true;
+    if (writing_.empty()) Cut();
+  }
+
+  void Cut() override {
+    closing_ = true;
+    if (!socket_.is_open()) return;
+    asio::error_code ignored;
+    socket_.close(ignored);
+    heartBeat_.cancel();
+    asio::post(socket_.get_executor(), [self = shared_from_this()] { self->session_->OnClosed(); });
+  }
+
+ private:
+  void Read() {
+    const auto space = received_.FreeSpace();
+    if (space.empty()) return Cut();
+    socket_.async_read_some(asio::buffer(space.data(), space.size()),
+                            [self = shared_from_this()](asio::error_code error, std::size_t count) {
+                              if (error || !self->Deliver(count)) return self->Cut();
+                              self->Read();
+                            });
+  }
+
+  bool Deliver(std::size_t count) {
+    using Result = NCLIB::PackageSplitter::Result;
+    received_.Received(count);
+    for (NCLIB::CNcPackage package;;) {
+      const Result result = received_.Next(package);
+      if (result != Result::Package) return result == Result::NeedMore;
+      if (package.Bytes().size() < MPMSG::kHeadSize) return false;
+      heard_ = true;
+      if (!closing_ && !session_->OnMessage(package.Bytes())) return false;
+    }
+  }
+
+  void Write() {
+    writing_ = std::exchange(queued_, {});
+    asio::async_write(socket_, asio::buffer(writing_),
+                      [self = shared_from_this()](asio::error_code error, std::size_t) {
+                        self->writing_.clear();
+                        if (!error && !self->queued_.empty()) return self->Write();
+                        if (error || self->closing_) self->Cut();
+                      });
+  }
+
+  // A client speaks first and at once, so one that has not by the first beat is sending garbage.
+  void Beat() {
+    heartBeat_.expires_after(kHeartBeatPeriod);
+    heartBeat_.async_wait([self = shared_from_this()](asio::error_code error) {
+      if (error || !self->heard_ || self->closing_) return self->Cut();
+      self->SendBytes({});
+      self->Beat();
+    });
+  }
+
+  tcp::socket socket_;
+  asio::steady_timer heartBeat_;
+  std::unique_ptr<Session> session_;
+  NCLIB::PackageSplitter received_;
+  wire::Bytes writing_;
+  wire::Bytes queued_;
+  bool heard_ = false;
+  bool closing_ = false;
+};
+
+void Accept(tcp::acceptor& acceptor, const Loop::SessionFactory& makeSession) {
+  acceptor.async_accept([&acceptor, makeSession](asio::error_code error, tcp::socket socket) {
+    if (error == asio::error::operation_aborted) return;
+    if (!error) std::make_shared<TcpConnection>(std::move(socket))->Start(makeSession);
+    Accept(acceptor, makeSession);
+  });
+}
+
+}  // namespace
+
+struct Loop::Impl {
+  asio::io_context io;
+  asio::signal_set signals{io, SIGTERM, SIGINT};
+  std::list<tcp::acceptor> acceptors;
+
+  std::mutex callMutex;
+  std::condition_variable callEnded;
+  bool stopped = false;
+};
+
+Loop::Loop() : impl_(std::make_unique<Impl>()) {}
+
+Loop::~Loop() = default;
+
+std::uint16_t Loop::Listen(SessionFactory makeSession) {
+  tcp::acceptor& acceptor =
+      impl_->acceptors.emplace_back(impl_->io, tcp::endpoint(asio::ip::make_address(kLoopback), 0));
+  Accept(acceptor, makeSession);
+  return acceptor.local_endpoint().port();
+}
+
+asio::io_context& Loop::Context() { return impl_->io; }
+
+bool Loop::Call(const Action& action) {
+  bool done = false;
+  std::unique_lock lock(impl_->callMutex);
+  asio::post(impl_->io, [&] {
+    action();
+    const std::scoped_lock held(impl_->callMutex);
+    done = true;
+    impl_->callEnded.notify_all();
+  });
+  impl_->callEnded.wait(lock, [&] { return done || impl_->stopped; });
+  return done;
+}
+
+void Loop::Run() {
+  impl_->signals.async_wait([this](asio::error_code, int) { Stop(); });
+  impl_->io.run();
+  const std::scoped_lock lock(impl_->callMutex);
+  impl_->stopped = true;
+  impl_->callEnded.notify_all();
+}
+
+void Loop::Stop() { impl_->io.stop(); }
+
+}  // namespace standin

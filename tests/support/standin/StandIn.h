@@ -1,0 +1,69 @@
+// Runs the stand-in servers for a test. Link pelmora_test_standin, with NEEDS pelmora-standin.
+//
+//   test::StandIn servers;
+//   const auto ann = servers.CreateAccount("Annie", R"({"coins": 50000})");
+//   servers.Control("robots off");
+//   test::Game game({.options = {"--config", servers.ClientConfig()}});
+//
+// docs/protocol.md lists the controls. Whatever goes wrong throws, which fails the test.
+#pragma once
+
+#include <json/value.h>
+
+#include "net/messages/Common.h"
+#include "tests/support/play/Process.h"
+
+namespace test {
+
+class StandIn {
+ public:
+  static constexpr std::string_view kPassword = "chalk42";
+
+  struct Account {
+    MPMSG::UserId id = 0;
+    std::string name;
+    std::string passwordDigest;  // Of kPassword.
+  };
+
+  struct WebAnswer {
+    long status = 0;
+    std::string body;
+  };
+
+  StandIn() { Start(); }
+  // Fails the test unless the servers end cleanly.
+  ~StandIn();
+
+  // Stop ends the process by SIGTERM. Start finds the same accounts but other ports, and writes client.ini again.
+  void Start();
+  void Stop();
+
+  const std::filesystem::path& Folder() const { return folder_.Path(); }
+  std::string ClientConfig() const { return folder_ / "client.ini"; }
+  // Makes client.ini the deployment settings of this process.
+  void Deploy() const;
+  std::string Setting(std::string_view key) const;
+  std::uint16_t LoginPort() const;
+
+  // Any control. Returns the value of its answer, null when it has none.
+  Json::Value Control(std::string_view command);
+  void Set(std::string_view json) { Control("set " + std::string(json)); }
+  // `preset` replaces the members it names; standin/accounts/Account.h has them all.
+  Account CreateAccount(std::string_view name, std::string_view preset = "");
+  // The account as the servers' books have it, after applying `change`.
+  Json::Value Books(MPMSG::UserId user, std::string_view change = "");
+  // "login 4098", "room 9472", "web getconfig", "event TYPE LOG" and so on, oldest first.
+  std::vector<std::string> Journal();
+  // `server` is "login", "room", "table" or "all". Both return how many connections were met; user 0 is not logged in.
+  int Cut(MPMSG::UserId user, std::string_view server);
+  int Inject(MPMSG::UserId user, std::string_view server, wire::ByteView message);
+
+  // A GET, or with a form a POST, that trusts only the stand-in's authority. The path has no leading slash.
+  WebAnswer Web(std::string_view path, const std::optional<std::string>& form = std::nullopt) const;
+
+ private:
+  TempFolder folder_;
+  std::optional<Process> process_;
+};
+
+}  // namespace test
