@@ -41,12 +41,20 @@ struct TryBallInfo {
   float vy = 0;
 };
 
-/// The answer of a whole-shot prediction.
-struct TryHitResult {
-  TryVerdict verdict = TryVerdict::NotRun;
-  std::int8_t detail = -1;  ///< with `NoSuccess`, 1 when the balls came to rest and 0 when the budget ran out; else -1
+namespace KQBASE {
+
+/// What a whole-shot prediction notes on its way.
+struct TryHitInfoForOutput {
   std::uint8_t cushionTouched = 0;
   std::uint8_t firstContact = 0;  ///< 0 when no ball was hit
+};
+
+}  // namespace KQBASE
+
+/// The answer of a whole-shot prediction.
+struct TryHitResult : KQBASE::TryHitInfoForOutput {
+  TryVerdict verdict = TryVerdict::NotRun;
+  std::int8_t detail = -1;  ///< with `NoSuccess`, 1 when the balls came to rest and 0 when the budget ran out; else -1
 };
 
 /// Question and answer of `CPoolBase::TryDirectCueHit`.

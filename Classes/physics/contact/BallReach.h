@@ -17,14 +17,15 @@ class BallReach {
         speed_(SpeedBound(ball)),
         diameter_(2 * Coarse(bed.radius.Units())),
         dt_(Coarse(dt.Units()) + 1),
-        isOrdinary_(IsOrdinary(ball) && bed.radius.Bits() < kOrdinaryLimit && dt.Bits() < kOne.Bits()) {}
+        isOrdinary_(IsOrdinary(ball) && bed.radius.Bits() < kOrdinaryLimit && dt.Bits() < kOne.Bits()),
+ reachAtRest_(isOrdinary_ ? SquaredReach(0) : 0) {}
 
   bool Excludes(const CPoolBallBase& other) const {
     if (!isOrdinary_ || !IsOrdinary(other)) return false;
     const std::int64_t dx = Coarse(other.position.x.Units()) - x_;
     const std::int64_t dy = Coarse(other.position.y.Units()) - y_;
-    const std::int64_t reach = (diameter_ + ((speed_ + SpeedBound(other)) * dt_ >> kCoarseBits)) * 17 >> 4;
-    return dx * dx + dy * dy > reach * reach + kSquaredSlack;
+    const std::int64_t speed = SpeedBound(other);
+    return dx * dx + dy * dy > (speed == 0 ? reachAtRest_ : SquaredReach(speed));
   }
 
  private:
@@ -45,12 +46,18 @@ class BallReach {
     return Coarse(static_cast<std::int64_t>(sum & CDNumber::kMagnitudeMask));
   }
 
+  std::int64_t SquaredReach(std::int64_t otherSpeed) const {
+    const std::int64_t reach = (diameter_ + ((speed_ + otherSpeed) * dt_ >> kCoarseBits)) * 17 >> 4;
+    return reach * reach + kSquaredSlack;
+  }
+
   std::int64_t x_;
   std::int64_t y_;
   std::int64_t speed_;
   std::int64_t diameter_;
   std::int64_t dt_;
   bool isOrdinary_;
+  std::int64_t reachAtRest_;
 };
 
 }  // namespace KQBASE
