@@ -18,7 +18,7 @@ class BallReach {
         diameter_(2 * Coarse(bed.radius.Units())),
         dt_(Coarse(dt.Units()) + 1),
         isOrdinary_(IsOrdinary(ball) && bed.radius.Bits() < kOrdinaryLimit && dt.Bits() < kOne.Bits()),
- reachAtRest_(isOrdinary_ ? SquaredReach(0) : 0) {}
+        reachAtRest_(isOrdinary_ ? SquaredReach(0) : 0) {}
 
   bool Excludes(const CPoolBallBase& other) const {
     if (!isOrdinary_ || !IsOrdinary(other)) return false;
