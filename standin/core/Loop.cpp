@@ -126,6 +126,12 @@ struct Loop::Impl {
   std::mutex callMutex;
   std::condition_variable callEnded;
   bool stopped = false;
+
+  void ReleaseCallers() {
+    const std::scoped_lock lock(callMutex);
+    stopped = true;
+    callEnded.notify_all();
+  }
 };
 
 Loop::Loop() : impl_(std::make_unique<Impl>()) {}
@@ -156,10 +162,9 @@ bool Loop::Call(const Action& action) {
 
 void Loop::Run() {
   impl_->signals.async_wait([this](asio::error_code, int) { Stop(); });
+  // Also when an exception ends the run, or the threads that wait in Call could never be joined.
+  const std::unique_ptr<Impl, void (*)(Impl*)> atEnd(impl_.get(), [](Impl* impl) { impl->ReleaseCallers(); });
   impl_->io.run();
-  const std::scoped_lock lock(impl_->callMutex);
-  impl_->stopped = true;
-  impl_->callEnded.notify_all();
 }
 
 void Loop::Stop() { impl_->io.stop(); }
