@@ -16,6 +16,10 @@ using testing::HasSubstr;
 
 std::string Text(const std::filesystem::path& path) { return engine::ReadWholeFile(path).value_or(""); }
 
+Solution SolutionOf(const std::string& name) {
+  return ParseSolution(Text(test::SourcePath("assets/stages/solutions/" + name + ".txt")));
+}
+
 // The baked stages, read as the game reads them.
 class ShippedStages : public testing::Test {
  protected:
@@ -56,10 +60,28 @@ TEST_F(ShippedStages, EveryPuzzleIsWonWithThreeStarsByItsSolution) {
   for (const auto& [name, stage] : stages_) {
     if (stage.mode != MapMode::NewPuzzle) continue;
     const auto puzzle = Open(stage);
-    const Solution solution = ParseSolution(Text(test::SourcePath("assets/stages/solutions/" + name + ".txt")));
     for (const unsigned seed : {1U, 987654321U}) {
-      EXPECT_TRUE(PlayFromStart(*puzzle, solution, seed) && IsSolved(*puzzle)) << name << ": see docs/stages.md";
+      EXPECT_TRUE(PlayFromStart(*puzzle, SolutionOf(name), seed) && IsSolved(*puzzle))
+          << name << ": see docs/stages.md";
     }
+  }
+}
+
+TEST_F(ShippedStages, WildShotsThatAreTakenBackLeaveTheSolutionIntact) {
+  constexpr int kFramesBeforeRest = 150;
+  const Dice dice = Dice::Seeded(3);
+  for (const auto& [name, stage] : stages_) {
+    if (stage.mode != MapMode::NewPuzzle) continue;
+    const auto puzzle = Open(stage);
+    puzzle->NewGame(1);
+    for (Shot shot : SolutionOf(name)) {
+      const Shot wild{std::exchange(shot.wait, 0), dice.Below(4000) - 2000, dice.Below(2000) - 1000, 90};
+      Strike(*puzzle, wild);
+      for (int frame = 0; frame < kFramesBeforeRest; ++frame) puzzle->RunNext();
+      ASSERT_TRUE(puzzle->Step(HeroCheckNode::Item(kPlayerSeat, HeroItemType::Rollback))) << name;
+      Play(*puzzle, shot);
+    }
+    EXPECT_TRUE(IsSolved(*puzzle)) << name;
   }
 }
 

@@ -35,15 +35,18 @@ Solution ParseSolution(const std::string& text) {
   return solution;
 }
 
-HeroRunResult Play(CHeroBaseLogic& logic, const Shot& shot) {
+bool Strike(CHeroBaseLogic& logic, const Shot& shot) {
   for (int frame = 0; frame < shot.wait; ++frame) logic.RunNext();
   const CPoolBaseMutable cue = logic.MutableTable();
   cue.InitCueHit();
   cue.SetAimerPos(Hundredths(shot.aimX), Hundredths(shot.aimY));
   cue.SetHitPercent(Hundredths(shot.power));
   cue.SetHitPoint(0, Hundredths(shot.follow));
-  const bool struck = logic.Step(HeroCheckNode::Hit(kPlayerSeat, {.shot = rules::PackShot(*logic.Table())}));
-  return struck ? logic.RunTillStop() : HeroRunResult::Idle;
+  return logic.Step(HeroCheckNode::Hit(kPlayerSeat, {.shot = rules::PackShot(*logic.Table())}));
+}
+
+HeroRunResult Play(CHeroBaseLogic& logic, const Shot& shot) {
+  return Strike(logic, shot) ? logic.RunTillStop() : HeroRunResult::Idle;
 }
 
 bool PlayFromStart(CHeroBaseLogic& logic, const Solution& shots, unsigned seed) {

@@ -22,7 +22,9 @@ using Solution = std::vector<Shot>;
 std::string FormatSolution(const Solution& solution);
 Solution ParseSolution(const std::string& text);
 
-// Waits, strikes and lets the balls come to rest. Idle when the shot is refused.
+// Waits and strikes, leaving the balls running.
+bool Strike(HERO_ZONE::CHeroBaseLogic& logic, const Shot& shot);
+// Strikes and lets the balls come to rest. Idle when the shot is refused.
 HERO_ZONE::HeroRunResult Play(HERO_ZONE::CHeroBaseLogic& logic, const Shot& shot);
 // Starts a new game and plays the shots. False when one is refused.
 bool PlayFromStart(HERO_ZONE::CHeroBaseLogic& logic, const Solution& shots, unsigned seed = 1);
