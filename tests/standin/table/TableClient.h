@@ -28,7 +28,7 @@ class TableClient {
       : account(servers.CreateAccount(name, preset)) {
     WireClient lobby(servers.LoginPort());
     key_ = lobby.LogIn(account).loginKey;
-    for (const ServerInfo& info : lobby.Ask<MsgTYP>(MsgGSV{}).rooms)
+    for (const ServerInfo& info : lobby.Await<MsgTYP>().rooms)
       if (info.name.View() == roomName) port_ = info.port;
     Game::Prepare(game);
     robot_.SetAIParam(kStrongest);
