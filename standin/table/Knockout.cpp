@@ -8,7 +8,6 @@ namespace {
 using namespace MPMSG;
 
 constexpr int kFirstRoundGames = Knockout::kPlaces / 2;
-constexpr std::uint16_t kFinalRound = 2;
 constexpr double kBracketShow = 3;  // seconds before the first round
 constexpr double kArrivalWait = 20;
 
@@ -25,7 +24,8 @@ Knockout::Knockout(Venue& venue, std::uint16_t id, const std::vector<Entrant>& e
   for (int i = 0; i < kPlaces; ++i) places_[i] = {entrants[i]};
   for (const Place& place : places_) {
     if (place.robot) continue;
-    venue_.host.Settle(place.user, {.game = venue_.rules.game, .coinChange = -venue_.rules.stake});
+    venue_.host.Settle(place.user,
+                       {.game = venue_.rules.game, .coinChange = -venue_.rules.stake, .entersKnockout = true});
     Tell(place, MsgPropsChanged{});
     Admit(place.user);
   }

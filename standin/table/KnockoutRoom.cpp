@@ -48,13 +48,16 @@ std::vector<Table*> KnockoutRoom::Tables() const {
 // A client signs up with MCE and then sends SIT, which alone can offer gems. One that believes it is still signed up
 // sends only the first.
 void KnockoutRoom::OnMCE(UserId user, bool signUp) {
-  if (signUp) TrySignUp(user, false);
+  if (!signUp) return;
+  if (KnockoutOf(user))
+    Readmit(user);
+  else
+    TrySignUp(user, false);
 }
 
 void KnockoutRoom::OnSIT(UserId user, bool payWithGems) {
   if (!TrySignUp(user, payWithGems)) return Refuse(user, MsgId::SIT);
   Tell(user, MsgRoomEntered{});
-  if (KnockoutOf(user)) Readmit(user);
 }
 
 bool KnockoutRoom::TrySignUp(UserId user, bool payWithGems) {

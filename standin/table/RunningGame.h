@@ -28,6 +28,7 @@ class RunningGame {
   RunningGame(Venue& venue, Audience& audience, std::array<bool, rules::kSeatCount> robots, int breaker);
 
   bool IsOver() const { return referee_->IsOver(); }
+  Feats FeatsOf(int seat) const { return referee_->FeatsOf(seat); }
   // For someone who joins in the course of the game.
   MPMSG::MsgGAM ResumeMessage() const;
   // Knockout games only.

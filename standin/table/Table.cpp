@@ -131,7 +131,9 @@ void Table::Start() {
 
 // The result needs both seats taken, so whoever has gone is announced only after it.
 void Table::OnGameOver(std::optional<int> winner, double secondsToRest) {
-  Broadcast(MsgGDF{{Settle(0, winner), Settle(1, winner)}});
+  const MsgGDF end{{ResultOf(0, winner), ResultOf(1, winner)}};
+  for (int seat = 0; seat < rules::kSeatCount; ++seat) Settle(seat, end.results[seat]);
+  Broadcast(end);
   if (winner) ++score_.scores[*winner];
   for (Seat& seat : seats_) {
     seat.ready = seat.robot;
@@ -147,7 +149,7 @@ void Table::OnGameOver(std::optional<int> winner, double secondsToRest) {
   if (onEnd_) onEnd_(winner, secondsToRest);
 }
 
-GameEndUserInfo Table::Settle(int index, std::optional<int> winner) {
+GameEndUserInfo Table::ResultOf(int index, std::optional<int> winner) const {
   const Seat& seat = seats_[index];
   const bool won = winner == index;
   GameEndUserInfo result{.userId = seat.user, .outcome = Outcome::Draw};
@@ -160,13 +162,23 @@ GameEndUserInfo Table::Settle(int index, std::optional<int> winner) {
     result.flags = GameEndUserInfo::kRanAway;
   else
     result.experienceChange = (won ? kWinnerExperience : kLoserExperience) * (venue_.rules.tier + 1);
-  if (seat.robot) return result;
+  return result;
+}
 
+void Table::Settle(int index, const GameEndUserInfo& result) {
+  const Seat& seat = seats_[index];
+  if (seat.robot) return;
+  const Feats feats = game_->FeatsOf(index);
   const MsgRLA rewards =
-      venue_.host.Settle(seat.user, {venue_.rules.game, result.coinChange, result.experienceChange, result.outcome});
+      venue_.host.Settle(seat.user, {.game = venue_.rules.game,
+                                     .coinChange = result.coinChange,
+                                     .experienceChange = result.experienceChange,
+                                     .outcome = result.outcome,
+                                     .perfectGame = feats.perfectGame,
+                                     .highestBreak = feats.highestBreak,
+                                     .winsKnockout = stakes_.round == kFinalRound && result.outcome == Outcome::Won});
   if (seat.welcomed && (rewards.coins != 0 || !rewards.props.empty()))
     venue_.links.Send(seat.user, LoginRole::Player, rewards);
-  return result;
 }
 
 void Table::OnStep(UserId user, wire::ByteView package) {

@@ -8,6 +8,9 @@
 
 namespace standin {
 
+// A knockout's rounds count from 0.
+inline constexpr std::uint16_t kFinalRound = 2;
+
 // Two seats, those who watch them, and the games played there.
 class Table final : private RunningGame::Audience {
  public:
@@ -67,7 +70,8 @@ class Table final : private RunningGame::Audience {
   void OnGameOver(std::optional<int> winner, double secondsToRest) override;
 
   std::optional<int> SeatOf(UserId user) const;
-  MPMSG::GameEndUserInfo Settle(int seat, std::optional<int> winner);
+  MPMSG::GameEndUserInfo ResultOf(int seat, std::optional<int> winner) const;
+  void Settle(int seat, const MPMSG::GameEndUserInfo& result);
   void Vacate(int seat);
   void CallRobot();
   void Introduce(UserId user, LoginRole role);

@@ -17,6 +17,10 @@ class EightBallReferee final : public RefereeOf<CJkqClient, JkqStepKind> {
     if (!setup.layout.empty()) GiveSolidsToBreaker();
   }
 
+  Feats FeatsOf(int seat) const override {
+    return {.perfectGame = Winner() == seat && game_.Status().IsPerfectHit(seat)};
+  }
+
   Planner PlanTurn(const HERO_ZONE::CHeroAIParam& skill, std::uint32_t seed, bool) const override {
     return [block = StartBlock(), skill, seed] {
       CJkqClient game;

@@ -44,6 +44,12 @@ struct Ruling {
   bool newTurn = false;  // the clock starts again
 };
 
+// What a seat has achieved for its statistics.
+struct Feats {
+  bool perfectGame = false;  // 8-ball: won by clearing its group in one visit
+  int highestBreak = 0;      // snooker
+};
+
 // The rules and physics of one game. Steps come and go as the packages of the wire.
 class Referee {
  public:
@@ -58,6 +64,7 @@ class Referee {
   virtual bool IsOver() const = 0;
   // Of a game that is over; none for a draw.
   virtual std::optional<int> Winner() const = 0;
+  virtual Feats FeatsOf(int seat) const = 0;
 
   // A step that a player sends; nothing when it is malformed or refused. A shot is played to rest and judged.
   virtual std::optional<Ruling> Play(int seat, wire::ByteView package) = 0;

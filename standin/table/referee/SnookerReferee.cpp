@@ -22,6 +22,8 @@ class SnookerReferee final : public RefereeOf<CSkqClient, SkqStepKind> {
 
   bool IsOnStep(int seat) const override { return RefereeOf::IsOnStep(seat) && agreed_ != seat; }
 
+  Feats FeatsOf(int seat) const override { return {.highestBreak = game_.Status().seats[seat].breakMax}; }
+
   Planner PlanTurn(const HERO_ZONE::CHeroAIParam& skill, std::uint32_t seed, bool mayConcede) const override {
     return [block = StartBlock(), skill, seed, mayConcede]() -> std::vector<wire::Bytes> {
       CSkqClient game;

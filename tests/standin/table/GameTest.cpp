@@ -10,6 +10,21 @@ using namespace MPLOGIC_JKQ;
 using namespace MPLOGIC_SKQ;
 using Outcome = GameEndUserInfo::Outcome;
 
+VectorF2 AimThatSinksTheBlack(const CJkqClient& racked, const JkqStepPackage& place) {
+  CJkqClient trial;
+  EightBall::Prepare(trial);
+  for (float y = -1; y < 1; y += 0.001f) {
+    trial.RestoreGame(racked.PackageGame());
+    trial.Step(0, place);
+    trial.Table().SetAimerPos(15, y);
+    trial.Table().SetHitPercent(1);
+    trial.Step(0, {.kind = JkqStepKind::Shot, .data = rules::PackShot(trial.Table())});
+    RunToRest(trial.Table());
+    if (trial.Table().GetPoolInfo()->blackPocketed) return {15, y};
+  }
+  throw std::runtime_error("no break sinks the black");
+}
+
 class Games : public TableTest {
  protected:
   template <class Client>
@@ -23,7 +38,8 @@ class Games : public TableTest {
 
     for (const Client* client : {&ann, &bob, &cat}) {
       EXPECT_EQ(client->corrections, 0);
-      EXPECT_EQ(std::ranges::count(client->steps, decltype(Client::Step::kind)::Shot, &Client::Step::kind), client->statuses);
+      EXPECT_EQ(std::ranges::count(client->steps, decltype(Client::Step::kind)::Shot, &Client::Step::kind),
+                client->statuses);
       EXPECT_EQ(client->game.PackageStatus(), ann.game.PackageStatus());
     }
     const int winner = ann.game.Status().whoIsTurn;
@@ -37,7 +53,10 @@ class Games : public TableTest {
 
 TEST_F(Games, EightBallIsPlayedToTheEndAndWatched) { PlayWholeGame<PoolClient>("pool-london", 2500); }
 
-TEST_F(Games, SnookerIsPlayedToTheEndAndWatched) { PlayWholeGame<SnookerClient>("snooker-shanghai", 200); }
+TEST_F(Games, SnookerIsPlayedToTheEndAndWatched) {
+  servers_.Set(R"({"freeSeating": false})");
+  PlayWholeGame<SnookerClient>("snooker-shanghai", 200);
+}
 
 TEST_F(Games, ALonePlayerGetsARobotThatAimsVisiblyAndAFirstLevel) {
   servers_.Control("robots on");
@@ -122,7 +141,8 @@ TEST_F(Games, ALeaverIsDeadLosesTheStakeAndIsAnnouncedAfterTheResult) {
 
 TEST_F(Games, OnlyOwnedPropsAndTheSeatOnTurnReachTheTable) {
   PoolClient ann(servers_, "Annie", "pool-hongkong");
-  PoolClient bob(servers_, "Bobby", "pool-hongkong", R"({"coins": 500, "bag": {"50": {"count": 1, "level": 2, "durability": 9}}})");
+  PoolClient bob(servers_, "Bobby", "pool-hongkong",
+                 R"({"coins": 500, "bag": {"50": {"count": 1, "level": 2, "durability": 9}}})");
   StartGame(ann, bob);
   bob.Send({JkqStepKind::Place, {-20, 0}});
   bob.Send({.kind = JkqStepKind::Item, .data = wire::Write(JkqItemStep{.id = 70})});
@@ -160,6 +180,21 @@ TEST_F(Games, ChatReachesPlayersAndWatchersUnderTheSendersOwnId) {
   cat.table->Send(MsgCHE{0, 0, {104}});
   const MsgCHE chat = ann.Next<MsgCHE>();
   EXPECT_EQ(std::tuple(chat.watcher, chat.watched, chat.line.phrase), std::tuple(cat.account.id, bob.account.id, 104));
+}
+
+TEST_F(Games, ABlackOnTheBreakBringsANewRackForTheOpponent) {
+  PoolClient ann(servers_, "Annie", "pool-hongkong"), bob(servers_, "Bobby", "pool-hongkong");
+  StartGame(ann, bob);
+  const JkqStepPackage place{JkqStepKind::Place, {-20, 1}};
+  ann.Send(place);
+  ann.Shoot(AimThatSinksTheBlack(ann.game, place), 1);
+  bob.UntilJudged();
+  EXPECT_TRUE(bob.game.Status().firstCue && bob.game.IsUserOnStep(1));
+  auto other = PlayOutAside(bob);
+  ann.UntilJudged();
+  ann.PlayOut();
+  other.get();
+  EXPECT_EQ(bob.corrections, 0);
 }
 
 // The cue ball lies behind the blue, with the one red far beyond it.

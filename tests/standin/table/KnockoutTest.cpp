@@ -59,6 +59,7 @@ TEST_F(Knockouts, EightPlayersReachAChampionThroughSevenGames) {
   for (PoolClient& player : players) {
     const int wins = run++->get();
     EXPECT_EQ(CoinsOf(player), 10000 - kFee + (wins == 3 ? 3000 : wins == 2 ? 1000 : 0));
+    EXPECT_EQ(servers_.Books(player.account.id)["games"]["knockoutTitles"].asInt(), wins == 3);
   }
   EXPECT_EQ(FinalWins(players.front()), kWholeBracket);
 }

@@ -26,6 +26,7 @@ class Seating : public TableTest {
 
 TEST_F(Seating, RematchesKeepTheScoreUntilOneCannotPay) {
   PlayQuickGame();
+  EXPECT_EQ(ann_.Next<MsgAGG>().scores, (std::array{1, 0}));
   servers_.Control(kLastShot);
   bob_.Command(TableCommand::Ready);
   ann_.Until([&] { return ann_.seats.at(1).state & SeatFlag::kReady; });
