@@ -7,7 +7,7 @@
 #include "engine/core/Geometry.h"
 
 // The scripts that chose the stage.
-class ChampionScriptPort {
+class ChampionResultPort {
  public:
   // The desk's description with the outcome added, as JSON.
   virtual void endChampionGame(const std::string& result) = 0;
@@ -15,7 +15,7 @@ class ChampionScriptPort {
   virtual bool replayChampionGame(const std::string& description) = 0;
 
  protected:
-  ~ChampionScriptPort() = default;
+  ~ChampionResultPort() = default;
 };
 
 // The help windows. Each runs `closed` when the player dismisses it.
