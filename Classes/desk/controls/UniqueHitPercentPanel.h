@@ -2,8 +2,6 @@
 
 #include "desk/controls/GameNodeEx.h"
 
-class ClippingNodeEx;
-
 namespace engine {
 class DigitLabel;
 class ProgressNode;
@@ -50,18 +48,17 @@ class UniqueHitPercentPanel : public GameNodeEx {
   bool IsPulling() const;
   bool TutorialAllowsPull() const;
   void Pull(const engine::Touch& touch);
-  void Shoot();
   void CancelShot();
-  void ShowWheels(bool show);
+  // Where in the slot that power lies.
+  engine::Vec2 SlotPoint(float power) const;
 
   engine::Node* background_ = nullptr;
   engine::ProgressNode* fill_ = nullptr;
   engine::Node* frame_ = nullptr;
-  ClippingNodeEx* clip_ = nullptr;
+  engine::Node* slot_ = nullptr;  // clips the cue
   engine::Sprite* cue_ = nullptr;
   engine::Node* lastShot_ = nullptr;
   engine::DigitLabel* number_ = nullptr;
-  engine::Rect track_;
   Filling filling_;
   float power_ = 0;
   int cueId_ = -1;

@@ -94,8 +94,8 @@ bool PoolBaseEx::TraceAimPath() {
 
 void PoolBaseEx::NoteBallContact(const TryCollData& contact) {
   aim_.hitBallIndex = contact.hitBall;
-  aim_.aimPath.push_back(PhyPointToViewPoint(PlaceOf(contact.end)));
-  aim_.cueLineEnd = PhyPointToViewPoint(PlaceAfterASecond(contact.end));
+  aim_.aimPath.push_back(PhyPointToViewPoint(PlaceOf(contact.cueContact)));
+  aim_.cueLineEnd = PhyPointToViewPoint(PlaceAfterASecond(contact.cueContact));
   if (aim_.aimPath.size() == 1) aim_.cueLineEnd = CutAimerLine(aim_.aimPath.front(), aim_.cueLineEnd);
   aim_.targetLineEnd =
       CutAimerLine(GetBallViewPos(contact.hitBall), PhyPointToViewPoint(PlaceAfterASecond(contact.hitContact)));
