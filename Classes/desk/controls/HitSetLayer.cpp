@@ -23,7 +23,7 @@ void SlideIn(Node& plane, Vec2 place, float scale) {
   plane.RunAction(act::MoveTo(kShowSeconds, place));
 }
 
-act::ActionRef SlideOut(const Node& plane, float seconds) {
+ActionRef SlideOut(const Node& plane, float seconds) {
   return act::MoveTo(seconds, {plane.GetX(), -DesignSize().height});
 }
 
@@ -95,7 +95,9 @@ void HitSetLayer::ChangePlane(Plane front) {
 
 Vec2 HitSetLayer::AnglePlaneCorner() const { return anglePlane_->GetPosition() - anglePlane_->GetContentCenter(); }
 
-float HitSetLayer::ElevationAt(Vec2 point) const { return (point - AnglePlaneCorner() - needle_->GetPosition()).Angle(); }
+float HitSetLayer::ElevationAt(Vec2 point) const {
+  return (point - AnglePlaneCorner() - needle_->GetPosition()).Angle();
+}
 
 bool HitSetLayer::IsTouchPointPlane(Vec2 point) const {
   return point.DistanceTo(hitPlane_->GetPosition()) <= kHitPlaneRadius;

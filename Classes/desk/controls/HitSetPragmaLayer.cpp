@@ -34,8 +34,8 @@ void HitSetPragmaLayer::Init() {
   menu_ = Add<Menu>();
   button_ = menu_->Add<MenuItem>({.at = place, .name = "SpinButton"}, kFace, kFace, [this] { HitBtPress(); });
   marker_ = button_->Add<Sprite>({.z = 5}, "BallDeskLayer_HitPoint_Small.png");
-  lock_ = Add<Sprite>({.at = place + Vec2(0, 4), .z = 10, .scale = 0.8F, .visible = false},
-                      "BallDeskLayer_ItemOOXX.png");
+  lock_ =
+      Add<Sprite>({.at = place + Vec2(0, 4), .z = 10, .scale = 0.8F, .visible = false}, "BallDeskLayer_ItemOOXX.png");
   AddElevation();
   AddGreyLook();
   SetHitPragma({}, 0);

@@ -213,7 +213,9 @@ bool PoolBaseEx::bIsAllDeskFreeBall() const {
 
 int PoolBaseEx::GetOutBall() const { return kqClient_ ? kqClient_->Status().GetOutBall() : 0; }
 
-std::uint8_t PoolBaseEx::GetFoulResult() const { return kqClient_ ? kqClient_->Status().foulResult : GetSnFoulReason(); }
+std::uint8_t PoolBaseEx::GetFoulResult() const {
+  return kqClient_ ? kqClient_->Status().foulResult : GetSnFoulReason();
+}
 
 JkqEndReason PoolBaseEx::GetEndResult() const { return kqClient_ ? kqClient_->Status().endResult : JkqEndReason::None; }
 

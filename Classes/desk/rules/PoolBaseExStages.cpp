@@ -13,15 +13,24 @@ namespace {
 
 std::uint64_t ScoreOf(const CHeroScore& score, DeskActionType action, unsigned count) {
   switch (action) {
-    case DeskActionType::Score: return score.GetBaseScore() * count;
-    case DeskActionType::Combo: return score.GetComboScore(count);
-    case DeskActionType::NumberRun: return score.GetNumberScore(count);
-    case DeskActionType::LuckBall: return score.GetLuckyBallScore();
-    case DeskActionType::LuckHole: return score.GetLuckyHoleScore();
-    case DeskActionType::MultiBall: return score.GetMultiScore(count);
-    case DeskActionType::DoubleLuck: return score.GetLuckyDoubleScore();
-    case DeskActionType::Clearance: return score.GetClearanceScore();
-    default: return 0;
+    case DeskActionType::Score:
+      return score.GetBaseScore() * count;
+    case DeskActionType::Combo:
+      return score.GetComboScore(count);
+    case DeskActionType::NumberRun:
+      return score.GetNumberScore(count);
+    case DeskActionType::LuckBall:
+      return score.GetLuckyBallScore();
+    case DeskActionType::LuckHole:
+      return score.GetLuckyHoleScore();
+    case DeskActionType::MultiBall:
+      return score.GetMultiScore(count);
+    case DeskActionType::DoubleLuck:
+      return score.GetLuckyDoubleScore();
+    case DeskActionType::Clearance:
+      return score.GetClearanceScore();
+    default:
+      return 0;
   }
 }
 
@@ -55,7 +64,9 @@ std::int64_t PoolBaseEx::GetTotalScore() const { return HasStageLogic() ? StageL
 
 std::int64_t PoolBaseEx::GetCurScore() const { return StageScore() ? StageLogic()->GetCurrentScore() : 0; }
 
-int PoolBaseEx::GetLastStar() const { return HasStageLogic() ? StageLogic()->GetStar() - (newPuzzleLogic_ ? 1 : 0) : 0; }
+int PoolBaseEx::GetLastStar() const {
+  return HasStageLogic() ? StageLogic()->GetStar() - (newPuzzleLogic_ ? 1 : 0) : 0;
+}
 
 int PoolBaseEx::GetCurStar() const {
   return newPuzzleLogic_ ? static_cast<int>(newPuzzleLogic_->GetCurrentScore()) : GetLastStar();

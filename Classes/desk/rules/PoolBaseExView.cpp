@@ -68,7 +68,9 @@ void PoolBaseEx::SetViewMapping(bool snooker) {
   view_.viewOffset = engine::DesignCenter() - Vec2(0, mapping.drop);
 }
 
-float PoolBaseEx::GetBallRadius() const { return skqClient_ ? PhyFloatToViewFloat(kSnookerBallUnits) : kPoolBallPoints; }
+float PoolBaseEx::GetBallRadius() const {
+  return skqClient_ ? PhyFloatToViewFloat(kSnookerBallUnits) : kPoolBallPoints;
+}
 
 Vec2 PoolBaseEx::PhyPointToViewPoint(VectorF2 point) const {
   return view_.viewOffset + Vec2(point.x, point.y) * view_.viewScale;

@@ -252,12 +252,13 @@ DeskScreen::Buttons AddButtons(DeskLayer& desk) {
 // ---- Snooker
 
 void AddBreakPanel(DeskLayer& desk, DeskScreen::Snooker& snooker) {
-  auto* panel =
-      desk.Add<NineSlice>({.at = FromCenter({0, -320}), .z = kButtonsZ, .scale = 0.9F}, "Pad_Big_Tip.png", Size(800, 76));
+  auto* panel = desk.Add<NineSlice>({.at = FromCenter({0, -320}), .z = kButtonsZ, .scale = 0.9F}, "Pad_Big_Tip.png",
+                                    Size(800, 76));
   for (int i = 0; i < std::ssize(snooker.breakCounts); ++i) {
     const Vec2 ball(90 * i + 120, 38);
     panel->Add<Sprite>({.at = ball}, fmt::format("Desk_Snooker_{}Ball_Big.png", i + 1));
-    snooker.breakCounts[i] = panel->Add<Label>({.at = ball + Vec2(22, 0), .anchor = anchor::kLeft}, "x0", LocFont(), 26.0F);
+    snooker.breakCounts[i] =
+        panel->Add<Label>({.at = ball + Vec2(22, 0), .anchor = anchor::kLeft}, "x0", LocFont(), 26.0F);
   }
   snooker.breakPanel = panel;
 }
