@@ -14,7 +14,7 @@ class EightBallReferee final : public RefereeOf<CJkqClient, JkqStepKind> {
     game_.BeginGame(&kRuler);
     game_.RestoreConfig({.specHoleMode = static_cast<JkqCallMode>(setup.pocketCall)});
     Rack(setup);
-    if (!setup.layout.empty()) GiveSolidsToBreaker();
+    if (rules::CountOnTable(game_.Table(), kFirstSolid, rules::kLastStripe) < rules::kLastStripe) GiveSolidsToBreaker();
   }
 
   Feats FeatsOf(int seat) const override {

@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "TableClient.h"
@@ -9,21 +10,6 @@ namespace {
 using namespace MPLOGIC_JKQ;
 using namespace MPLOGIC_SKQ;
 using Outcome = GameEndUserInfo::Outcome;
-
-VectorF2 AimThatSinksTheBlack(const CJkqClient& racked, const JkqStepPackage& place) {
-  CJkqClient trial;
-  EightBall::Prepare(trial);
-  for (float y = -1; y < 1; y += 0.001f) {
-    trial.RestoreGame(racked.PackageGame());
-    trial.Step(0, place);
-    trial.Table().SetAimerPos(15, y);
-    trial.Table().SetHitPercent(1);
-    trial.Step(0, {.kind = JkqStepKind::Shot, .data = rules::PackShot(trial.Table())});
-    RunToRest(trial.Table());
-    if (trial.Table().GetPoolInfo()->blackPocketed) return {15, y};
-  }
-  throw std::runtime_error("no break sinks the black");
-}
 
 class Games : public TableTest {
  protected:
@@ -183,11 +169,13 @@ TEST_F(Games, ChatReachesPlayersAndWatchersUnderTheSendersOwnId) {
 }
 
 TEST_F(Games, ABlackOnTheBreakBringsANewRackForTheOpponent) {
+  std::string layout = "layout 0 0 5";
+  for (int ball = 1; ball < kPoolBallCount; ++ball)
+    layout += fmt::format(" {} {} {}", ball, 3 * ball - 24, ball == 8 ? 14 : -9);
+  servers_.Control(layout);
   PoolClient ann(servers_, "Annie", "pool-hongkong"), bob(servers_, "Bobby", "pool-hongkong");
   StartGame(ann, bob);
-  const JkqStepPackage place{JkqStepKind::Place, {-20, 1}};
-  ann.Send(place);
-  ann.Shoot(AimThatSinksTheBlack(ann.game, place), 1);
+  ann.Shoot({0, 12}, 0.3f);
   bob.UntilJudged();
   EXPECT_TRUE(bob.game.Status().firstCue && bob.game.IsUserOnStep(1));
   auto other = PlayOutAside(bob);
