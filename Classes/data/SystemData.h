@@ -182,9 +182,9 @@ class SystemData : public Singleton<SystemData>,
     std::string error;  // As shown to the player.
   };
 
-  // Sends when there is a connection.
-  void Send(const auto& message);
-  bool SendWatched(const auto& message);
+  // `request` is a Send... operation of the login connection.
+  void SendUnwatched(auto request, const auto&... arguments);
+  bool SendWatched(auto request, const auto&... arguments);
   void CheckLmReviceMsg();
   void CheckRgsReviceMsg();
   void SystemDelTimer();
@@ -197,7 +197,7 @@ class SystemData : public Singleton<SystemData>,
   void PayBackToGame();
   void FinishPurchase(const PayItemInfo& pack);
 
-  void OnProfileReply(const std::string& mark, const std::string& body);
+  static void OnProfileReply(const std::string& mark, const std::string& body);
   static void OnProfile(UserId user, const std::string& reply);
   void UpHead();
 

@@ -150,11 +150,13 @@ class UserDocData : public Singleton<UserDocData>, public HttpRequestProtocol, p
   DocCheckInfo StampFor(UserId user) const;
   void ClearBelongings();
   UserDocBaseInfo& EditUser(UserId user);
+  // Never the player's own record, which only messages about the player may change.
+  UserDocBaseInfo& CachedUser(UserId user);
   UserDocBaseInfo& ApplyCard(const MPMSG::UserCard& card, const MPMSG::UserOutfit& outfit);
   void Charge(bool byCoins, std::int64_t amount);
   void ReportCue(int cue);
   void ReportSkin(int cue, CueSkinType skin);
-  CueAttributes MaximaOf(int cue);
+  std::optional<CueAttributes> MaximaOf(int cue);
   void OnGuestAccount(const std::string& body);
   void OnSocialAccount(std::string_view typeAndId, const std::string& body);
 

@@ -27,6 +27,7 @@ constexpr bool IsRepair(int id) { return id >= kFirstCue + kRepairOffset && id <
 // Everybody has these.
 constexpr bool IsBuiltIn(int id) { return id == kFreeCue || id == kFreeTable || id == kStarterCue; }
 
+inline constexpr int kCueDurability = 50;  // Of a cue bought for coins, and what a repair adds.
 inline constexpr std::int64_t kSecondsPerDay = 86400;
 
 struct RentPeriod {

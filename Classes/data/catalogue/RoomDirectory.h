@@ -18,7 +18,7 @@ bool IsSnookerRoom(RoomType type);
 struct ServerInfoEx : MPMSG::ServerInfo {
   static constexpr RoomCity kDisabled = 255;
 
-  std::string nameKey;
+  std::string nameKey{};
   RoomCity city = 0;
   std::int32_t level = 0;  // The order of the rooms, and their stars less one.
   std::int32_t minExperience = 0;

@@ -8,14 +8,14 @@ enum class GameMoneyType : std::uint8_t { Gems = 11, Coins = 12, Chips = 13 };
 
 // A pack that is sold for real money.
 struct PayItemInfo {
-  std::string billingPoint;  // The store's product code.
-  std::string price;
-  std::string currency;
+  std::string billingPoint{};  // The store's product code.
+  std::string price{};
+  std::string currency{};
   GameMoneyType payType = GameMoneyType::Coins;
   std::uint64_t amount = 0;
   std::uint8_t bonusPercent = 0;
-  std::string icon;
-  std::string nameKey;
+  std::string icon{};
+  std::string nameKey{};
   std::uint16_t packCount = 0;  // Names the pack in an order.
 
   double PriceAsNumber() const;

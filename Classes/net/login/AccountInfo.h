@@ -13,6 +13,8 @@ struct AccountInfo {
   std::uint64_t loginKey = 0;  // Handed out at the last login; 0 for none.
   MPMSG::Text<128> socialId{};
 
+  bool IsSocial() const { return type == AccountType::Social && !socialId.Empty(); }
+
   static constexpr void Fields(auto& io, auto& self) {
     io(self.type, self.userId, self.name, self.password, self.loginKey, self.socialId);
   }

@@ -22,13 +22,16 @@ using ServerMap = std::map<std::uint8_t, std::vector<LmServerItem>>;
 // Takes the last address of the device's region, or else of the first region that has one. Unset when none is left.
 LmServerItem TakeServer(ServerMap& servers);
 
+// The one server of the test network.
+LmServerItem TestLoginServer();
+
 // The addresses that one login connection knows.
 struct ServerLists {
   ServerMap login;
   ServerMap proxies;
 
   LmServerItem GetItemFromServerList() { return TakeServer(login); }
-  // The login servers of the last session, or else those of the deployment.
+  // The login servers that the settings pin, before those of the last session; without either, the default ones.
   void ReadServerListFromLoc();
   void WriteServerListToLoc() const;
   void ReplaceServers(const std::vector<MPMSG::PhyServerInfo>& addresses);
