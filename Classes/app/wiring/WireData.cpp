@@ -21,7 +21,8 @@ struct GameDataAdapter final : SystemDataPort {
   std::optional<PropLook> GetPropLook(int propId) override {
     const PropTypeInfoEX* type = GameData().GetPropInfo(propId);
     if (!type) return std::nullopt;
-    return PropLook{prop::IsCue(propId), type->riseSource, type->displayGrade, type->chineseName.Str(), type->otherName.Str()};
+    return PropLook{prop::IsCue(propId), type->riseSource, type->displayGrade, type->chineseName.Str(),
+                    type->otherName.Str()};
   }
 
   std::optional<FamousPortrait> GetFamousPortrait(int headId) override {
@@ -41,13 +42,15 @@ struct DocumentAdapter final : UserDocPort {
 
   Player GetPlayer() override {
     const UserDocInfo& player = UserDoc().getuserInfo();
-    return {player.userId, UserDoc().GetUserTmpPwd(), player.experience, static_cast<std::uint64_t>(player.coins), player.headAwaitsReview};
+    return {player.userId, UserDoc().GetUserTmpPwd(), player.experience, static_cast<std::uint64_t>(player.coins),
+            player.headAwaitsReview};
   }
 
   std::vector<UserHead> GetKnownHeads() override {
     std::vector<UserHead> heads;
     for (const auto& [id, user] : UserDoc().GetKnownUsers()) {
-      heads.push_back({static_cast<std::int64_t>(id), static_cast<std::int8_t>(user.sex), static_cast<std::int8_t>(user.headKind), user.face});
+      heads.push_back({static_cast<std::int64_t>(id), static_cast<std::int8_t>(user.sex),
+                       static_cast<std::int8_t>(user.headKind), user.face});
     }
     return heads;
   }

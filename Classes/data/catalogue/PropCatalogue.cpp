@@ -200,7 +200,8 @@ void PropCatalogue::SetLimitProps(const std::vector<MPMSG::PropDiscount>& offers
 
 void PropCatalogue::TakeLimitPropStock(std::uint16_t offerId, int count) {
   const auto found = offers_.find(offerId);
-  if (found != offers_.end()) found->second.stock = static_cast<std::uint16_t>(std::max(found->second.stock - count, 0));
+  if (found != offers_.end())
+    found->second.stock = static_cast<std::uint16_t>(std::max(found->second.stock - count, 0));
 }
 
 std::optional<MPMSG::MsgPTI> PropCatalogue::ReadPtiMsg() { return ReadCache<MPMSG::MsgPTI>(files::PropCache()); }

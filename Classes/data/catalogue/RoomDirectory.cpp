@@ -11,12 +11,12 @@ constexpr RoomCity kLastCity = 4;
 constexpr float kCrowded = 0.7f;
 
 constexpr std::pair<std::string_view, std::int32_t ServerInfoEx::*> kSettingKeys[] = {
-    {"level=", &ServerInfoEx::level},          {"exp=", &ServerInfoEx::minExperience},
-    {"exp_m=", &ServerInfoEx::maxExperience},  {"money=", &ServerInfoEx::minCoins},
-    {"exp_m_mon=", &ServerInfoEx::maxCoins},   {"money_1=", &ServerInfoEx::firstPrize},
-    {"money_2=", &ServerInfoEx::secondPrize},  {"table=", &ServerInfoEx::tables},
-    {"line=", &ServerInfoEx::aimLine},         {"eight=", &ServerInfoEx::pocketCall},
-    {"win=", &ServerInfoEx::prize},            {"diamond=", &ServerInfoEx::gemFee},
+    {"level=", &ServerInfoEx::level},         {"exp=", &ServerInfoEx::minExperience},
+    {"exp_m=", &ServerInfoEx::maxExperience}, {"money=", &ServerInfoEx::minCoins},
+    {"exp_m_mon=", &ServerInfoEx::maxCoins},  {"money_1=", &ServerInfoEx::firstPrize},
+    {"money_2=", &ServerInfoEx::secondPrize}, {"table=", &ServerInfoEx::tables},
+    {"line=", &ServerInfoEx::aimLine},        {"eight=", &ServerInfoEx::pocketCall},
+    {"win=", &ServerInfoEx::prize},           {"diamond=", &ServerInfoEx::gemFee},
     {"simple=", &ServerInfoEx::simple},
 };
 

@@ -24,7 +24,8 @@ void PlayerBag::SetBag(const std::vector<UserItemInfo>& items) {
 }
 
 const UserItemInfo* PlayerBag::GetUserPropInfo(int id) {
-  if (id == prop::kStarterCue) bag_.emplace(id, UserItemInfo{.propId = id, .count = 1, .durability = kStarterDurability});
+  if (id == prop::kStarterCue)
+    bag_.emplace(id, UserItemInfo{.propId = id, .count = 1, .durability = kStarterDurability});
   if (prop::IsBuiltIn(id)) bag_.emplace(id, UserItemInfo{.propId = id});
   const auto found = bag_.find(id);
   return found != bag_.end() ? &found->second : nullptr;
@@ -105,7 +106,8 @@ void PlayerBag::LocEvolutionCueProp(int cue, int target) {
   if (FindOwned(target)) {
     LocAddUserProp(target, 1);
   } else {
-    bag_[target] = {.propId = target, .count = 1, .rentEnd = source.rentEnd, .durability = source.durability, .risen = true};
+    bag_[target] = {
+        .propId = target, .count = 1, .rentEnd = source.rentEnd, .durability = source.durability, .risen = true};
   }
   source.durability = 0;
   source.level = 0;

@@ -20,11 +20,21 @@ std::string ChoiceKey(PropItemType kind, UserId user) {
 // False when the value is too low.
 bool Assign(CueSaveConfig& config, CueConfigType type, std::uint16_t value) {
   switch (type) {
-    case CueConfigType::Skin: config.skin = static_cast<CueSkinType>(value); break;
-    case CueConfigType::AutoRepair: config.autoRepair = value != 0; break;
-    case CueConfigType::Force: config.attributes.force = value; return value >= CueSaveConfig::kLeastForce;
-    case CueConfigType::Spin: config.attributes.spin = value; return value >= CueSaveConfig::kLeastSpin;
-    case CueConfigType::AimLine: config.attributes.aimLine = value; break;
+    case CueConfigType::Skin:
+      config.skin = static_cast<CueSkinType>(value);
+      break;
+    case CueConfigType::AutoRepair:
+      config.autoRepair = value != 0;
+      break;
+    case CueConfigType::Force:
+      config.attributes.force = value;
+      return value >= CueSaveConfig::kLeastForce;
+    case CueConfigType::Spin:
+      config.attributes.spin = value;
+      return value >= CueSaveConfig::kLeastSpin;
+    case CueConfigType::AimLine:
+      config.attributes.aimLine = value;
+      break;
   }
   return true;
 }

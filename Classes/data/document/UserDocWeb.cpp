@@ -35,11 +35,11 @@ void UserDocData::WebGetSocialAccount(AccountType type, const std::string& socia
   const std::string signature = Md5Hex(std::to_string(platform) + socialId + SocialSalt());
   const std::string sexField = sex == kUnknownSex ? "" : "&sex=" + url::Encode(sex != 0 ? "女" : "男");
   socialRequest_.Start();
-  PostWebWithMark(fmt::format("{}{}_{}", kSocialMark, static_cast<int>(type), socialId),
-                  GameConfig::getInstance()->GetHostURL("iphoneapi/iphreg.php"),
-                  fmt::format("action=platisbind&plat={}&openid={}&uname={}&sign={}{}&channel={}", platform,
-                              url::Encode(socialId), url::Encode(name), signature, sexField,
-                              url::Encode(device_.channel)));
+  PostWebWithMark(
+      fmt::format("{}{}_{}", kSocialMark, static_cast<int>(type), socialId),
+      GameConfig::getInstance()->GetHostURL("iphoneapi/iphreg.php"),
+      fmt::format("action=platisbind&plat={}&openid={}&uname={}&sign={}{}&channel={}", platform, url::Encode(socialId),
+                  url::Encode(name), signature, sexField, url::Encode(device_.channel)));
 }
 
 void UserDocData::UpdataCpDoc(UserId user) {
@@ -74,8 +74,8 @@ void UserDocData::OnSocialAccount(std::string_view typeAndId, const std::string&
   const Json::Value reply = json::Parse(body);
   if (json::TextMember(reply, "flag") != "success") return PushNotification("Notification_GetSocial_Failed", "");
   const std::size_t split = typeAndId.find('_');
-  PushNotification("Notification_GetSocial", fmt::format("{},{},{},{}", typeAndId.substr(0, split),
-                                                         typeAndId.substr(split + 1),
-                                                         json::TextMember(reply, "uname").value_or(""),
-                                                         json::TextMember(reply, "pwd").value_or("")));
+  PushNotification(
+      "Notification_GetSocial",
+      fmt::format("{},{},{},{}", typeAndId.substr(0, split), typeAndId.substr(split + 1),
+                  json::TextMember(reply, "uname").value_or(""), json::TextMember(reply, "pwd").value_or("")));
 }

@@ -13,7 +13,9 @@ void UserDocBaseInfo::SetIdentity(UserId id, const MPMSG::UserName& sentName, MP
 }
 
 bool DocCheckInfo::isValid(const DocCheckInfo& reader) const {
-  const auto shares = [&](auto text) { return !(reader.*text).Empty() && (reader.*text).View() == (this->*text).View(); };
+  const auto shares = [&](auto text) {
+    return !(reader.*text).Empty() && (reader.*text).View() == (this->*text).View();
+  };
   const auto isAnonymous = [](const DocCheckInfo& device) { return device.wifiMac.Empty() && device.imei.Empty(); };
   return userId == reader.userId && (shares(&DocCheckInfo::identity) || shares(&DocCheckInfo::wifiMac) ||
                                      shares(&DocCheckInfo::imei) || isAnonymous(reader) || isAnonymous(*this));

@@ -86,12 +86,13 @@ void PackLists::AnalyticalWebPayList(const std::string& reply) {
     const auto fields = TextTool::explodeStr(",", product.isString() ? product.asString() : "");
     if (fields.size() < kFields) continue;
     const auto number = [&](int field) { return engine::Value(fields[field]).AsInt64(); };
-    AnalysisPayLocInfo(static_cast<int>(number(kPayType)), {.billingPoint = fields[kBillingPoint],
-                                                            .price = fields[kPrice],
-                                                            .currency = Loc("KEY_MONEY_ICON"),
-                                                            .amount = static_cast<std::uint64_t>(number(kAmount)),
-                                                            .bonusPercent = static_cast<std::uint8_t>(number(kBonus)),
-                                                            .packCount = static_cast<std::uint16_t>(number(kPackCount))});
+    AnalysisPayLocInfo(static_cast<int>(number(kPayType)),
+                       {.billingPoint = fields[kBillingPoint],
+                        .price = fields[kPrice],
+                        .currency = Loc("KEY_MONEY_ICON"),
+                        .amount = static_cast<std::uint64_t>(number(kAmount)),
+                        .bonusPercent = static_cast<std::uint8_t>(number(kBonus)),
+                        .packCount = static_cast<std::uint16_t>(number(kPackCount))});
   }
   SortPacks();
 }

@@ -27,9 +27,12 @@ constexpr float kSettleSeconds = 3;
 
 std::string ProductPrefix(GameMoneyType type, bool throughPlatform) {
   switch (type) {
-    case GameMoneyType::Gems: return throughPlatform ? "Gem " : "g_gem_";
-    case GameMoneyType::Coins: return throughPlatform ? "Coin " : "g_coin_";
-    case GameMoneyType::Chips: return throughPlatform ? "BankNote " : "g_banknote_";
+    case GameMoneyType::Gems:
+      return throughPlatform ? "Gem " : "g_gem_";
+    case GameMoneyType::Coins:
+      return throughPlatform ? "Coin " : "g_coin_";
+    case GameMoneyType::Chips:
+      return throughPlatform ? "BankNote " : "g_banknote_";
   }
   return {};
 }
@@ -41,9 +44,12 @@ std::string ErrorText(const std::string& result) {
 
 const char* ReportedCurrency() {
   switch (GameConfig::getInstance()->getappLanguage()) {
-    case Language::SimplifiedChinese: return "CNY";
-    case Language::TraditionalChinese: return "TWD";
-    default: return "USD";
+    case Language::SimplifiedChinese:
+      return "CNY";
+    case Language::TraditionalChinese:
+      return "TWD";
+    default:
+      return "USD";
   }
 }
 
@@ -67,10 +73,9 @@ bool SystemData::WebGetPayInfo() {
     return true;
   }
   const std::string channel = Utility::getChannelName();
-  const std::string query =
-      fmt::format("action=getmobile_store&gt=mkq&storeid={:d}&language={}&channel={}&ver={}&gameid=1",
-                  channel == "google", static_cast<int>(GameConfig::getInstance()->getappLanguage()),
-                  url::Encode(channel), LoginSocket::AppVersion());
+  const std::string query = fmt::format(
+      "action=getmobile_store&gt=mkq&storeid={:d}&language={}&channel={}&ver={}&gameid=1", channel == "google",
+      static_cast<int>(GameConfig::getInstance()->getappLanguage()), url::Encode(channel), LoginSocket::AppVersion());
   GetWebWithMark(kPayListMark, InterfaceAddress(query));
   return false;
 }
@@ -96,11 +101,11 @@ void SystemData::RequestOrder(const PayItemInfo& pack) {
   PlatformBase& platform = *GetPlatformBase();
   const bool own = platform.PlatformHavePay();
   if (!own || platform.PlatformHavePayLoading()) LoadDlg::ShowLoadDlg(kOrderDialog, "KEY_LOAD_GETORDER", 0, 0);
-  const std::string query = fmt::format(
-      "action=makeorder_mobile&uname={}&wpost=mkq&wid={}&puser={}&ptype={}&wnum={}",
-      url::Encode(UserDoc().getuserInfo().ShownName()), static_cast<int>(pack.payType),
-      own ? url::Encode(platform.GetUserName()) : kStoreUser, own ? platform.GetTypeNumber() : kStoreType,
-      pack.packCount);
+  const std::string query =
+      fmt::format("action=makeorder_mobile&uname={}&wpost=mkq&wid={}&puser={}&ptype={}&wnum={}",
+                  url::Encode(UserDoc().getuserInfo().ShownName()), static_cast<int>(pack.payType),
+                  own ? url::Encode(platform.GetUserName()) : kStoreUser, own ? platform.GetTypeNumber() : kStoreType,
+                  pack.packCount);
   GetWebWithMark(own ? kPlatformOrderMark : kStoreOrderMark, InterfaceAddress(query));
 }
 
@@ -127,7 +132,8 @@ void SystemData::PayCallback(const std::string& result) {
 void SystemData::PayBackToGame() {
   ModalManager::getInstance()->RemoveModalLayer(kOrderDialog);
   const bool paid = payment_.error.empty();
-  TipDlg::showTipDlg("MODE_TAG_IOSRECHARGETIP", paid ? Loc("KEY_TIP_BUY_SUCCESS") : payment_.error, Tips_Type::Info, true);
+  TipDlg::showTipDlg("MODE_TAG_IOSRECHARGETIP", paid ? Loc("KEY_TIP_BUY_SUCCESS") : payment_.error, Tips_Type::Info,
+                     true);
   const std::optional<PayItemInfo> pack = std::exchange(payment_.pack, std::nullopt);
   if (paid && pack) FinishPurchase(*pack);
 }

@@ -188,7 +188,8 @@ void SystemData::WebUploadUserHead() {
   if (!picture) return;
   UserDocInfo& player = UserDoc().player_;
   const auto id = static_cast<std::int64_t>(player.userId);
-  PostWebWithMark("UpLoadUserHead", InterfaceAddress(), fmt::format("action=uploadimg&uid={}&ext=png&pic={}", id, *picture));
+  PostWebWithMark("UpLoadUserHead", InterfaceAddress(),
+                  fmt::format("action=uploadimg&uid={}&ext=png&pic={}", id, *picture));
   player.headAwaitsReview = true;
 }
 
@@ -196,8 +197,8 @@ void SystemData::UpUserCountryCode() {
   const UserDocInfo& player = UserDoc().getuserInfo();
   std::string country = player.countryCode.Str();
   for (char& letter : country) letter = static_cast<char>(std::toupper(static_cast<unsigned char>(letter)));
-  const std::string path =
-      fmt::format("webservice/getgps.php?action=saveCountry&uid={}&country_code={}", player.userId, url::Encode(country));
+  const std::string path = fmt::format("webservice/getgps.php?action=saveCountry&uid={}&country_code={}", player.userId,
+                                       url::Encode(country));
   GetWebWithMark("UP_USER_LOC", GameConfig::getInstance()->GetHostURL(path));
 }
 

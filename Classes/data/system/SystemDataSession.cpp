@@ -85,7 +85,8 @@ bool SystemData::LmIsConnect() const { return login_ && login_->IsConnected(); }
 void SystemData::LmReGetAllInfo() {
   if (!UserDoc().getbOnLineStatus()) return;
   if (!login_ || !login_->ContinueSocket()) return CheckLmFailed();
-  LoadDlg::ShowLoadDlg(LoginSocket::kReloginDialog, "KEY_LOGIN_CHECK_LOAD", kReloginSeconds, [this] { CheckLmFailed(); }, 0);
+  LoadDlg::ShowLoadDlg(
+      LoginSocket::kReloginDialog, "KEY_LOGIN_CHECK_LOAD", kReloginSeconds, [this] { CheckLmFailed(); }, 0);
 }
 
 void SystemData::DelActiveLoginSocket() {

@@ -70,11 +70,16 @@ const char* LoginRefusalKey(MsgId request, int code) {
   if (request == MsgId::UGQ) return code == LoginError::kAppTooOld ? "KEY_APP_LOWVER" : "KEY_LOGON_FAIL";
   const bool byPassword = request == MsgId::ULG;
   switch (code) {
-    case LoginError::kNoSuchUser: return "KEY_LOGON_NOUSER";
-    case LoginError::kLocked: return "KEY_LOGON_LOCK";
-    case LoginError::kWrongSecret: return byPassword ? "KEY_LOGON_PASS" : "KEY_LOGON_PASS_EX";
-    case LoginError::kLoggedInAgain: return byPassword ? "KEY_LOGON_AGAINERR" : "KEY_LOGON_FAIL";
-    default: return "KEY_LOGON_FAIL";
+    case LoginError::kNoSuchUser:
+      return "KEY_LOGON_NOUSER";
+    case LoginError::kLocked:
+      return "KEY_LOGON_LOCK";
+    case LoginError::kWrongSecret:
+      return byPassword ? "KEY_LOGON_PASS" : "KEY_LOGON_PASS_EX";
+    case LoginError::kLoggedInAgain:
+      return byPassword ? "KEY_LOGON_AGAINERR" : "KEY_LOGON_FAIL";
+    default:
+      return "KEY_LOGON_FAIL";
   }
 }
 
@@ -88,17 +93,28 @@ void PostRefusal(MsgId request, int code) {
   const JsonMembers ofPurchase = {{"code", code}, {"itemType", 0}, {"itemCount", 0}};
   const JsonMembers ofUpgrade = {{"code", code}, {"itemType", 0}};
   switch (request) {
-    case MsgId::BPT: return PostJson("Notification_CoinResult", ofPurchase);
-    case MsgId::BPD: return PostJson("Notification_GemResult", ofPurchase);
-    case MsgId::DCP: return PostJson("Notification_LimitResult", ofPurchase);
-    case MsgId::UGC: return PostJson("Notification_CueLvUpResult", ofUpgrade);
-    case MsgId::ADC: return PostJson("Notification_CueRiseResult", ofUpgrade);
-    case MsgId::SPC: return PostJson("Notification_SellResult", {{"msgCode", code}});
-    case MsgId::COP: return PostJson("Notification_SynFlagResult", {{"code", code}});
-    case MsgId::FAT: return PostJson("Notification_LikeUserResult", {{"code", code}});
-    case MsgId::MiniGame: return PostJson("Notification_MiniResult", {{"code", code}});
-    case MsgId::FFA: return PushNotification("Notification_ChallengeResult", code);
-    default: return;
+    case MsgId::BPT:
+      return PostJson("Notification_CoinResult", ofPurchase);
+    case MsgId::BPD:
+      return PostJson("Notification_GemResult", ofPurchase);
+    case MsgId::DCP:
+      return PostJson("Notification_LimitResult", ofPurchase);
+    case MsgId::UGC:
+      return PostJson("Notification_CueLvUpResult", ofUpgrade);
+    case MsgId::ADC:
+      return PostJson("Notification_CueRiseResult", ofUpgrade);
+    case MsgId::SPC:
+      return PostJson("Notification_SellResult", {{"msgCode", code}});
+    case MsgId::COP:
+      return PostJson("Notification_SynFlagResult", {{"code", code}});
+    case MsgId::FAT:
+      return PostJson("Notification_LikeUserResult", {{"code", code}});
+    case MsgId::MiniGame:
+      return PostJson("Notification_MiniResult", {{"code", code}});
+    case MsgId::FFA:
+      return PushNotification("Notification_ChallengeResult", code);
+    default:
+      return;
   }
 }
 
@@ -109,56 +125,102 @@ bool LoginSocket::DisPatchMessage(wire::ByteView message) {
   MarkReceived();
   GameData().StopCheckLmSend();
   switch (IdOf(message)) {
-    case MsgId::MGI: return Deliver(message, this, &LoginSocket::OnMGI);
-    case MsgId::UIF: return Deliver(message, this, &LoginSocket::OnUIF);
-    case MsgId::ERR: return Deliver(message, this, &LoginSocket::OnERR);
-    case MsgId::TYP: return Deliver(message, this, &LoginSocket::OnTYP);
-    case MsgId::VER: return Deliver(message, this, &LoginSocket::OnVER);
-    case MsgId::LTM: return Deliver(message, this, &LoginSocket::OnLTM);
-    case MsgId::LDC: return Deliver(message, this, &LoginSocket::OnLDC);
-    case MsgId::RMG: return Deliver(message, this, &LoginSocket::OnRMG);
-    case MsgId::AFF: return Handle(message, OnAFF);
+    case MsgId::MGI:
+      return Deliver(message, this, &LoginSocket::OnMGI);
+    case MsgId::UIF:
+      return Deliver(message, this, &LoginSocket::OnUIF);
+    case MsgId::ERR:
+      return Deliver(message, this, &LoginSocket::OnERR);
+    case MsgId::TYP:
+      return Deliver(message, this, &LoginSocket::OnTYP);
+    case MsgId::VER:
+      return Deliver(message, this, &LoginSocket::OnVER);
+    case MsgId::LTM:
+      return Deliver(message, this, &LoginSocket::OnLTM);
+    case MsgId::LDC:
+      return Deliver(message, this, &LoginSocket::OnLDC);
+    case MsgId::RMG:
+      return Deliver(message, this, &LoginSocket::OnRMG);
+    case MsgId::AFF:
+      return Handle(message, OnAFF);
 
-    case MsgId::PTI: return Deliver<MsgPTI>(message, [&](const MsgPTI& props) { OnPTI(props, BodyOf(message)); });
-    case MsgId::PCI: return Deliver<MsgPCI>(message, [&](const MsgPCI& cues) { OnPCI(cues, BodyOf(message)); });
-    case MsgId::SVE: return Handle(message, OnSVE);
-    case MsgId::RDC: return Handle(message, OnRDC);
-    case MsgId::MAI: return Handle(message, OnMAI);
-    case MsgId::MCI: return Handle(message, OnMCI);
+    case MsgId::PTI:
+      return Deliver<MsgPTI>(message, [&](const MsgPTI& props) { OnPTI(props, BodyOf(message)); });
+    case MsgId::PCI:
+      return Deliver<MsgPCI>(message, [&](const MsgPCI& cues) { OnPCI(cues, BodyOf(message)); });
+    case MsgId::SVE:
+      return Handle(message, OnSVE);
+    case MsgId::RDC:
+      return Handle(message, OnRDC);
+    case MsgId::MAI:
+      return Handle(message, OnMAI);
+    case MsgId::MCI:
+      return Handle(message, OnMCI);
 
-    case MsgId::PCH: return Deliver<MsgPCH>(message, [this](const MsgPCH&) { AskForPlayer(); });
-    case MsgId::UGI: return Handle(message, OnUGI);
-    case MsgId::GME: return Handle(message, OnGME);
-    case MsgId::RPA: return Handle(message, OnRPA);
-    case MsgId::RUCG: return Handle(message, OnRUCG);
-    case MsgId::UPL: return Handle(message, OnUPL);
-    case MsgId::GSI: return Handle(message, OnGSI);
-    case MsgId::GSU: return Handle(message, OnGSU);
-    case MsgId::MUM: return Deliver(message, this, &LoginSocket::OnMUM);
-    case MsgId::RCW: return Handle(message, OnRCW);
-    case MsgId::RCH: return Handle(message, OnRCH);
-    case MsgId::RCA: return Deliver(message, this, &LoginSocket::OnRCA);
+    case MsgId::PCH:
+      return Deliver<MsgPCH>(message, [this](const MsgPCH&) { AskForPlayer(); });
+    case MsgId::UGI:
+      return Handle(message, OnUGI);
+    case MsgId::GME:
+      return Handle(message, OnGME);
+    case MsgId::RPA:
+      return Handle(message, OnRPA);
+    case MsgId::RUCG:
+      return Handle(message, OnRUCG);
+    case MsgId::UPL:
+      return Handle(message, OnUPL);
+    case MsgId::GSI:
+      return Handle(message, OnGSI);
+    case MsgId::GSU:
+      return Handle(message, OnGSU);
+    case MsgId::MUM:
+      return Deliver(message, this, &LoginSocket::OnMUM);
+    case MsgId::RCW:
+      return Handle(message, OnRCW);
+    case MsgId::RCH:
+      return Handle(message, OnRCH);
+    case MsgId::RCA:
+      return Deliver(message, this, &LoginSocket::OnRCA);
 
-    case MsgId::RPT: return Handle(message, OnRPT);
-    case MsgId::RPD: return Handle(message, OnRPD);
-    case MsgId::SPC: return Handle(message, store::ApplySale);
-    case MsgId::COP: return Handle(message, store::ApplyComposition);
-    case MsgId::DCP: return Handle(message, store::ApplyOffer);
-    case MsgId::UGC: return Handle(message, store::ApplyLevelUp);
-    case MsgId::ADC: return Handle(message, store::ApplyRise);
-    case MsgId::DOR: return Handle(message, OnDOR);
+    case MsgId::RPT:
+      return Handle(message, OnRPT);
+    case MsgId::RPD:
+      return Handle(message, OnRPD);
+    case MsgId::SPC:
+      return Handle(message, store::ApplySale);
+    case MsgId::COP:
+      return Handle(message, store::ApplyComposition);
+    case MsgId::DCP:
+      return Handle(message, store::ApplyOffer);
+    case MsgId::UGC:
+      return Handle(message, store::ApplyLevelUp);
+    case MsgId::ADC:
+      return Handle(message, store::ApplyRise);
+    case MsgId::DOR:
+      return Handle(message, OnDOR);
 
-    case MsgId::FIN: return Deliver(message, this, &LoginSocket::OnFIN);
-    case MsgId::FSI: return Deliver(message, this, &LoginSocket::OnFSI);
-    case MsgId::RFB: return Deliver(message, this, &LoginSocket::OnRFB);
-    case MsgId::FAT: return Deliver(message, this, &LoginSocket::OnFAT);
-    case MsgId::FDL: return Deliver(message, this, &LoginSocket::OnFDL);
-    case MsgId::FFA: return Deliver(message, this, &LoginSocket::OnFFA);
-    case MsgId::FFD: return Deliver(message, this, &LoginSocket::OnFFD);
-    case MsgId::FFM: return Deliver(message, this, &LoginSocket::OnFFM);
-    case MsgId::FFS: return Deliver(message, this, &LoginSocket::OnFFS);
-    case MsgId::RUM: return Deliver(message, this, &LoginSocket::OnRUM);
-    default: return true;
+    case MsgId::FIN:
+      return Deliver(message, this, &LoginSocket::OnFIN);
+    case MsgId::FSI:
+      return Deliver(message, this, &LoginSocket::OnFSI);
+    case MsgId::RFB:
+      return Deliver(message, this, &LoginSocket::OnRFB);
+    case MsgId::FAT:
+      return Deliver(message, this, &LoginSocket::OnFAT);
+    case MsgId::FDL:
+      return Deliver(message, this, &LoginSocket::OnFDL);
+    case MsgId::FFA:
+      return Deliver(message, this, &LoginSocket::OnFFA);
+    case MsgId::FFD:
+      return Deliver(message, this, &LoginSocket::OnFFD);
+    case MsgId::FFM:
+      return Deliver(message, this, &LoginSocket::OnFFM);
+    case MsgId::FFS:
+      return Deliver(message, this, &LoginSocket::OnFFS);
+    case MsgId::RUM:
+      return Deliver(message, this, &LoginSocket::OnRUM);
+    default:
+      return true;
   }
 }
 
@@ -189,7 +251,8 @@ void LoginSocket::OnMUM(const MsgMUM& message) {
 void LoginSocket::OnRCA(const MsgRCA& message) {
   rankRewardReceived_ = true;
   for (const RankPrize& prize : {message.worldPrize, message.levelPrize}) {
-    if (message.userId == UserDoc().GetUserId() && prize.count > 0) UserDoc().LocAddCoinsOrProp(prize.propId, prize.count);
+    if (message.userId == UserDoc().GetUserId() && prize.count > 0)
+      UserDoc().LocAddCoinsOrProp(prize.propId, prize.count);
   }
   PostJson("Notification_RankReward", {{"worldRank", message.worldRank},
                                        {"worldType", message.worldPrize.propId},

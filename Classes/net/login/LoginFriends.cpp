@@ -57,7 +57,8 @@ void LoginSocket::OnFIN(const MsgFIN& message) {
 }
 
 void LoginSocket::OnFSI(const MsgFSI& message) {
-  PostJson("Notification_SearchUserResult", {{"code", 0}, {"userIdArray", UserDoc().UpUserFriendInfo(message.records)}});
+  PostJson("Notification_SearchUserResult",
+           {{"code", 0}, {"userIdArray", UserDoc().UpUserFriendInfo(message.records)}});
 }
 
 void LoginSocket::OnRFB(const MsgRFB& message) {
@@ -104,7 +105,8 @@ void LoginSocket::OnFFM(const MsgFFM& message) {
   if (!GameData().GetServerRoomInfo(challenge.room.View()) || !IsPlayer(challenge.challengerName)) return;
   const auto opponent = UserDoc().GetUserBaseInfo(KeptName(challenge.targetName));
   const std::int64_t age = GameConfig::getInstance()->GetServerTime() - message.serverSeconds;
-  if (opponent && std::abs(age) <= kAcceptanceLifeSeconds) StartChallenge(Player().userId, opponent->userId, challenge.room, 0);
+  if (opponent && std::abs(age) <= kAcceptanceLifeSeconds)
+    StartChallenge(Player().userId, opponent->userId, challenge.room, 0);
 }
 
 void LoginSocket::OnFFS(const MsgFFS& message) {

@@ -50,7 +50,8 @@ LoginSocket::LoginSocket(const AccountInfo& account) : account_(account) { serve
 
 bool LoginSocket::ConnectSocket() {
   loginWatch_.Start();
-  if (!server_.IsSet()) server_ = Config().getappNet() == kTestNet ? TestLoginServer() : servers_.GetItemFromServerList();
+  if (!server_.IsSet())
+    server_ = Config().getappNet() == kTestNet ? TestLoginServer() : servers_.GetItemFromServerList();
   if (server_.IsSet()) CustomCreate(server_.host.Str(), server_.port);
   return server_.IsSet();
 }
@@ -88,9 +89,14 @@ void LoginSocket::OfferUpdate(const MobileGameInfo& update) {
   const bool forced = AppVersion() < update.minimumVersion;
   const std::string text = Loc(forced ? "KEY_MSG_APPVER_TOOLOW" : "KEY_MSG_APPVER_LOW", update.latestVersion / 100.0,
                                JxTool::GBKTOUTF8(update.notice.View()));
-  MsgDlg* dialog = MsgDlg::ShowMsgDlg(kVersionDialog, text, "KEY_MSGBOX_UPDATE", WhileAlive(this, [this] { BtUpdate(); }), true);
+  // The dialog may outlive this connection.
+  const engine::Weak<LoginSocket> connection(this);
+  const auto download = [connection] {
+    if (connection) connection->BtUpdate();
+  };
+  MsgDlg* dialog = MsgDlg::ShowMsgDlg(kVersionDialog, text, "KEY_MSGBOX_UPDATE", download, true);
   if (!dialog || forced) return;
-  dialog->SetOtherBt("KEY_MSGBOX_CANCLE", [connection = engine::Weak<LoginSocket>(this)] {
+  dialog->SetOtherBt("KEY_MSGBOX_CANCLE", [connection] {
     connection ? connection->BtNoUpdate() : ModalManager::getInstance()->RemoveModalLayer(kVersionDialog);
   });
 }
@@ -162,7 +168,8 @@ void LoginSocket::StartSocialSession() {
     engine::Settings::Get().Save(offeredKey, true);
   }
   if (social.userEmail.empty()) return;
-  Config().StatisticsEvents_Custom("BindUserEmail", fmt::format("{},{},{}", account_.userId, social.userEmail, social.userName));
+  Config().StatisticsEvents_Custom("BindUserEmail",
+                                   fmt::format("{},{},{}", account_.userId, social.userEmail, social.userName));
 }
 
 void LoginSocket::OnRMG(const MsgRMG& message) {

@@ -52,7 +52,8 @@ ServerMap DefaultServers() {
   ServerMap servers;
   for (const DefaultRegion& region : kDefaultRegions) {
     const std::string pattern = Deployment::Text(region.setting, region.pattern);
-    for (int n = 1; n <= region.servers; ++n) Add(servers, ParseAddress(FormatText(pattern, n), kLoginPort, region.type));
+    for (int n = 1; n <= region.servers; ++n)
+      Add(servers, ParseAddress(FormatText(pattern, n), kLoginPort, region.type));
   }
   return servers;
 }
