@@ -53,6 +53,7 @@ class UserDocData : public Singleton<UserDocData>, public HttpRequestProtocol, p
 
   // Never below 0.
   void LocAddUserCoin(std::int64_t delta);
+  void SetUserCoin(std::int64_t coins) { player_.coins = coins; }
   // Of coins when the id is prop::kCoins.
   void LocAddCoinsOrProp(int id, std::int64_t count);
   void LocAddBuyProp(int id, int count, bool byCoins);
