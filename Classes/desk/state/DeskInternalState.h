@@ -65,6 +65,8 @@ class DeskInternalState {
   // The user lets go of the power bar or the cue: commits a placed cue ball and, if the desk agrees, starts the stroke.
   void ReleaseCue();
   void StartDoCueHit(std::int64_t seat);
+  // From StartDoCueHit until the cue meets the ball.
+  bool IsStriking() const { return strikingSeat_.has_value(); }
   void RunHitAction();
   // The cue meets the ball.
   void DoCueHit();
@@ -103,8 +105,9 @@ class DeskInternalState {
 
   void PressWhileAiming(engine::Vec2 point);
   void DragAim(const engine::Touch& touch);
-  void PullCue(const engine::Touch& touch, float angleToAim);
-  void RotateAim(engine::Vec2 to);
+  // Negative points push it forward again.
+  void PullCue(float points);
+  void RotateAim(engine::Vec2 from, engine::Vec2 to);
   void ReportTaughtAim() const;
   void PutDown(engine::Vec2 finger);
   void ReleaseAim(const engine::Touch& touch);
@@ -113,18 +116,23 @@ class DeskInternalState {
   void ReportPottedBalls();
   void RuleOnShot();
   void JudgePractice();
+  bool AnyObjectBallLeft() const;
   void AnnounceTurn(const char* otherwiseKey);
   void AnnounceFoul();
   void Rerack();
   void RestorePottedBalls(bool rollIn);
   void QueueScoreChange();
-  void QueueFeats(bool gameOver);
+  void QueueFeats();
+  void RewardPot(bool gameOver);
+  void RecordWinner();
   void AnnounceChampionResult();
+  void AnnounceResult();
+  void NoticeGroups();
   void FinishShot(bool gameOver);
 
   DeskLayer& desk_;
   DeskStateType state_ = DeskStateType::NotInGame;
-  std::int64_t strikingSeat_ = kLocalSeat;
+  std::optional<std::int64_t> strikingSeat_;
   std::optional<AimDrag> drag_;
   TeachGates gates_;
   BallDragger dragger_;

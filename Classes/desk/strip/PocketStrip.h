@@ -20,7 +20,8 @@ struct BallInLine {
   std::uint8_t ball = 0;
   State state = State::Waiting;
   engine::Vec2 position{};
-  engine::Vec2 turn{};  // radians about the x and y axes, on top of the ball's last orientation
+  // How it has turned since it left the table, as GL takes a matrix.
+  std::array<float, 16> roll{1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
   float scale = 1;
   float slowing = 0;  // points a frame taken off the rolling speed
   Drop drop{};
@@ -35,9 +36,11 @@ class PocketStrip {
   struct Rail {
     StripLayout layout = StripLayout::Right;
     engine::Vec2 screenCenter{};
-    float ballScale = 1;
+    float tableScale = 1;
     bool exists = true;  // without a rail, a ball is gone once it has dropped
   };
+
+  static constexpr int kFastestPace = 5;
 
   PocketStrip() = default;
   PocketStrip(const PocketStrip&) = delete;
@@ -48,7 +51,7 @@ class PocketStrip {
   const std::vector<BallInLine>& Balls() const { return balls_; }
   const BallInLine* Find(int ball) const;
 
-  // Drops the ball from `from` along the curve. `pace` is 0 (slowest) to 5.
+  // Drops the ball from `from` along the curve. `pace` is 0 (slowest) to kFastestPace.
   void Drop(int ball, engine::Vec2 from, const std::array<engine::Vec2, 3>& curve, int pace);
   void RollIn(int ball);
   // Replaces the strip by these balls, at rest.
@@ -56,13 +59,14 @@ class PocketStrip {
   // The balls behind it close the gap.
   void Remove(int ball);
   void Clear();
-  void StopSounds();
 
   void Step();
   // Where the ball that came `place`th rests, counted from 0.
   engine::Vec2 SlotPosition(int place) const;
 
  private:
+  float BallScale() const;
+  engine::Vec2 RailStart() const;
   void StepDrop(BallInLine& entry) const;
   void StartEntering(BallInLine& entry) const;
   void StepEntering(BallInLine& entry) const;

@@ -19,6 +19,10 @@ class GameNodeEx;
 class RunningCueEffect;
 class SnookerShow;
 
+namespace engine {
+class Animation;
+}
+
 // The base of every table scene. It draws the balls and the aim, routes touches to the cue panels or to its state
 // machine, and shows what a shot did. A derived desk decides through the V_ hooks who plays, how a shot leaves the
 // device and what follows it; the I_ operations are what the state machine, the panels and the desks ask of the view.
@@ -136,12 +140,14 @@ class DeskLayer : public engine::Layer, public ResAutoPool, public Notification 
   void I_UpdataAimLine();
   void SetAimLength(int segment, float length);
   void I_ReflushCuePos();
+  // Where the tip stands at the present power.
+  engine::Vec2 DrawnBackCuePoint() const;
   // The aim as the cue arm's rotation.
   float I_GetCueRotateDegree();
   void ArmStartRotation(float degrees, bool strike);
   void RunDoHit() { state_.RunHitAction(); }
 
-  // ---- The cue and the cloth (cue/DeskCue.cpp)
+  // ---- The cue, its trail and the cloth (cue/DeskCue.cpp, cue/DeskTrail.cpp)
 
   void I_SetHitPoint(float x, float y);
   void I_SetUpperAngle(float radians);
@@ -205,7 +211,8 @@ class DeskLayer : public engine::Layer, public ResAutoPool, public Notification 
   void I_ShowRbRiseTip(bool icons, const std::string& text, float seconds);
   // The key's text, for two seconds.
   void ShowBriefTip(std::string_view key);
-  void I_HideRbRiseTip(bool onlyIfTemporary);
+  // `sparesTimed` leaves alone a tip that will go by itself.
+  void I_HideRbRiseTip(bool sparesTimed);
   void I_ShowCenterRiseTip(const std::string& text, float seconds);
   void I_StopCenterRiseTip();
   void I_ShowSnookerDeskTip(bool withPoints, const std::vector<std::string>& keys, const std::string& name = {});
@@ -226,6 +233,9 @@ class DeskLayer : public engine::Layer, public ResAutoPool, public Notification 
   void I_EndTagerBallAction();
   void I_ComNextBallIndex(bool rotate);
   void I_SetLuckIndex(int ball, int pocket);
+
+  // ---- The balls (balls/DeskBalls.cpp)
+
   // In the editor a hidden ball shows as its role's mark.
   void SetPuzzleBallShow(int ball, bool show);
 
@@ -268,9 +278,10 @@ class DeskLayer : public engine::Layer, public ResAutoPool, public Notification 
     engine::Weak<engine::Node> prompt;
   };
   struct Effects {
-    engine::Ref<RunningCueEffect> cue;
+    RunningCueEffect* cue = nullptr;
     engine::ParticleEmitter* tail = nullptr;
     SnookerShow* snooker = nullptr;
+    std::map<unsigned, engine::Ref<engine::Animation>> pocketEffects;
     std::vector<engine::Node*> highlights;
     std::vector<engine::Node*> tipIcons;
     int tipSeconds = 2;
@@ -280,6 +291,7 @@ class DeskLayer : public engine::Layer, public ResAutoPool, public Notification 
   void InitDeskLayer();
   void InitMeshObj();
   void InitStrip();
+  void ReadEquipment();
   void ResetCueControls();
   void ResetTableMarks();
   void ShowSnookerCounts();
@@ -288,7 +300,11 @@ class DeskLayer : public engine::Layer, public ResAutoPool, public Notification 
   void DragPanel(const engine::Touch& touch);
   FineTuningPanel* HeldWheel() const;
   bool MayHitFirst();
+  void TurnArmToAim();
+  void HideBallIcons();
+  bool BelongsInStrip(int ball);
   void OnRepairResult(const std::string& reply);
+  void OnCueRepaired(int cueId, bool wasWorn);
   void DismissRepairPrompt();
   void HideRepairButton();
   void CollectLuck(int pocket, int ball, bool animate);
@@ -297,8 +313,10 @@ class DeskLayer : public engine::Layer, public ResAutoPool, public Notification 
   void ShowLuckBall();
   void UpdateRoleMarks();
   void ShowFeatImage(const DeskAction& action);
+  void HideFeat();
   void ShowClearance();
   void ShowFeatScore(const DeskAction& action);
+  bool IsBallDrawn(int ball);
   void DrawBall(engine::Renderer& renderer, const engine::Affine& toWorld, int ball);
   SnookerShow& GetSnookerShow();
 
