@@ -69,7 +69,8 @@ void DeskLayer::ArmStartRotation(float degrees, bool strike) {
   const float seconds = ArmTurnSeconds(arm->GetRotation(), degrees);
   arm->StopAllActions();
   if (seconds > 0) {
-    arm->RunAction(act::Sequence(act::RotateTo(seconds, degrees), strike ? act::Call([this] { RunDoHit(); }) : nullptr));
+    arm->RunAction(
+        act::Sequence(act::RotateTo(seconds, degrees), strike ? act::Call([this] { RunDoHit(); }) : nullptr));
     return;
   }
   arm->SetRotation(degrees);

@@ -3,6 +3,7 @@
 #include <glm/ext/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
 
+#include "desk/screen/ByLayout.h"
 #include "engine/render/TextureCache.h"
 #include "framework/base/FormatText.h"
 #include "framework/resources/ResAutoPool.h"
@@ -13,8 +14,8 @@ namespace {
 
 constexpr int kBands = 24;
 constexpr int kMeridians = 40;
-// The light pictures are painted for a ball of this share of their side.
-constexpr float kRadiusPerLightSide = 12.6F / 32;
+constexpr float kPoolLightSide = 32;
+constexpr ByLayout<float> kSnookerLightSide{26.68F, 29, 26.1F};
 
 void AddVertex(Mesh& mesh, float radius, int band, int meridian) {
   const float v = static_cast<float>(band) / kBands;
@@ -25,7 +26,9 @@ void AddVertex(Mesh& mesh, float radius, int band, int meridian) {
   mesh.uvs.insert(mesh.uvs.end(), {1 - u, v});
 }
 
-Ref<Texture> Load(ResAutoPool& pool, const std::string& file) { return TextureCache::Get().Load(pool.addImgFile(file)); }
+Ref<Texture> Load(ResAutoPool& pool, const std::string& file) {
+  return TextureCache::Get().Load(pool.addImgFile(file));
+}
 
 void LoadRun(ResAutoPool& pool, std::span<Ref<Texture>> pictures, const char* pattern, int number) {
   for (Ref<Texture>& picture : pictures) picture = Load(pool, FormatText(pattern, number++));
@@ -69,7 +72,7 @@ Matrix4 RollOf(Vec2 move, float radius) {
 BallPainter::BallPainter(ResAutoPool& pool, const DeskMetrics& desk, float radius)
     : mesh_(createBall(radius)),
       snooker_(desk.type == kSnookerTable),
-      lightSide_(radius / kRadiusPerLightSide),
+      lightSide_(snooker_ ? kSnookerLightSide() / desk.scale : kPoolLightSide),
       light_(Load(pool, "OtherImage.bundle/OtherImg/BallDeskLayer_Light.png")),
       darkLight_(Load(pool, "OtherImage.bundle/OtherImg/BallDeskLayer_Light_Black.png")),
       badSpot_(Load(pool, "OtherImage.bundle/OtherImg/BallDeskLayer_Not.png")) {

@@ -35,7 +35,8 @@ class BallPainter {
   using Picture = engine::Ref<engine::Texture>;
 
   engine::Texture* SkinOf(const Ball& ball) const;
-  void DrawOver(engine::Renderer& renderer, const engine::Affine& toWorld, const Ball& ball, const Picture& picture) const;
+  void DrawOver(engine::Renderer& renderer, const engine::Affine& toWorld, const Ball& ball,
+                const Picture& picture) const;
 
   engine::Mesh mesh_;
   bool snooker_;

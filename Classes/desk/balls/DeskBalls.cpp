@@ -31,7 +31,7 @@ bool DeskLayer::IsBallDrawn(int ball) {
   const CPoolBase& table = *rules_.GetKqGameBase();
   if (table.IsBallOnPool(ball)) return !puzzle_.notDrawn.contains(ball);
   if (const BallInLine* entry = strip_.Find(ball)) return entry->IsShown();
-  return ball == kCueBall && table.IsCueBallInHand() && table.IsStopped() && teaching_.teachStage == 0;
+  return ball == kCueBall && table.IsCueBallInHand() && teaching_.teachStage == 0;
 }
 
 void DeskLayer::DrawBall(Renderer& renderer, const Affine& toWorld, int ball) {

@@ -19,7 +19,7 @@ namespace {
 
 constexpr char kHandRow[] = "Bt_CueLoc";
 
-CueSaveConfig SavedConfig(int cueId) { return UserDocData::getInstance()->GetUserCueConfig(cueId); }
+CueSaveConfig SavedConfig(int cueId) { return UserDoc().GetUserCueConfig(cueId); }
 
 void SetFreeHit(bool on) {
   GameConfig::getInstance()->SetFreeHit(on);
@@ -62,8 +62,8 @@ void DeskLayer::ResetCueHit() {
 }
 
 void DeskLayer::ReadEquipment() {
-  equipment_.tableId = UserDocData::getInstance()->GetCurEquipProp(PropItemType::Table);
-  equipment_.cueId = UserDocData::getInstance()->GetCurEquipProp(PropItemType::Cue);
+  equipment_.tableId = UserDoc().GetCurEquipProp(PropItemType::Table);
+  equipment_.cueId = UserDoc().GetCurEquipProp(PropItemType::Cue);
   equipment_.cueSkin = SavedConfig(equipment_.cueId).skin;
 }
 
@@ -94,7 +94,7 @@ void DeskLayer::RestartCueEffect() {
 
 void DeskLayer::I_SetCuePargam(int cueId, int level) {
   const bool own = V_IsUserOnStep();
-  const CueValues values = ValuesOf(SystemData::getInstance()->GetPropInfo(cueId), cueId == prop::kFreeCue ? 1 : level,
+  const CueValues values = ValuesOf(GameData().GetPropInfo(cueId), cueId == prop::kFreeCue ? 1 : level,
                                     own ? std::optional<int>(SavedConfig(cueId).attributes.aimLine) : std::nullopt);
   rules_.SetCurCueProp(own ? cueId : 0, values.nominal.force, values.nominal.spin);
   rules_.SetCurRealCueProp(values.real.force, values.real.spin);
@@ -102,9 +102,9 @@ void DeskLayer::I_SetCuePargam(int cueId, int level) {
 }
 
 int DeskLayer::ApplyEquippedCue() {
-  const int cueId = UserDocData::getInstance()->GetCurEquipProp(PropItemType::Cue);
+  const int cueId = UserDoc().GetCurEquipProp(PropItemType::Cue);
   I_SetCueInterface(cueId, SavedConfig(cueId).skin);
-  I_SetCuePargam(cueId, UserDocData::getInstance()->GetUserCueStar(cueId));
+  I_SetCuePargam(cueId, UserDoc().GetUserCueStar(cueId));
   return cueId;
 }
 

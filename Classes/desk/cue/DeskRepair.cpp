@@ -15,9 +15,8 @@ using namespace engine;
 
 namespace {
 
-UserDocData& Player() { return *UserDocData::getInstance(); }
-const PropTypeInfoEX* RecordOf(int cueId) { return SystemData::getInstance()->GetPropInfo(cueId); }
-int EquippedCue() { return Player().GetCurEquipProp(PropItemType::Cue); }
+const PropTypeInfoEX* RecordOf(int cueId) { return GameData().GetPropInfo(cueId); }
+int EquippedCue() { return UserDoc().GetCurEquipProp(PropItemType::Cue); }
 
 RepairPrice CoinPriceOf(const PropTypeInfoEX& cue) { return {false, static_cast<std::uint32_t>(cue.coinRepairPrice)}; }
 RepairPrice GemPriceOf(const PropTypeInfoEX& cue) { return {true, static_cast<std::uint32_t>(cue.gemRepairPrices[0])}; }
@@ -25,8 +24,8 @@ RepairPrice GemPriceOf(const PropTypeInfoEX& cue) { return {true, static_cast<st
 RepairPrice PriceOf(const PropTypeInfoEX& cue) { return cue.gemPrice != 0 ? GemPriceOf(cue) : CoinPriceOf(cue); }
 
 bool CanAfford(RepairPrice price) {
-  const std::int64_t funds = price.gems ? Player().GetUserPropCount(prop::kGems)
-                                        : Player().getuserInfo().coins - SystemData::getInstance()->ServerGetMinCoin();
+  const std::int64_t funds = price.gems ? UserDoc().GetUserPropCount(prop::kGems)
+                                        : UserDoc().getuserInfo().coins - GameData().ServerGetMinCoin();
   return std::cmp_greater_equal(funds, price.amount);
 }
 
@@ -36,10 +35,10 @@ void DeskLayer::I_ShowReapirCueTip() {
   HideRepairButton();
   const int cue = EquippedCue();
   if (cue == prop::kFreeCue || repair_keys::Holds(repair_keys::kWindowOpened, cue)) return;
-  if (!Player().GetUserPropInfo(cue) || !RecordOf(cue) || Player().GetUserCueStatus(cue) != CueStatus::Worn) return;
+  if (!UserDoc().GetUserPropInfo(cue) || !RecordOf(cue) || UserDoc().GetUserCueStatus(cue) != CueStatus::Worn) return;
   // The cue is equipped anew at every turn, which must not pay for one repair twice.
   if (repair_.underWay == cue) return;
-  if (Player().GetUserCueConfig(cue).autoRepair && V_AutoRepairCoinCue(cue)) {
+  if (UserDoc().GetUserCueConfig(cue).autoRepair && V_AutoRepairCoinCue(cue)) {
     repair_.underWay = cue;
   } else {
     I_ShowRepairMsgTip(cue);
@@ -48,7 +47,7 @@ void DeskLayer::I_ShowReapirCueTip() {
 
 bool DeskLayer::V_AutoRepairCoinCue(int cueId) {
   const PropTypeInfoEX* cue = RecordOf(cueId);
-  return cue && CanAfford(CoinPriceOf(*cue)) && SystemData::getInstance()->ServerRepairProp(cueId, 1, true);
+  return cue && CanAfford(CoinPriceOf(*cue)) && GameData().ServerRepairProp(cueId, 1, true);
 }
 
 void DeskLayer::I_ShowRepairMsgTip(int cueId) {
@@ -57,7 +56,8 @@ void DeskLayer::I_ShowRepairMsgTip(int cueId) {
     const PropTypeInfoEX* cue = RecordOf(cueId);
     if (cue && PriceOf(*cue).amount > 0) {
       DismissRepairPrompt();
-      repair_.prompt = ShowRepairPrompt(*this, PriceOf(*cue), [this] { BtCancleRepair(); }, [this] { BtOkRepair(); });
+      repair_.prompt = ShowRepairPrompt(
+          *this, PriceOf(*cue), [this] { BtCancleRepair(); }, [this] { BtOkRepair(); });
       Settings::Get().Save(repair_keys::kPrompted, cueId);
     }
   }
@@ -86,7 +86,7 @@ void DeskLayer::BtOkRepair() {
   if (!cue) return;
   const RepairPrice price = PriceOf(*cue);
   if (CanAfford(price)) {
-    if (SystemData::getInstance()->ServerRepairProp(repair_.prompted, 1, !price.gems)) repair_.underWay = repair_.prompted;
+    if (GameData().ServerRepairProp(repair_.prompted, 1, !price.gems)) repair_.underWay = repair_.prompted;
   } else if (auto* recharge = Port<RechargePort>::Get()) {
     recharge->ShowRechargeLayer(price.gems ? RechargeType::Gems : RechargeType::Coins, true);
   }
@@ -122,7 +122,7 @@ void DeskLayer::OnCueRepaired(int cueId, bool wasWorn) {
     repair_keys::Forget();
     HideRepairButton();
   }
-  if (wasWorn && (prompted || cueId == EquippedCue())) Player().EquipProp(PropItemType::Cue, cueId);
+  if (wasWorn && (prompted || cueId == EquippedCue())) UserDoc().EquipProp(PropItemType::Cue, cueId);
 }
 
 void DeskLayer::I_ShowRepairSuccessTip(std::uint64_t coinPrice, std::uint64_t gemPrice) {

@@ -33,12 +33,14 @@ void DeskLayer::I_SetHaveTailing(int tailId) {
   if (IsTail(tailId) && effects_.tail) StopAndHide(effects_.tail);
 }
 
-void DeskLayer::I_UpdateTail() { I_SetHaveTailing(rules::kTailBase + rules_.GetCSTailing(PoolBaseEx::kSeatOnTurn)); }
+void DeskLayer::I_UpdateTail() {
+  I_SetHaveTailing(rules::item::kTailBase + rules_.GetCSTailing(PoolBaseEx::kSeatOnTurn));
+}
 
 void DeskLayer::I_AutoUseCueTail() {
   if (!V_IsUserOnStep()) return I_SetHaveTailing(kNoTail);
   for (int id = kFirstTail; IsTail(id); ++id) {
-    if (UserDocData::getInstance()->GetUserHaveProp(id)) return I_SetHaveTailing(id);
+    if (UserDoc().GetUserHaveProp(id)) return I_SetHaveTailing(id);
   }
 }
 

@@ -33,7 +33,8 @@ Node* AddNotice(Node& parent, Size size, const char* textKey, float fontSize) {
 }
 
 void AddPrice(Node& notice, RepairPrice price, Vec2 iconPlace, Color color) {
-  auto* icon = notice.Add<Sprite>({.at = iconPlace}, JxTool::GetPropResFileName(price.gems ? prop::kGems : prop::kCoins));
+  auto* icon =
+      notice.Add<Sprite>({.at = iconPlace}, JxTool::GetPropResFileName(price.gems ? prop::kGems : prop::kCoins));
   if (icon->GetWidth() > 0) icon->SetScale(kIconWidth / icon->GetWidth());
   notice.Add<Label>({.at = iconPlace + Vec2(20, 0), .anchor = anchor::kLeft, .color = color},
                     std::to_string(price.amount), kNumberFont, 18.0F);

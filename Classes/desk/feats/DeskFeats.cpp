@@ -22,13 +22,20 @@ constexpr char kNextFeat[] = "NextFeat";
 
 const char* PictureOf(DeskActionType kind) {
   switch (kind) {
-    case DeskActionType::Combo: return "Desk_Stick.png";
-    case DeskActionType::NumberRun: return "Desk_Combo.png";
-    case DeskActionType::LuckBall: return "Desk_LuckBall.png";
-    case DeskActionType::LuckHole: return "Desk_LuckHole.png";
-    case DeskActionType::MultiBall: return "Desk_DoubleKill.png";
-    case DeskActionType::DoubleLuck: return "Desk_DoubleLuck.png";
-    default: return nullptr;
+    case DeskActionType::Combo:
+      return "Desk_Stick.png";
+    case DeskActionType::NumberRun:
+      return "Desk_Combo.png";
+    case DeskActionType::LuckBall:
+      return "Desk_LuckBall.png";
+    case DeskActionType::LuckHole:
+      return "Desk_LuckHole.png";
+    case DeskActionType::MultiBall:
+      return "Desk_DoubleKill.png";
+    case DeskActionType::DoubleLuck:
+      return "Desk_DoubleLuck.png";
+    default:
+      return nullptr;
   }
 }
 
@@ -123,9 +130,9 @@ void DeskLayer::ShowFeatScore(const DeskAction& action) {
   const ScoreLook look = LookOf(action);
   if (look.sound) PlaySound(look.sound);
   // The strip's first cell, '/', is the sign.
-  auto* score = Add<DigitLabel>(
-      {.at = DesignCenter() + Vec2(280, -60), .z = kScoreZ, .anchor = anchor::kCenter, .scale = 0.1F},
-      fmt::format("/{}", std::abs(action.score)), addImgFile(look.digits), Size(38, 60), '/');
+  auto* score =
+      Add<DigitLabel>({.at = DesignCenter() + Vec2(280, -60), .z = kScoreZ, .anchor = anchor::kCenter, .scale = 0.1F},
+                      fmt::format("/{}", std::abs(action.score)), addImgFile(look.digits), Size(38, 60), '/');
   score->RunAction(act::Sequence(act::Spawn(act::ScaleTo(0.2F, 1), act::MoveBy(0.2F, kRise)), act::ScaleTo(0.1F, 0.8F),
                                  act::Delay(0.3F), act::Spawn(act::FadeOut(0.3F), act::MoveBy(0.3F, kRise)),
                                  act::RemoveSelf()));

@@ -57,7 +57,8 @@ void SnookerShow::ShowNumber(int points, Vec2 place) {
   auto* number = Add<DigitLabel>({.at = place, .z = kNumberZ, .anchor = anchor::kCenter, .scale = 0.1F},
                                  std::to_string(points), addImgFile(look.digits), look.cell);
   number->Add<Sprite>({.at = {number->GetWidth() / 2, number->GetHeight() + 4}, .anchor = anchor::kBottom}, look.badge);
-  number->RunAction(act::Sequence(act::ScaleTo(0.3F, 1.2F), act::ScaleTo(0.1F, 1), act::Delay(0.4F), act::RemoveSelf()));
+  number->RunAction(
+      act::Sequence(act::ScaleTo(0.3F, 1.2F), act::ScaleTo(0.1F, 1), act::Delay(0.4F), act::RemoveSelf()));
 }
 
 void SnookerShow::ShowCentury() {
@@ -111,7 +112,8 @@ void SnookerShow::ShowSpotlights() {
 }
 
 void SnookerShow::ShowHalo() {
-  const ActionRef flash = act::Sequence(act::Animate(FrameRun("SnookerLight2 (%d).png", 1, 29, 0.05F)), act::Delay(0.2F));
+  const ActionRef flash =
+      act::Sequence(act::Animate(FrameRun("SnookerLight2 (%d).png", 1, 29, 0.05F)), act::Delay(0.2F));
   Add<Sprite>({.at = DesignCenter(), .z = kLightZ, .scale = 2})
       ->RunAction(act::Sequence(act::Repeat(5, flash), act::RemoveSelf()));
 }
@@ -124,9 +126,9 @@ void SnookerShow::StartFireworks() {
 
 void SnookerShow::PrefectFireEffect(std::size_t launcher) {
   const Vec2 place = DesignCenter() + kLaunchers[launcher].sky.At({drand48(), drand48()});
-  fireworks_.push_back(Add<ParticleEmitter>(
-      {.at = place, .z = kParticleZ},
-      FormatText("OtherImage.bundle/Particle/Snooker_Fireworks_%d.plist", 1 + RandomBelow(9))));
+  fireworks_.push_back(
+      Add<ParticleEmitter>({.at = place, .z = kParticleZ},
+                           FormatText("OtherImage.bundle/Particle/Snooker_Fireworks_%d.plist", 1 + RandomBelow(9))));
   PlaySound(FormatText("Sound.bundle/sfx_firework_%d.mp3", RandomBelow(4)));
   After(kLaunchers[launcher].timer, RandomTenths(30), [this, launcher] { PrefectFireEffect(launcher); });
 }

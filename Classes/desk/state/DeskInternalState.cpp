@@ -52,10 +52,14 @@ void DeskInternalState::LeaveState(DeskStateType state) {
 void DeskInternalState::EnterState(DeskStateType state) {
   desk_.HideHands();
   switch (state) {
-    case DeskStateType::BallInHand: return EnterBallInHand();
-    case DeskStateType::Aiming: return EnterAiming();
-    case DeskStateType::Running: return EnterRunning();
-    case DeskStateType::NotInGame: return;
+    case DeskStateType::BallInHand:
+      return EnterBallInHand();
+    case DeskStateType::Aiming:
+      return EnterAiming();
+    case DeskStateType::Running:
+      return EnterRunning();
+    case DeskStateType::NotInGame:
+      return;
   }
 }
 

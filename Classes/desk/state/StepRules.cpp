@@ -64,12 +64,19 @@ bool DeskInternalState::AnyObjectBallLeft() const {
 
 void DeskInternalState::AnnounceResult() {
   switch (Rules().GetLastResult()) {
-    case ShotResult::Miss: return AnnounceTurn("KEY_GAME_CUE_NORMAL");
-    case ShotResult::MissAgain: return desk_.ShowBriefTip("KEY_GAME_CUE_CONNECT");
-    case ShotResult::Foul: return AnnounceFoul();
-    case ShotResult::BreakFoul: AnnounceFoul(); return RestorePottedBalls(true);
-    case ShotResult::Rerack: return Rerack();
-    default: return;
+    case ShotResult::Miss:
+      return AnnounceTurn("KEY_GAME_CUE_NORMAL");
+    case ShotResult::MissAgain:
+      return desk_.ShowBriefTip("KEY_GAME_CUE_CONNECT");
+    case ShotResult::Foul:
+      return AnnounceFoul();
+    case ShotResult::BreakFoul:
+      AnnounceFoul();
+      return RestorePottedBalls(true);
+    case ShotResult::Rerack:
+      return Rerack();
+    default:
+      return;
   }
 }
 
@@ -189,6 +196,4 @@ void DeskInternalState::QueueFeats() {
   }
 }
 
-void DeskInternalState::RecordWinner() {
-  UserDocData::getInstance()->setbCpLastResult(Rules().GetWhoIsTurn() == kPlayerSeat);
-}
+void DeskInternalState::RecordWinner() { UserDoc().setbCpLastResult(Rules().GetWhoIsTurn() == kPlayerSeat); }

@@ -21,7 +21,9 @@ struct ShotSoFar {
   bool nothingPotted = true;
 };
 
-ShotSoFar Summarise(const auto& info) { return {info.cueCushions != 0 || info.firstContact != 0, info.firstPocketed == 0}; }
+ShotSoFar Summarise(const auto& info) {
+  return {info.cueCushions != 0 || info.firstContact != 0, info.firstPocketed == 0};
+}
 
 ShotSoFar Summarise(const CPoolBase& table, bool snooker) {
   return snooker ? Summarise(*table.GetSnookerInfo()) : Summarise(*table.GetPoolInfo());

@@ -1,6 +1,7 @@
 // What a finger on the table does: places the cue ball, aims, and with free hit pulls the cue.
 #include "desk/aim/AimRules.h"
 #include "desk/controls/UniqueHitPercentPanel.h"
+#include "desk/screen/ByLayout.h"
 #include "desk/view/DeskLayer.h"
 #include "engine/scene/Director.h"
 #include "framework/config/GameConfig.h"
@@ -37,7 +38,8 @@ float PowerPerPulledPoint() {
 
 bool TeachGates::ShutsOutPress() const {
   const bool lowCue = IsBetween(lowCueGate, 101, 102) || IsBetween(lowCueGate, 106, 108);
-  const bool highCue = IsBetween(highCueGate, 201, 211) && highCueGate != kHighCueAiming && highCueGate != kHighCueFineAim;
+  const bool highCue =
+      IsBetween(highCueGate, 201, 211) && highCueGate != kHighCueAiming && highCueGate != kHighCueFineAim;
   return lowCue || highCue || IsBetween(angelGate, 223, 229);
 }
 
@@ -64,9 +66,8 @@ void DeskInternalState::PressWhileAiming(Vec2 point) {
     return;
   }
   if (AwaitsPocketCall()) return;
-  drag_ = {.from = point,
-           .aim = Rules().GetAimerPos(true) - desk_.CueBallPoint(),
-           .beganAt = Director::Get().GetTime()};
+  drag_ = {
+      .from = point, .aim = Rules().GetAimerPos(true) - desk_.CueBallPoint(), .beganAt = Director::Get().GetTime()};
   desk_.I_ReflushCuePos();
   desk_.I_SetAimerPos();
   desk_.ShowWheels(true);
@@ -114,7 +115,7 @@ void DeskInternalState::RotateAim(Vec2 from, Vec2 to) {
 }
 
 void DeskInternalState::ReportTaughtAim() const {
-  const bool tall = GameConfig::getInstance()->getdeskLayoutType() == DeskLayoutType::Tall;
+  const bool tall = IsTallLayout();
   const struct {
     bool taught;
     float least, most;

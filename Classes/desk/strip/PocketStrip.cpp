@@ -111,12 +111,21 @@ void PocketStrip::Step() {
   int place = 0;
   for (BallInLine& entry : balls_) {
     switch (entry.state) {
-      case State::Dropping: StepDrop(entry); break;
-      case State::Waiting: if (!entryTaken) StartEntering(entry); break;
-      case State::Entering: StepEntering(entry); break;
-      case State::Rolling: StepRolling(entry, place); break;
+      case State::Dropping:
+        StepDrop(entry);
+        break;
+      case State::Waiting:
+        if (!entryTaken) StartEntering(entry);
+        break;
+      case State::Entering:
+        StepEntering(entry);
+        break;
+      case State::Rolling:
+        StepRolling(entry, place);
+        break;
       case State::Resting:
-      case State::Gone: break;
+      case State::Gone:
+        break;
     }
     if (entry.state == State::Rolling || entry.state == State::Resting) {
       ++place;

@@ -136,9 +136,11 @@ void DeskLayer::I_StartTagerBallAction() {
     const bool next = ball == targets_.highlighted;
     const bool qualifies = V_IsVsMode() ? rules_.IsTarget(ball, kNoNominatedBall) : next;
     if (!qualifies || ball == targets_.luckBall || !rules_.GetKqGameBase()->IsBallOnPool(ball)) continue;
-    auto* ring = screen_.table.ballLayer->Add<Sprite>(
-        {.at = rules_.GetBallViewPos(ball), .scale = 0.1F, .color = next ? color::kYellow : color::kWhite, .opacity = 0},
-        "BallDeskLayer_Volumes_Ball.png");
+    auto* ring = screen_.table.ballLayer->Add<Sprite>({.at = rules_.GetBallViewPos(ball),
+                                                       .scale = 0.1F,
+                                                       .color = next ? color::kYellow : color::kWhite,
+                                                       .opacity = 0},
+                                                      "BallDeskLayer_Volumes_Ball.png");
     ring->RunAction(Pulse(IsSnooker() ? 0.8F : 0.9F));
     effects_.highlights.push_back(ring);
   }

@@ -1,7 +1,7 @@
 // The table view's words: the tips at the bottom right and in the middle, and the snooker referee's panel.
+#include "desk/screen/ByLayout.h"
 #include "desk/view/DeskLayer.h"
 #include "desk/view/NodeMoves.h"
-#include "framework/config/GameConfig.h"
 #include "framework/tool/JxTool.h"
 #include "framework/ui/UiKit.h"
 
@@ -72,7 +72,7 @@ void DeskLayer::ResetRbTip() {
 void DeskLayer::AddTipIcons(const std::vector<int>& balls) {
   if (balls.empty()) return;
   const DeskScreen::CornerTip& tip = screen_.cornerTip;
-  const bool tall = GameConfig::getInstance()->getdeskLayoutType() == DeskLayoutType::Tall;
+  const bool tall = IsTallLayout();
   const Vec2 origin = tall ? tip.center + Vec2(-tip.size.width / 2, -20)
                            : tip.ballRow->GetPosition() + Vec2(tip.ballRow->GetWidth(), 0);
   const float size = std::min(kIconRowWidth / static_cast<float>(balls.size()) - kIconGap, kIconSize);

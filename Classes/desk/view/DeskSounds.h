@@ -17,9 +17,7 @@ inline constexpr std::array<const char*, 7> kPreloaded = {kBall,  kCushion,     
 
 // The volume of two balls that meet at this speed, in the table's units a second.
 constexpr float BallContactGain(float speed) {
-  constexpr struct {
-    float above, gain;
-  } kSteps[] = {{150, 1}, {108, 0.9F}, {20, 0.6F}, {10, 0.3F}, {5, 0.1F}};
+  constexpr struct { float above, gain; } kSteps[] = {{150, 1}, {108, 0.9F}, {20, 0.6F}, {10, 0.3F}, {5, 0.1F}};
   for (const auto& step : kSteps) {
     if (speed > step.above) return step.gain;
   }
