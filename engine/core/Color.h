@@ -13,6 +13,12 @@ inline constexpr int kOpaque = 255;
 struct Color {
   std::uint8_t r = 255, g = 255, b = 255, a = kOpaque;
 
+  // Clamps to the range of a channel.
+  static constexpr std::uint8_t Channel(Number auto value) {
+    return static_cast<std::uint8_t>(value > 0 ? (static_cast<int>(value) < 255 ? static_cast<int>(value) : 255) : 0);
+  }
+  static constexpr int Product(int x, int y) { return (x * y + 127) / 255; }
+
   constexpr Color() = default;
   constexpr Color(Number auto red, Number auto green, Number auto blue) : Color(red, green, blue, kOpaque) {}
   constexpr Color(Number auto red, Number auto green, Number auto blue, Number auto alpha)
@@ -25,12 +31,6 @@ struct Color {
     return {Product(r, o.r), Product(g, o.g), Product(b, o.b), Product(a, o.a)};
   }
   constexpr Color Premultiplied() const { return {Product(r, a), Product(g, a), Product(b, a), a}; }
-
-  // Clamps to the range of a channel.
-  static constexpr std::uint8_t Channel(Number auto value) {
-    return static_cast<std::uint8_t>(value > 0 ? (static_cast<int>(value) < 255 ? static_cast<int>(value) : 255) : 0);
-  }
-  static constexpr int Product(int x, int y) { return (x * y + 127) / 255; }
 };
 
 namespace color {
