@@ -1,5 +1,7 @@
 #include "data/catalogue/PropCatalogue.h"
 
+#include <utility>
+
 #include "data/UserDocData.h"
 #include "data/catalogue/Amounts.h"
 #include "data/document/DataFiles.h"

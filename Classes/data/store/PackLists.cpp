@@ -2,7 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cmath>
+#include <span>
 
 #include "data/catalogue/Amounts.h"
 #include "engine/services/Plist.h"

@@ -1,5 +1,7 @@
 #include "data/system/ServerNews.h"
 
+#include <utility>
+
 #include "data/catalogue/Props.h"
 #include "data/store/PackLists.h"
 #include "engine/services/Settings.h"
