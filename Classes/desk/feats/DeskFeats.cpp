@@ -129,10 +129,11 @@ void DeskLayer::ShowFeatScore(const DeskAction& action) {
   constexpr Vec2 kRise{0, 60};
   const ScoreLook look = LookOf(action);
   if (look.sound) PlaySound(look.sound);
+  // The clearance's banner would cover it.
+  const Vec2 start(280, action.kind == DeskActionType::Clearance ? -150 : -60);
   // The strip's first cell, '/', is the sign.
-  auto* score =
-      Add<DigitLabel>({.at = DesignCenter() + Vec2(280, -60), .z = kScoreZ, .anchor = anchor::kCenter, .scale = 0.1F},
-                      fmt::format("/{}", std::abs(action.score)), addImgFile(look.digits), Size(38, 60), '/');
+  auto* score = Add<DigitLabel>({.at = DesignCenter() + start, .z = kScoreZ, .anchor = anchor::kCenter, .scale = 0.1F},
+                                fmt::format("/{}", std::abs(action.score)), addImgFile(look.digits), Size(38, 60), '/');
   score->RunAction(act::Sequence(act::Spawn(act::ScaleTo(0.2F, 1), act::MoveBy(0.2F, kRise)), act::ScaleTo(0.1F, 0.8F),
                                  act::Delay(0.3F), act::Spawn(act::FadeOut(0.3F), act::MoveBy(0.3F, kRise)),
                                  act::RemoveSelf()));
