@@ -1,0 +1,146 @@
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <random>
+
+#include "data/document/DataFiles.h"
+#include "framework/base/Xxtea.h"
+#include "tests/support/data/DataTest.h"
+
+using namespace MPMSG;
+
+namespace {
+
+constexpr int kCoinCue = 42;
+constexpr int kGemCue = 58;
+constexpr int kTable = 251;
+
+class Document : public test::DataTest {
+ protected:
+  Document() {
+    GameData().AnalyticalPtiMsg({{{.id = kCoinCue, .coinPrice = 100}, {.id = kGemCue, .gemPrice = 4}, {.id = kTable}}});
+    doc_.UpUserInfo(UserInfo{.userId = 7, .name = "Annie"});
+  }
+
+  UserDocData& doc_ = UserDoc();
+};
+
+TEST_F(Document, ComesBackAfterARestartInTheAgreedLayout) {
+  doc_.LocAddUserCoin(0x1234);
+  doc_.LocAddUserProp(kCoinCue, 1, 0, 50);
+  doc_.AddUserCueAtlas({60});
+  doc_.SaveLastAccount({.type = AccountType::Guest, .userId = 7, .loginKey = 99});
+  EXPECT_FALSE(doc_.SetCueConfig(kCoinCue, CueConfigType::Force, 79));
+  EXPECT_TRUE(doc_.SetCueConfig(kCoinCue, CueConfigType::Force, 80));
+
+  const wire::Bytes file = SaveQueue::Get().Load({UserFolder() / "Doc7.data", "7F2E9D1B-4A6C-4E3D"}).value();
+  ASSERT_EQ(file.size(), 465u + 31 + 12 + 4);
+  for (const auto& [at, byte] : std::map<int, int>{{0, 'A'}, {16, 7}, {44, 0x12}, {223, 7}, {459, 1}, {465, 42}, {502, 80}, {508, 60}}) {
+    EXPECT_EQ(file[at], byte) << at;
+  }
+
+  UserDocData restarted;
+  restarted.InitData();
+  restarted.CheckDocIsUser(7);
+  EXPECT_EQ(restarted.getstrDeviceIdentify(), doc_.getstrDeviceIdentify());
+  EXPECT_EQ(restarted.GetUserTmpPwd(), 99u);
+  EXPECT_EQ(restarted.getuserInfo().coins, 0x1234);
+  EXPECT_EQ(restarted.GetUserPropCount(kCoinCue), 1);
+  EXPECT_EQ(restarted.GetUserCueConfig(kCoinCue).attributes.force, 80);
+}
+
+TEST_F(Document, ACorruptOneLeavesThePreviousUsersIntact) {
+  doc_.LocAddUserProp(kCoinCue, 3);
+  doc_.WriteUserDocInfo();
+  const wire::Bytes annies = SaveQueue::Get().Load(files::Document(7)).value();
+  UserDocInfo overlong;
+  overlong.userId = overlong.stamp.userId = 8;
+  for (const wire::Bytes& corrupt : {wire::Bytes(100), annies, wire::Write(overlong, UserItemInfo{kGemCue, 1})}) {
+    SaveQueue::Get().Save(files::Document(8), corrupt);
+    doc_.CheckDocIsUser(8);
+    EXPECT_EQ(Player().userId, 8u);
+    EXPECT_EQ(doc_.GetUserPropCount(kCoinCue) + doc_.GetUserPropCount(kGemCue), 0);
+    doc_.CheckDocIsUser(7);
+    EXPECT_EQ(doc_.GetUserPropCount(kCoinCue), 3);
+  }
+}
+
+TEST(DocumentStamp, AcceptsOnlyItsUserOnItsDevice) {
+  const DocCheckInfo stamp{7, "id", "mac", "imei"};
+  EXPECT_TRUE(stamp.isValid({7, "other", "mac", "other"}));
+  EXPECT_TRUE(stamp.isValid({7, "other", "", ""}));
+  EXPECT_FALSE(stamp.isValid({7, "other", "other", ""}));
+  EXPECT_FALSE(stamp.isValid({8, "id", "mac", "imei"}));
+}
+
+TEST_F(Document, RentsRunFromTheLaterOfNowAndTheirEnd) {
+  NCLIB::NcSetTickSource([] { return 0u; });
+  GameConfig::getInstance()->setsysTime(1000);
+  doc_.LocAddUserProp(kGemCue, 1, 10);
+  doc_.LocAddUserProp(kGemCue, 0, 10);
+  EXPECT_EQ(doc_.GetUserCueStatus(kGemCue), CueStatus::Usable);
+  NCLIB::NcAdvanceTickCount(20'000);
+  EXPECT_EQ(doc_.GetUserCueStatus(kGemCue), CueStatus::Worn);
+  NCLIB::NcAdvanceTickCount(80'000);
+  EXPECT_EQ(doc_.GetUserCueStar(kGemCue), 0);
+  doc_.LocAddUserProp(kGemCue, 0, 10);
+  EXPECT_EQ(doc_.GetUserPropInfo(kGemCue)->rentEnd, 1110);
+}
+
+TEST_F(Document, ASoldCueGivesWayToTheFreeOneButATableStays) {
+  for (const int id : {kCoinCue, kTable}) {
+    doc_.LocAddUserProp(id, 1);
+    doc_.EquipProp(GameData().GetPropType(id), id);
+    doc_.LocAddUserProp(id, -1);
+  }
+  EXPECT_EQ(doc_.GetCurEquipProp(PropItemType::Cue, true), kCoinCue);
+  EXPECT_EQ(doc_.GetCurEquipProp(PropItemType::Cue, true), prop::kFreeCue);
+  EXPECT_EQ(doc_.GetCurEquipProp(PropItemType::Table), kTable);
+}
+
+pid_t InChild(const std::function<void()>& work) {
+  const pid_t child = fork();
+  if (child != 0) return child;
+  work();
+  std::exit(0);
+}
+
+TEST(Saving, WhatIsQueuedAtExitIsWritten) {
+  const test::TempFolder folder;
+  const SealedFile file{folder / "file", "key"};
+  waitpid(InChild([&] {
+            for (std::uint8_t n = 1; n <= 20; ++n) SaveQueue::Get().Save(file, wire::Bytes(50'000, n));
+          }), nullptr, 0);
+  EXPECT_EQ(xxtea::ReadFile(file.path, file.key), std::string(50'000, 20));
+}
+
+TEST(Saving, AKillLeavesTheOldFileOrTheNewOne) {
+  constexpr std::size_t kSize = 8000;
+  const test::TempFolder folder;
+  const SealedFile file{folder / "file", "key"};
+  ASSERT_TRUE(xxtea::WriteFile(file.path, std::string(kSize, 0), file.key));
+  std::minstd_rand random(1);
+  for (int round = 0; round < 200; ++round) {
+    int started[2];
+    ASSERT_EQ(pipe(started), 0);
+    const pid_t child = InChild([&] {
+      SaveQueue queue;
+      for (std::uint8_t n = 0; true; ++n) {
+        queue.Save(file, wire::Bytes(kSize, n));
+        queue.Drain();
+        close(std::exchange(started[1], -1));
+      }
+    });
+    close(started[1]);
+    char none = 0;
+    ASSERT_EQ(read(started[0], &none, 1), 0);
+    close(started[0]);
+    usleep(random() % 3000);
+    kill(child, SIGKILL);
+    waitpid(child, nullptr, 0);
+    const std::string kept = xxtea::ReadFile(file.path, file.key).value_or("?");
+    ASSERT_TRUE(kept == std::string(kSize, kept[0])) << round;
+  }
+}
+
+}  // namespace

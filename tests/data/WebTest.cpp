@@ -1,0 +1,84 @@
+#include "engine/io/FileIo.h"
+#include "framework/tool/JxTool.h"
+#include "tests/support/data/DataTest.h"
+#include "tests/support/web/WebListener.h"
+
+using testing::ElementsAre;
+
+namespace {
+
+class DataWeb : public test::DataTest {
+ protected:
+  DataWeb() {
+    Deployment::Set("web.host", web_.Host());
+    Deployment::Set("web.ca", web_.CaFile());
+    UserDoc().UpUserInfo(MPMSG::UserInfo{.userId = 7, .name = "Annie"});
+    Deployment::Set("device.network", "1");
+  }
+
+  test::WebRequest Request(const std::string& action) {
+    EXPECT_TRUE(RunUntil([&] { return !web_.RequestsWith("action", action).empty(); })) << action;
+    return web_.RequestsWith("action", action).at(0);
+  }
+
+  std::string Picture() {
+    WritePicture("picture.png", {4, 4});
+    return engine::ReadWholeFile(UserFolder() / "picture.png").value();
+  }
+
+  test::WebListener web_{[](const test::WebRequest&) { return test::WebReply{"", 503}; }};
+};
+
+TEST_F(DataWeb, TextsAreEncodedOnceAndSignedRaw) {
+  Deployment::Set("salt.social", "pepper");
+  Answer("Notification_GetSocial_Failed", [] { UserDoc().WebGetSocialAccount(AccountType::Social, "a&b=%41", "A B", 1); });
+  const test::WebRequest social = Request("platisbind");
+  EXPECT_EQ(social.Field("openid"), "a&b=%41");
+  EXPECT_EQ(social.Field("sex"), "女");
+  EXPECT_EQ(social.Field("sign"), Md5Hex("33a&b=%41pepper"));
+
+  GameData().upUserAnsition(true, false, true, "more & uid=1");
+  const test::WebRequest survey = Request("surveyToppost2");
+  EXPECT_EQ(survey.Field("advise"), "more & uid=1");
+  EXPECT_EQ(survey.Field("question"), "5");
+}
+
+TEST_F(DataWeb, AChosenHeadIsUploadedAsItIs) {
+  const std::string picture = Picture();
+  Heard("Notification_HeadUpFinish");
+  GameData().UserImageCallbackFunc(picture);
+  EXPECT_EQ(Request("uploadimg").body, "action=uploadimg&uid=7&ext=png&pic=" + picture);
+  EXPECT_THAT(Heard("Notification_HeadUpFinish"), ElementsAre("0", "7"));
+  EXPECT_TRUE(Player().headAwaitsReview);
+
+  GameData().SetAllCardId("1_0_5,2_0");
+  GameData().WebChangeUserHead(kFamousHead, 1);
+  EXPECT_EQ(Player().face, 1);
+  EXPECT_FALSE(Player().headAwaitsReview);
+}
+
+TEST_F(DataWeb, OnlyPicturesAreStoredAndOnlyInTheirFolder) {
+  Heard("Notification_HeadDownFinish");
+  GameData().USHttpRequestWeb("DownUserHead+1", "<html>");
+  GameData().USHttpRequestWeb("DownUserSocialHead+3+id+2", "<html>");
+  GameData().USHttpRequestWeb("DownUserSocialHead+3+../id+3", Picture());
+  GameData().USHttpRequestWeb("DownUserSocialHead+3+i+d+4", Picture());
+  GameData().USHttpRequestWeb("DownUserHead+5", Picture());
+  EXPECT_THAT(Heard("Notification_HeadDownFinish"), ElementsAre("4", "5"));
+  EXPECT_EQ(engine::ReadWholeFile(JxTool::GetNetHeadImagePath(5, false)), Picture());
+}
+
+TEST_F(DataWeb, AProfileDoesNotOverruleTheRunningGame) {
+  constexpr char kProfile[] = R"({"status": 0, "usernum": "9", "username": "一二三四五六七八九", "CountryCode": "US",
+                                  "win": "12", "win_skq": "34", "user_cue": "0", "sex": "9", "face": []})";
+  around_.table.emplace();
+  for (const char* mark : {"DownUserInfo+8", "DownUserInfo+9"}) GameData().USHttpRequestWeb(mark, kProfile);
+  EXPECT_EQ(UserDoc().GetUserBaseInfo(8).ShownName(), "ID:8");
+  const UserDocBaseInfo user = UserDoc().GetUserBaseInfo(9);
+  EXPECT_EQ(user.ShownName(), "一二三四五六七");
+  EXPECT_EQ(user.countryCode.View(), "us");
+  EXPECT_THAT((std::array<std::int64_t, 5>{user.pool.wins, user.snooker.wins, user.cue.id, user.sex, user.headKind}),
+              ElementsAre(0, 34, -1, 1, 2));
+}
+
+}  // namespace

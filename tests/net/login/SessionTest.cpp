@@ -1,0 +1,189 @@
+#include "data/document/DataFiles.h"
+#include "data/system/WallClock.h"
+#include "framework/config/Shortcuts.h"
+#include "framework/tool/TextTool.h"
+#include "net/messages/SessionMessages.h"
+#include "tests/net/login/LoginServerTest.h"
+
+using enum MPMSG::MsgId;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+namespace {
+
+using LoginSession = LoginServerTest;
+
+TEST_F(LoginSession, AGuestLogsInFromAnEmptyFolderPastADeadServer) {
+  Deployment::Set("login.hosts", "127.0.0.1:1," + servers_.Setting("login.hosts"));
+  Answer("Notification_GetGuest", [] { UserDoc().WebGetGuestAccount(); });
+  const AccountInfo guest = UserDoc().getaccountFileInfo().guest;
+  Answer("Notification_GetUserMatch", [&] { GameData().LmLogin(guest); });
+  ASSERT_TRUE(ServerGets(QDC));
+  EXPECT_THAT(Requests(), ElementsAre(MBI, LLS, GSV, ULG, LOG, UGQ, QPA, GSI, QMG, GUCG, QDC));
+  EXPECT_EQ(Player().coins, 3000);
+  EXPECT_EQ(UserDoc().GetCurUserType(), UserType::Guest);
+  EXPECT_EQ(GameData().GetServerRoomInfo("pool-london")->pocketCall, 1);
+
+  const AccountInfo last = UserDoc().getaccountFileInfo().last;
+  Answer("Notification_GetUserMatch", [&] { GameData().LmLogin(last); });
+  EXPECT_TRUE(ServerGets(ULF));
+  EXPECT_THAT(Requests(), testing::Contains(UPC).Times(1));
+  EXPECT_THAT(Requests(), testing::Contains(ULG).Times(1));
+  EXPECT_THAT(around_.calls, IsEmpty());
+}
+
+TEST_F(LoginSession, ASocialAccountIsBoundAndLogsIn) {
+  const std::string bound = Answer("Notification_GetSocial", [] {
+    UserDoc().WebGetSocialAccount(AccountType::Social, "10_01", "Alex", UserDocData::kUnknownSex);
+  });
+  const std::vector<std::string> fields = TextTool::explodeStr(",", bound);
+  ASSERT_THAT(fields, ElementsAre("3", "10_01", testing::_, testing::_));
+  Answer("Notification_GetUserMatch", [&] { GameData().LmLoginWithSocial(AccountType::Social, fields[1], fields[2], fields[3]); });
+  EXPECT_EQ(servers_.Books(Player().userId)["socialId"], "10_01");
+}
+
+TEST_F(LoginSession, TheCatalogueOutlivesTheServer) {
+  LogIn();
+  servers_.Stop();
+  ASSERT_TRUE(RunUntil([&] { return !around_.calls.empty(); }));
+  EXPECT_THAT(around_.calls, ElementsAre("login scene"));
+  SystemData restarted;
+  restarted.InitData();
+  EXPECT_EQ(restarted.GetPropInfo(42)->coinPrice, 1000);
+  EXPECT_EQ(restarted.GetPropInfo(42)->maxima[1].force, 90);
+}
+
+TEST_F(LoginSession, AnUnansweredRequestLogsOutAfterTwentySeconds) {
+  NCLIB::NcSetTickSource([] { return 0u; });  // No heartbeat or probe may come between.
+  LogIn();
+  EXPECT_TRUE(GameData().LmGetSubsidy());
+  Sync();
+  RushSeconds(21);
+  servers_.Set(R"({"ignore": [4271]})");
+  EXPECT_TRUE(GameData().LmSellProp(402, 1));
+  RushSeconds(19);
+  EXPECT_TRUE(GameData().LmIsConnect());
+  RushSeconds(1);
+  EXPECT_THAT(around_.calls, ElementsAre("login scene"));
+  EXPECT_FALSE(GameData().LmGetSubsidy());
+  EXPECT_TRUE(ServerGets(ULF));
+}
+
+TEST_F(LoginSession, TimersKeepTheLoginAliveAcrossTheWrapOfTheTickCount) {
+  NCLIB::NcSetTickSource([] { return UINT32_MAX - 40'000; });
+  LogIn();
+  NCLIB::NcSocketAdvanceTime(30'000);
+  EXPECT_TRUE(ServerGets(LPI));
+  const std::int64_t before = GameConfig::getInstance()->GetServerTime();
+  NCLIB::NcSocketAdvanceTime(30'000);
+  EXPECT_TRUE(ServerGets(UPC));
+  EXPECT_NEAR(GameConfig::getInstance()->GetServerTime(), before + 30, 1);
+
+  Inject(MPMSG::MsgLTM{5 * 86400 + 86399});
+  const auto asked = std::ranges::count(Requests(), QDC);
+  NCLIB::NcSocketAdvanceTime(10'990);
+  Sync();
+  EXPECT_EQ(std::ranges::count(Requests(), QDC), asked);
+  NCLIB::NcSocketAdvanceTime(10);
+  EXPECT_TRUE(ServerGets(QDC, asked + 1));
+}
+
+TEST_F(LoginSession, ALongAbsenceEndsIt) {
+  static std::int64_t now = 0;
+  g_WallClock = [] { return now; };
+  LogIn();
+  for (const int away : {180, 181}) {
+    EXPECT_TRUE(GameData().LmIsConnect());
+    GameData().ChangeAppStatus(AppStatus::Background);
+    now += away;
+    GameData().ChangeAppStatus(AppStatus::Foreground);
+  }
+  EXPECT_FALSE(GameData().LmIsConnect());
+  RushSeconds(2);
+  EXPECT_THAT(around_.calls, ElementsAre("leave rooms", "automatic login scene"));
+}
+
+TEST_F(LoginSession, ARefusalGoesToTheLoginSceneOrElseToADialog) {
+  test::StandIn::Account account = servers_.CreateAccount("Annie");
+  account.passwordDigest[0] ^= 1;
+  StartLogin(account);
+  ASSERT_TRUE(Until(Loc("KEY_LOGON_PASS")));
+  Settle();
+  Tap(Loc("KEY_MSG_RE_LOGIN"));
+  EXPECT_THAT(around_.calls, ElementsAre("login scene"));
+
+  Stage().AddChild(engine::Create<engine::Node>())->SetName(std::string(kLoginLayerName));
+  EXPECT_EQ(Answer("Notification_LoginFail", [&] { GameData().LmLoginWithIdAndTmp(account.id, 1, AccountType::Guest); }),
+            "KEY_LOGON_PASS_EX");
+}
+
+TEST_F(LoginSession, AnOptionalUpdateCanBeDeclinedAndAForcedOneCannot) {
+  const auto account = servers_.CreateAccount("Annie");
+  const auto offer = [&](int minimum) {
+    servers_.Set(fmt::format(R"({{"latestVersion": 399, "minimumVersion": {}}})", minimum));
+    StartLogin(account);
+    ASSERT_TRUE(Until(Loc("KEY_MSGBOX_UPDATE")));
+    Settle();
+  };
+  offer(398);
+  GameData().DelActiveLoginSocket();
+  NCLIB::NcSocketAdvanceTime(1000);
+  ASSERT_TRUE(RunUntil([] { return !engine::OutsideWork::Any(engine::OutsideWork::Kind::Listening); }));
+  RushSeconds(1);
+  Tap(Loc("KEY_MSGBOX_UPDATE"));  // Its connection is gone by now.
+  Tap(Loc("KEY_MSGBOX_CANCLE"));
+  Settle();
+  EXPECT_EQ(Modals().getModalCount(), 0);
+
+  offer(398);
+  EXPECT_THAT(Requests(), testing::Not(testing::Contains(ULG)));
+  Answer("Notification_GetUserMatch", [&] { Tap(Loc("KEY_MSGBOX_CANCLE")); });
+  Settle();
+  offer(399);
+  EXPECT_FALSE(Sees(Loc("KEY_MSGBOX_CANCLE")));
+}
+
+using ServerList = test::DataTest;
+
+std::vector<std::string> Walk(ServerLists lists) {
+  std::vector<std::string> hosts;
+  for (LmServerItem item; (item = lists.GetItemFromServerList()).IsSet();) hosts.push_back(item.host.Str());
+  return hosts;
+}
+
+TEST_F(ServerList, KeepsTheUsableAddressesForTheNextStart) {
+  ServerLists lists;
+  lists.ReplaceServers({{"main", 1, 3}, {"own", 1, 4}, {"web", 80, 4}, {std::string(32, 'x'), 1, 4}, {"proxy", 1, 4, true}});
+  EXPECT_EQ(TakeServer(lists.proxies).host.View(), "proxy");
+  lists.ReadServerListFromLoc();
+  EXPECT_THAT(Walk(lists), ElementsAre("own", "main"));
+
+  SaveQueue::Get().Save(files::ServerList(), wire::Bytes(81, 1));
+  lists.ReadServerListFromLoc();
+  EXPECT_EQ(Walk(lists).size(), 6u);
+}
+
+struct Desk : engine::Node, WatchedDesk {
+  test::ScriptedTable table;
+  int reconnects = 0;
+
+  TableConnection* GetTableConnection() override { return &table; }
+  void ReconnectGameSocket() override { ++reconnects; }
+};
+
+using TableWatchdog = test::DataTest;
+
+TEST_F(TableWatchdog, ReconnectsAfterTwelveSilentSeconds) {
+  Desk* desk = Stage().AddChild(engine::Create<Desk>());
+  desk->SetName(std::string(kOnlineDeskName));
+  GameData().RgsIsCanSend(&desk->table);
+  desk->table.MarkReceived();
+  RushSeconds(13);
+  GameData().RgsIsCanSend(&desk->table);
+  RushSeconds(11);
+  EXPECT_EQ(desk->reconnects, 0);
+  RushSeconds(1);
+  EXPECT_EQ(desk->reconnects, 1);
+}
+
+}  // namespace
