@@ -31,11 +31,11 @@ class UserDocData : public Singleton<UserDocData>, public HttpRequestProtocol, p
   UserId GetUserId() const { return player_.userId; }
   UserType GetCurUserType() const;
   // Logged in, as against playing offline. The login scene sets it.
-  bool getbOnLineStatus() const { return online_; }
-  void setbOnLineStatus(bool online) { online_ = online; }
+  bool getbOnLineStatus() const { return bOnLineStatus; }
+  void setbOnLineStatus(bool online) { bOnLineStatus = online; }
   // Whether the last champion game was won.
-  bool getbCpLastResult() const { return wonLastStage_; }
-  void setbCpLastResult(bool won) { wonLastStage_ = won; }
+  bool getbCpLastResult() const { return bCpLastResult; }
+  void setbCpLastResult(bool won) { bCpLastResult = won; }
   // The lobby's tutorial is still to do.
   bool getLobbyTeach() const;
   // At an online or a champion table.
@@ -172,8 +172,8 @@ class UserDocData : public Singleton<UserDocData>, public HttpRequestProtocol, p
   KqRankData ranks_;
   Stopwatch guestRequest_;
   Stopwatch socialRequest_;
-  bool online_ = false;
-  bool wonLastStage_ = true;
+  bool bOnLineStatus = false;
+  bool bCpLastResult = true;
 };
 
 inline UserDocData& UserDoc() { return *UserDocData::getInstance(); }

@@ -50,7 +50,13 @@ TEST_F(Catalogue, ReadsCueRowsAndSkipsThoseOutOfRange) {
 TEST_F(Catalogue, PricesLevelsRisesAndSales) {
   data_.AnalyticalPtiMsg({{
       {.id = 42, .riseTarget = 43, .levelUpCoins = 1000, .materialId = 402, .materialCount = 3},
-      {.id = 43, .strengthenGems = 4, .gemPrice = 7, .sellValue = 500, .levelUpCoins = 1000, .materialId = 402, .materialCount = 3},
+      {.id = 43,
+       .strengthenGems = 4,
+       .gemPrice = 7,
+       .sellValue = 500,
+       .levelUpCoins = 1000,
+       .materialId = 402,
+       .materialCount = 3},
   }});
   EXPECT_EQ(data_.GetCueLvUpProp(42, 3), "0,2000,0,0");
   EXPECT_EQ(data_.GetCueLvUpProp(43, 2), "0,1500,402,5");
@@ -101,11 +107,13 @@ TEST_F(Catalogue, ChoosesTheFullestRoomThatIsNotCrowded) {
 
 TEST_F(Catalogue, APlatformsPacksGetIconsAndBonuses) {
   const auto pack = [](int type, int amount) { return engine::ValueMap{{"payType", type}, {"payGetCount", amount}}; };
-  WriteFile("packs.plist", engine::FormatPlist(engine::ValueMap{
-                               {"a", pack(11, 600)}, {"b", pack(11, 100)}, {"c", pack(12, 36000)}, {"d", pack(13, 359)}}));
+  WriteFile("packs.plist",
+            engine::FormatPlist(engine::ValueMap{
+                {"a", pack(11, 600)}, {"b", pack(11, 100)}, {"c", pack(12, 36000)}, {"d", pack(13, 359)}}));
   data_.AnalyticalPayList(R"({"currency_code": "EUR", "billing_list": [{"price": 4.99, "billing_point": "a"},
       {"price": 0.99, "billing_point": "b"}, {"price": 2, "billing_point": "c"}, {"price": 2, "billing_point": "d"},
-      {"price": 2, "billing_point": "unknown"}, 7]})", "packs.plist");
+      {"price": 2, "billing_point": "unknown"}, 7]})",
+                          "packs.plist");
   const auto& gems = data_.GetPayList(GameMoneyType::Gems);
   ASSERT_EQ(gems.size(), 2u);
   EXPECT_EQ(gems[1].price, "4.99");

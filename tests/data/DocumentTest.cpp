@@ -35,7 +35,8 @@ TEST_F(Document, ComesBackAfterARestartInTheAgreedLayout) {
 
   const wire::Bytes file = SaveQueue::Get().Load({UserFolder() / "Doc7.data", "7F2E9D1B-4A6C-4E3D"}).value();
   ASSERT_EQ(file.size(), 465u + 31 + 12 + 4);
-  for (const auto& [at, byte] : std::map<int, int>{{0, 'A'}, {16, 7}, {44, 0x12}, {223, 7}, {459, 1}, {465, 42}, {502, 80}, {508, 60}}) {
+  for (const auto& [at, byte] :
+       std::map<int, int>{{0, 'A'}, {16, 7}, {44, 0x12}, {223, 7}, {459, 1}, {465, 42}, {502, 80}, {508, 60}}) {
     EXPECT_EQ(file[at], byte) << at;
   }
 
@@ -74,8 +75,8 @@ TEST(DocumentStamp, AcceptsOnlyItsUserOnItsDevice) {
 }
 
 TEST_F(Document, RentsRunFromTheLaterOfNowAndTheirEnd) {
-  NCLIB::NcSetTickSource([] { return 0u; });
-  GameConfig::getInstance()->setsysTime(1000);
+  FreezeTicks();
+  const std::int64_t start = GameConfig::getInstance()->GetServerTime();
   doc_.LocAddUserProp(kGemCue, 1, 10);
   doc_.LocAddUserProp(kGemCue, 0, 10);
   EXPECT_EQ(doc_.GetUserCueStatus(kGemCue), CueStatus::Usable);
@@ -84,7 +85,7 @@ TEST_F(Document, RentsRunFromTheLaterOfNowAndTheirEnd) {
   NCLIB::NcAdvanceTickCount(80'000);
   EXPECT_EQ(doc_.GetUserCueStar(kGemCue), 0);
   doc_.LocAddUserProp(kGemCue, 0, 10);
-  EXPECT_EQ(doc_.GetUserPropInfo(kGemCue)->rentEnd, 1110);
+  EXPECT_EQ(doc_.GetUserPropInfo(kGemCue)->rentEnd, start + 110);
 }
 
 TEST_F(Document, ASoldCueGivesWayToTheFreeOneButATableStays) {
@@ -110,7 +111,8 @@ TEST(Saving, WhatIsQueuedAtExitIsWritten) {
   const SealedFile file{folder / "file", "key"};
   waitpid(InChild([&] {
             for (std::uint8_t n = 1; n <= 20; ++n) SaveQueue::Get().Save(file, wire::Bytes(50'000, n));
-          }), nullptr, 0);
+          }),
+          nullptr, 0);
   EXPECT_EQ(xxtea::ReadFile(file.path, file.key), std::string(50'000, 20));
 }
 

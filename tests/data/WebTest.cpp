@@ -31,7 +31,8 @@ class DataWeb : public test::DataTest {
 
 TEST_F(DataWeb, TextsAreEncodedOnceAndSignedRaw) {
   Deployment::Set("salt.social", "pepper");
-  Answer("Notification_GetSocial_Failed", [] { UserDoc().WebGetSocialAccount(AccountType::Social, "a&b=%41", "A B", 1); });
+  Answer("Notification_GetSocial_Failed",
+         [] { UserDoc().WebGetSocialAccount(AccountType::Social, "a&b=%41", "A B", 1); });
   const test::WebRequest social = Request("platisbind");
   EXPECT_EQ(social.Field("openid"), "a&b=%41");
   EXPECT_EQ(social.Field("sex"), "女");

@@ -31,7 +31,7 @@ UserType UserDocData::GetCurUserType() const {
 
 bool UserDocData::getLobbyTeach() const {
   const std::string doneKey = fmt::format("GAME_TEATCH_{}", static_cast<std::int64_t>(player_.userId));
-  return player_.experience <= 0 && online_ && !engine::Settings::Get().GetBool(doneKey);
+  return player_.experience <= 0 && bOnLineStatus && !engine::Settings::Get().GetBool(doneKey);
 }
 
 bool UserDocData::UserInGame() const {

@@ -34,7 +34,12 @@ constexpr int kCameraZ = 99999;
 // Gives the last messages time to leave.
 constexpr float kExitDelay = 0.2f;
 
-std::int64_t TickSeconds() { return NCLIB::NcGetTickCount() / 1000; }
+// Counts on where the tick count wraps.
+std::int64_t TickSeconds() {
+  static std::int64_t ticks = NCLIB::NcGetTickCount();
+  ticks += static_cast<std::int32_t>(NCLIB::NcGetTickCount() - static_cast<std::uint32_t>(ticks));
+  return ticks / 1000;
+}
 
 void Store(bool& setting, const char* key, bool on) {
   setting = on;

@@ -12,7 +12,9 @@ constexpr char kRoom[] = "duel-hongkong";
 struct Window : ModalLayerEx, ChallengeWindow {
   std::string shown;
 
-  void setInfo(const UserDocBaseInfo& user, const ServerInfoEx& room) override { shown = user.ShownName() + " " + room.name.Str(); }
+  void setInfo(const UserDocBaseInfo& user, const ServerInfoEx& room) override {
+    shown = user.ShownName() + " " + room.name.Str();
+  }
 };
 
 struct Windows final : ChallengePort {
@@ -33,7 +35,9 @@ class LoginFriends : public LoginServerTest {
 };
 
 TEST_F(LoginFriends, AreFoundFollowedAndDropped) {
-  const auto search = [&] { return json::Parse(Answer("Notification_SearchUserResult", [] { GameData().LmSearchUser("Bobby"); })); };
+  const auto search = [&] {
+    return json::Parse(Answer("Notification_SearchUserResult", [] { GameData().LmSearchUser("Bobby"); }));
+  };
   EXPECT_EQ(search()["userIdArray"], fmt::format("{},", bob_.id));
   Answer("Notification_LikeUserResult", [&] { GameData().LmLikeUser(bob_.id); });
   Sync();

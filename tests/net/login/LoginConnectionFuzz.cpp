@@ -6,16 +6,17 @@ namespace {
 
 using enum MPMSG::MsgId;
 
-constexpr std::array kIds = {MGI, UIF, ERR, TYP, VER, LTM, LDC, RMG, AFF, PTI, PCI, SVE, RDC, MAI, MCI,
+constexpr std::array kIds = {MGI, UIF, ERR, TYP, VER,  LTM, LDC, RMG, AFF, PTI, PCI, SVE, RDC, MAI, MCI,
                              PCH, UGI, GME, RPA, RUCG, UPL, GSI, GSU, MUM, RCW, RCH, RCA, RPT, RPD, SPC,
-                             COP, DCP, UGC, ADC, DOR, FIN, FSI, RFB, FAT, FDL, FFA, FFD, FFM, FFS, RUM};
+                             COP, DCP, UGC, ADC, DOR,  FIN, FSI, RFB, FAT, FDL, FFA, FFD, FFM, FFS, RUM};
 
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   Deployment::Set("device.network", "-1");
   // Without a key no file is read or written.
-  for (const char* key : {"key.account", "key.document", "key.servers", "key.props", "key.cues"}) Deployment::Set(key, "");
+  for (const char* key : {"key.account", "key.document", "key.servers", "key.props", "key.cues"})
+    Deployment::Set(key, "");
   return 0;
 }
 

@@ -12,20 +12,20 @@ constexpr UserId kPlayer = 7;
 std::vector<wire::Bytes> Samples() {
   const auto encode = [](const auto&... messages) { return std::vector{Encode(messages)...}; };
   const Challenge challenge{"Annie", "Annie", "room"};
-  return encode(
-      MsgUIF{{kPlayer, "Annie"}}, MsgMGI{{MobileGameInfo{}}}, MsgERR{MsgId::BPT, 1},
-      MsgTYP{{{"host", 1}}, {{.name = "room", .type = RoomKind::kPoolChallenge, .state = 2}}},
-      MsgSVE{{{"room", 0, "table=1"}}}, MsgVER{}, MsgLTM{}, MsgLDC{}, MsgRMG{{{"room"}}}, MsgAFF{.text = "notice"},
-      MsgPTI{{{.id = 42, .riseTarget = 43, .coinPrice = 9, .gemPrice = 9}}},
-      MsgPCI{{{.cueNumber = 1, .maxima = "1e30,-1,nan"}}}, MsgRDC{{{.offerId = 1, .propId = 42}}},
-      MsgMAI{{{.timed = 1}}}, MsgMCI{.settings = "1:2:3"}, MsgPCH{}, MsgUGI{}, MsgGME{}, MsgRPA{kPlayer, {{42, 1}}},
-      MsgRUCG{{42}}, MsgUPL{}, MsgGSI{.text = "1,2,3"}, MsgGSU{.text = "1,2,3"}, MsgMUM{1, "1,2"},
-      MsgRCW{.lists = {.world = {{1, 8}}}}, MsgRCH{}, MsgRCA{kPlayer, 1, {42, 1}}, MsgRPT{{.propId = 42, .count = 1}},
-      MsgRPD{{.propId = 1042, .count = 1}}, MsgSPC{.prop = {.propId = 42, .count = 1}}, MsgCOP{.fragmentId = 42},
-      MsgDCP{kPlayer, 1, 1}, MsgUGC{.cue = 42}, MsgADC{.cue = 42, .outcome = 43}, MsgDOR{kPlayer, 1, {{0, 1}}},
-      MsgFIN{{FriendInfo{}}}, MsgFSI{{FriendSearchInfo{}}}, MsgRFB{{{"id", 8}}}, MsgFAT{.userId = kPlayer},
-      MsgFDL{"Annie", "ID:8"}, MsgFFA{challenge, 0, 8, kPlayer}, MsgFFD{kPlayer}, MsgFFM{challenge}, MsgFFS{challenge},
-      MsgRUM{.userId = 8, .room = "room"});
+  return encode(MsgUIF{{kPlayer, "Annie"}}, MsgMGI{{MobileGameInfo{}}}, MsgERR{MsgId::BPT, 1},
+                MsgTYP{{{"host", 1}}, {{.name = "room", .type = RoomKind::kPoolChallenge, .state = 2}}},
+                MsgSVE{{{"room", 0, "table=1"}}}, MsgVER{}, MsgLTM{}, MsgLDC{}, MsgRMG{{{"room"}}},
+                MsgAFF{.text = "notice"}, MsgPTI{{{.id = 42, .riseTarget = 43, .coinPrice = 9, .gemPrice = 9}}},
+                MsgPCI{{{.cueNumber = 1, .maxima = "1e30,-1,nan"}}}, MsgRDC{{{.offerId = 1, .propId = 42}}},
+                MsgMAI{{{.timed = 1}}}, MsgMCI{.settings = "1:2:3"}, MsgPCH{}, MsgUGI{}, MsgGME{},
+                MsgRPA{kPlayer, {{42, 1}}}, MsgRUCG{{42}}, MsgUPL{}, MsgGSI{.text = "1,2,3"}, MsgGSU{.text = "1,2,3"},
+                MsgMUM{1, "1,2"}, MsgRCW{.lists = {.world = {{1, 8}}}}, MsgRCH{}, MsgRCA{kPlayer, 1, {42, 1}},
+                MsgRPT{{.propId = 42, .count = 1}}, MsgRPD{{.propId = 1042, .count = 1}},
+                MsgSPC{.prop = {.propId = 42, .count = 1}}, MsgCOP{.fragmentId = 42}, MsgDCP{kPlayer, 1, 1},
+                MsgUGC{.cue = 42}, MsgADC{.cue = 42, .outcome = 43}, MsgDOR{kPlayer, 1, {{0, 1}}},
+                MsgFIN{{FriendInfo{}}}, MsgFSI{{FriendSearchInfo{}}}, MsgRFB{{{"id", 8}}}, MsgFAT{.userId = kPlayer},
+                MsgFDL{"Annie", "ID:8"}, MsgFFA{challenge, 0, 8, kPlayer}, MsgFFD{kPlayer}, MsgFFM{challenge},
+                MsgFFS{challenge}, MsgRUM{.userId = 8, .room = "room"});
 }
 
 class LoginMessages : public test::DataTest {
@@ -41,7 +41,8 @@ TEST_F(LoginMessages, EveryCutOneClosesTheConnection) {
   for (const wire::Bytes& message : Samples()) {
     for (std::size_t size = kHeadSize; size <= message.size(); ++size) {
       const wire::Bytes cut(message.begin(), message.begin() + size);
-      ASSERT_EQ(connection_->DisPatchMessage(cut), size == message.size()) << static_cast<int>(IdOf(cut)) << " " << size;
+      ASSERT_EQ(connection_->DisPatchMessage(cut), size == message.size())
+          << static_cast<int>(IdOf(cut)) << " " << size;
     }
   }
   EXPECT_TRUE(connection_->DisPatchMessage(EncodeRaw(MsgId::SIT, {})));
@@ -67,7 +68,9 @@ TEST_F(LoginMessages, HugeCountsAndValuesDoNoHarm) {
 TEST_F(LoginMessages, RecordsThatAreTooSmallAreIgnored) {
   UserDoc().LocAddUserCoin(5);
   UserDoc().LocAddUserProp(402, 1);
-  const auto receive = [&](MsgId id, const auto&... fields) { return connection_->DisPatchMessage(EncodeRaw(id, wire::Write(fields...))); };
+  const auto receive = [&](MsgId id, const auto&... fields) {
+    return connection_->DisPatchMessage(EncodeRaw(id, wire::Write(fields...)));
+  };
   EXPECT_TRUE(receive(MsgId::UGI, 103u, Pad<103>));
   EXPECT_TRUE(receive(MsgId::UIF, 90u, Pad<90>));
   EXPECT_TRUE(receive(MsgId::RPA, kPlayer, 1000u, 0u));

@@ -38,7 +38,8 @@ TEST_F(LoginSession, ASocialAccountIsBoundAndLogsIn) {
   });
   const std::vector<std::string> fields = TextTool::explodeStr(",", bound);
   ASSERT_THAT(fields, ElementsAre("3", "10_01", testing::_, testing::_));
-  Answer("Notification_GetUserMatch", [&] { GameData().LmLoginWithSocial(AccountType::Social, fields[1], fields[2], fields[3]); });
+  Answer("Notification_GetUserMatch",
+         [&] { GameData().LmLoginWithSocial(AccountType::Social, fields[1], fields[2], fields[3]); });
   EXPECT_EQ(servers_.Books(Player().userId)["socialId"], "10_01");
 }
 
@@ -54,7 +55,7 @@ TEST_F(LoginSession, TheCatalogueOutlivesTheServer) {
 }
 
 TEST_F(LoginSession, AnUnansweredRequestLogsOutAfterTwentySeconds) {
-  NCLIB::NcSetTickSource([] { return 0u; });  // No heartbeat or probe may come between.
+  FreezeTicks();  // No probe may come between.
   LogIn();
   EXPECT_TRUE(GameData().LmGetSubsidy());
   Sync();
@@ -70,7 +71,12 @@ TEST_F(LoginSession, AnUnansweredRequestLogsOutAfterTwentySeconds) {
 }
 
 TEST_F(LoginSession, TimersKeepTheLoginAliveAcrossTheWrapOfTheTickCount) {
-  NCLIB::NcSetTickSource([] { return UINT32_MAX - 40'000; });
+  const std::uint32_t frozen = FreezeTicks();
+  // In steps, as a running game sees it, to 40 s before the wrap.
+  for (int step = 0; step < 4; ++step) {
+    NCLIB::NcSocketAdvanceTime((UINT32_MAX - 40'000 - frozen) / 4);
+    GameConfig::getInstance()->GetServerTime();
+  }
   LogIn();
   NCLIB::NcSocketAdvanceTime(30'000);
   EXPECT_TRUE(ServerGets(LPI));
@@ -113,8 +119,9 @@ TEST_F(LoginSession, ARefusalGoesToTheLoginSceneOrElseToADialog) {
   EXPECT_THAT(around_.calls, ElementsAre("login scene"));
 
   Stage().AddChild(engine::Create<engine::Node>())->SetName(std::string(kLoginLayerName));
-  EXPECT_EQ(Answer("Notification_LoginFail", [&] { GameData().LmLoginWithIdAndTmp(account.id, 1, AccountType::Guest); }),
-            "KEY_LOGON_PASS_EX");
+  EXPECT_EQ(
+      Answer("Notification_LoginFail", [&] { GameData().LmLoginWithIdAndTmp(account.id, 1, AccountType::Guest); }),
+      "KEY_LOGON_PASS_EX");
 }
 
 TEST_F(LoginSession, AnOptionalUpdateCanBeDeclinedAndAForcedOneCannot) {
@@ -153,7 +160,8 @@ std::vector<std::string> Walk(ServerLists lists) {
 
 TEST_F(ServerList, KeepsTheUsableAddressesForTheNextStart) {
   ServerLists lists;
-  lists.ReplaceServers({{"main", 1, 3}, {"own", 1, 4}, {"web", 80, 4}, {std::string(32, 'x'), 1, 4}, {"proxy", 1, 4, true}});
+  lists.ReplaceServers(
+      {{"main", 1, 3}, {"own", 1, 4}, {"web", 80, 4}, {std::string(32, 'x'), 1, 4}, {"proxy", 1, 4, true}});
   EXPECT_EQ(TakeServer(lists.proxies).host.View(), "proxy");
   lists.ReadServerListFromLoc();
   EXPECT_THAT(Walk(lists), ElementsAre("own", "main"));

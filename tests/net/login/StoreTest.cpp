@@ -14,7 +14,8 @@ class LoginStore : public LoginServerTest {
       const MPMSG::UserItemInfo* held = UserDoc().GetUserPropInfo(id);
       const MPMSG::UserItemInfo ours = held ? *held : MPMSG::UserItemInfo{};
       EXPECT_EQ(std::tuple(ours.count, ours.level, ours.durability, ours.risen),
-                std::tuple(theirs["count"].asInt(), theirs["level"].asInt(), theirs["durability"].asInt(), theirs["risen"].asBool()))
+                std::tuple(theirs["count"].asInt(), theirs["level"].asInt(), theirs["durability"].asInt(),
+                           theirs["risen"].asBool()))
           << id;
       // Each side reads its own clock.
       EXPECT_NEAR(ours.rentEnd, theirs["rentEnd"].asInt64(), 600) << id;

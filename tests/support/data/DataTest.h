@@ -83,6 +83,13 @@ class DataTest : public UiTest {
     return Heard(name).empty() ? "" : Heard(name).front();
   }
 
+  // From here on the tick count moves only when it is advanced. Gives its value.
+  static std::uint32_t FreezeTicks() {
+    static const std::uint32_t frozen = NCLIB::NcGetTickCount();
+    NCLIB::NcSetTickSource([] { return frozen; });
+    return frozen;
+  }
+
   // Without slowing down for a server that is known to keep silent.
   static void RushSeconds(int seconds) {
     for (int frame = 0; frame < seconds * engine::kFramesPerSecond; ++frame) engine::Director::Get().Tick();
