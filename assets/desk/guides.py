@@ -54,7 +54,7 @@ def tip_plate(w, h, radius=14):
 
 sheet.add("BallDeskLayer_RiseTipBg.png", 520, 44, tip_plate(520, 44))
 sheet.add("Desk_Tip_RB.png", 342, 124, tip_plate(304, 80).shadow(3, 3))
-sheet.add("BallDeskLayer_PublicTiger.png", 150, 102, panel(150, 102, edge=BRASS).fade(.94))
+sheet.add("BallDeskLayer_PublicTiger.png", 150, 102, panel(150, 102, edge=BRASS).fade(.62))
 sheet.add("Desk_Snooker_Tip.png", 90, 48, tip_plate(90, 48, 12))
 sheet.add("Pad_Big_Tip.png", 120, 76, tip_plate(120, 64, 16))
 sheet.add("NetChange_Bg.png", 90, 66, panel(90, 66, radius=12, margin=2))
