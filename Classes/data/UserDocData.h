@@ -38,6 +38,8 @@ class UserDocData : public Singleton<UserDocData>, public HttpRequestProtocol, p
   void setbCpLastResult(bool won) { bCpLastResult = won; }
   // The lobby's tutorial is still to do.
   bool getLobbyTeach() const;
+  // Records the first tutorial as done.
+  void FinishLobbyTeach() const;
   // At an online or a champion table.
   bool UserInGame() const;
 

@@ -29,9 +29,12 @@ UserType UserDocData::GetCurUserType() const {
   return accounts_.last.type == AccountType::Guest ? UserType::Guest : UserType::Registered;
 }
 
+static std::string TutorialDoneKey(UserId user) { return fmt::format("GAME_TEATCH_{}", static_cast<std::int64_t>(user)); }
+
+void UserDocData::FinishLobbyTeach() const { engine::Settings::Get().Save(TutorialDoneKey(player_.userId), true); }
+
 bool UserDocData::getLobbyTeach() const {
-  const std::string doneKey = fmt::format("GAME_TEATCH_{}", static_cast<std::int64_t>(player_.userId));
-  return player_.experience <= 0 && bOnLineStatus && !engine::Settings::Get().GetBool(doneKey);
+  return player_.experience <= 0 && bOnLineStatus && !engine::Settings::Get().GetBool(TutorialDoneKey(player_.userId));
 }
 
 bool UserDocData::UserInGame() const {

@@ -19,6 +19,8 @@ class UniqueHitPercentPanel : public GameNodeEx {
 
   // Puts the bar on the side that the hand setting and the turn ask for.
   void ReSizeFrame();
+  // In layer points.
+  engine::Rect FrameBox() const { return frame_->GetBoundingBox(); }
   void SetHitCueId(int cueId, int skin);
   // Only changes what is shown.
   void SetHitPercent(float power);

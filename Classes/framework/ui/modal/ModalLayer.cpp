@@ -40,6 +40,10 @@ void ModalLayerEx::ShowLayer() {
   RunAction(Sequence(AppearAnimation(), Call([this] { ShowLayerCallBack(); })));
 }
 
+engine::ActionRef ModalLayerEx::PopAnimation() {
+  return Sequence(ScaleTo(0.1f, 1), ScaleTo(0.15f, 0.76f), ScaleTo(0.07f, 1), ScaleTo(0.06f, 0.95f), ScaleTo(0.05f, 1), ScaleTo(0.02f, 0.99f), ScaleTo(0.01f, 1));
+}
+
 void ModalLayerEx::ShowLayerCallBack() {
   touchable_ = !hiding_;
   ShowLayerUp();
@@ -60,8 +64,7 @@ ActionRef ModalLayerEx::AppearAnimation() const {
       return Sequence(MoveTo(0.25f, path_.showed - Vec2(0, kBounceHeight)),
                       JumpTo(0.15f, path_.showed, kBounceHeight, 1));
     case LayerAppearType::Pop:
-      return Sequence(ScaleTo(0.1f, 1), ScaleTo(0.15f, 0.76f), ScaleTo(0.07f, 1), ScaleTo(0.06f, 0.95f),
-                      ScaleTo(0.05f, 1), ScaleTo(0.02f, 0.99f), ScaleTo(0.01f, 1));
+      return PopAnimation();
     case LayerAppearType::None:
       break;
   }

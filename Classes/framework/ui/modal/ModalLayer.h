@@ -25,6 +25,9 @@ class ModalLayerEx : public ModalLayer, public ResAutoPool {
   ModalLayerEx() { SetLayerType(LayerAppearType::Slide); }
   ~ModalLayerEx() override;
 
+  // From a small scale to 1, with a wobble.
+  static engine::ActionRef PopAnimation();
+
   // Also sets the three points below.
   void SetLayerType(LayerAppearType type);
   void SetLayerOriginPoint(engine::Vec2 point) { path_.origin = point; }
