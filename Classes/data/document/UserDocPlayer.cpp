@@ -29,7 +29,9 @@ UserType UserDocData::GetCurUserType() const {
   return accounts_.last.type == AccountType::Guest ? UserType::Guest : UserType::Registered;
 }
 
-static std::string TutorialDoneKey(UserId user) { return fmt::format("GAME_TEATCH_{}", static_cast<std::int64_t>(user)); }
+static std::string TutorialDoneKey(UserId user) {
+  return fmt::format("GAME_TEATCH_{}", static_cast<std::int64_t>(user));
+}
 
 void UserDocData::FinishLobbyTeach() const { engine::Settings::Get().Save(TutorialDoneKey(player_.userId), true); }
 

@@ -164,13 +164,27 @@ void TeachDeskLayer::EnterStage(TeachStage stage) {
   HideTip();
   ShowWheels(false);
   switch (stage) {
-    case TeachStage::Begin: initDesk(); Post(TeachStage::Swing); break;
-    case TeachStage::Swing: StartSwing(); break;
-    case TeachStage::Aim: StartAiming(); break;
-    case TeachStage::Power: StartPowerDemo(); break;
-    case TeachStage::AimAgain: StopPowerDemo(true); break;
-    case TeachStage::Pull: StopPowerDemo(false); break;
-    case TeachStage::None: break;
+    case TeachStage::Begin:
+      initDesk();
+      Post(TeachStage::Swing);
+      break;
+    case TeachStage::Swing:
+      StartSwing();
+      break;
+    case TeachStage::Aim:
+      StartAiming();
+      break;
+    case TeachStage::Power:
+      StartPowerDemo();
+      break;
+    case TeachStage::AimAgain:
+      StopPowerDemo(true);
+      break;
+    case TeachStage::Pull:
+      StopPowerDemo(false);
+      break;
+    case TeachStage::None:
+      break;
   }
   if (stage > TeachStage::Begin) ShowTip();
   // Last, and not from `stage`: a fresh rack opens the gates, and Begin has led on to Swing.
@@ -180,11 +194,16 @@ void TeachDeskLayer::EnterStage(TeachStage stage) {
 // Null keeps the tip as it is.
 const char* TeachDeskLayer::TipKey() {
   switch (Stage()) {
-    case TeachStage::Swing: return "KEY_NEW_TEACH_TIP1";
-    case TeachStage::Aim: return missedShot_ ? "KEY_NEW_TEACH_TIP5" : "KEY_NEW_TEACH_TIP2";
-    case TeachStage::Power: return "KEY_NEW_TEACH_TIP3";
-    case TeachStage::AimAgain: return "KEY_NEW_TEACH_TIP2";
-    default: return nullptr;
+    case TeachStage::Swing:
+      return "KEY_NEW_TEACH_TIP1";
+    case TeachStage::Aim:
+      return missedShot_ ? "KEY_NEW_TEACH_TIP5" : "KEY_NEW_TEACH_TIP2";
+    case TeachStage::Power:
+      return "KEY_NEW_TEACH_TIP3";
+    case TeachStage::AimAgain:
+      return "KEY_NEW_TEACH_TIP2";
+    default:
+      return nullptr;
   }
 }
 

@@ -9,7 +9,7 @@
 #include "framework/ui/UiKit.h"
 #include "net/room/RgsServerManager.h"
 #include "teach/first/FirstRoom.h"
-#include "teach/ports/VersusPort.h"
+#include "teach/ports/FirstGamePort.h"
 
 using namespace engine;
 
@@ -95,11 +95,13 @@ void TeachTalkLayer::AddTalkForm() {
 
 void TeachTalkLayer::AddAwardForm() {
   addListFile("NormalTex.bundle/TeachGame/TeachGame.plist");
-  auto* window = Add<NineSlice>({.at = DesignCenter(), .z = kAwardZ + 1, .scale = 0.1F}, "Common_Bg_Small.png", kAwardSize);
+  auto* window =
+      Add<NineSlice>({.at = DesignCenter(), .z = kAwardZ + 1, .scale = 0.1F}, "Common_Bg_Small.png", kAwardSize);
   const Vec2 middle = kAwardSize.Center();
   const Vec2 heading{36, kAwardSize.height - 40};
   window->Add<Sprite>({.at = heading}, "Common_white_point.png");
-  window->Add<Label>({.at = heading + Vec2(18, 0), .anchor = anchor::kLeft}, Loc("KEY_NEW_TEACH_AWARD"), LocFont(), 26.0F);
+  window->Add<Label>({.at = heading + Vec2(18, 0), .anchor = anchor::kLeft}, Loc("KEY_NEW_TEACH_AWARD"), LocFont(),
+                     26.0F);
   AddCoins(*window, middle + Vec2(0, 60));
   window->Add<Label>({.at = middle + Vec2(0, -46)}, Loc("KEY_NEW_TEACH_GAME"),
                      TextStyle{.font = LocFont(), .size = 24, .align = Align::Center, .box = {480, 0}});
@@ -185,5 +187,5 @@ void TeachTalkLayer::enterGameLayer() {
 void TeachTalkLayer::OnNotification(const std::string& /*name*/, const Value& value) {
   ModalManager::getInstance()->RemoveModalLayer(kEnteringTag);
   if (!value.AsString().empty() || firstRoomName_.empty()) return ShowLobby();
-  if (auto* versus = Port<VersusPort>::Get()) versus->ShowVsLayer();
+  if (auto* versus = Port<FirstGamePort>::Get()) versus->ShowVsLayer();
 }

@@ -6,10 +6,20 @@
 using namespace engine;
 
 namespace test {
+namespace {
 
-TableTest::TableTest(const DeskDevice& device)
-    : UiTest((Deployment::Set("device.class", device.tablet ? "1" : "0"), Deployment::Set("device.language", "en"),
-              device.frame)) {}
+// Returns the frame size, so that it can run before the fixture's base reads the settings.
+Size Deploy(const DeskDevice& device, const std::map<std::string, std::string>& settings) {
+  Deployment::Set("device.class", device.tablet ? "1" : "0");
+  Deployment::Set("device.language", "en");
+  for (const auto& [key, value] : settings) Deployment::Set(key, value);
+  return device.frame;
+}
+
+}  // namespace
+
+TableTest::TableTest(const DeskDevice& device, const std::map<std::string, std::string>& settings)
+    : UiTest(Deploy(device, settings)) {}
 
 SilentAudioDevice& TableTest::Speaker() { return *Audio::Get().SilentDevice(); }
 

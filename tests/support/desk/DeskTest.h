@@ -25,7 +25,8 @@ inline constexpr DeskDevice kDeskDevices[] = {kWideDevice, kStandardDevice, kTal
 // The user's hand at a table, in English and offline. Everything goes by real touches.
 class TableTest : public UiTest {
  protected:
-  explicit TableTest(const DeskDevice& device = kWideDevice);
+  // `settings` are further deployment settings.
+  explicit TableTest(const DeskDevice& device = kWideDevice, const std::map<std::string, std::string>& settings = {});
 
   // Pulls the power bar and holds it.
   void PullPower(float power);

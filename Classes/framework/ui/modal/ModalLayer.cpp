@@ -41,7 +41,8 @@ void ModalLayerEx::ShowLayer() {
 }
 
 engine::ActionRef ModalLayerEx::PopAnimation() {
-  return Sequence(ScaleTo(0.1f, 1), ScaleTo(0.15f, 0.76f), ScaleTo(0.07f, 1), ScaleTo(0.06f, 0.95f), ScaleTo(0.05f, 1), ScaleTo(0.02f, 0.99f), ScaleTo(0.01f, 1));
+  return Sequence(ScaleTo(0.1f, 1), ScaleTo(0.15f, 0.76f), ScaleTo(0.07f, 1), ScaleTo(0.06f, 0.95f), ScaleTo(0.05f, 1),
+                  ScaleTo(0.02f, 0.99f), ScaleTo(0.01f, 1));
 }
 
 void ModalLayerEx::ShowLayerCallBack() {
