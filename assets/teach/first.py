@@ -4,6 +4,7 @@ from baker.art import *
 sheet = Sheet("NormalTex.bundle/TeachGame/TeachGame.plist")
 sheet.add("Teach_TitleBg.png", 404, 84, panel(404, 76, edge=BRASS, radius=34, margin=3),
           ball(17, 8).at(-160, 0), ball(17, 1).at(160, 0))
-arrow = polygon([(-46, 0), (-14, -25), (-14, -11), (46, -11), (46, 11), (-14, 11), (-14, 25)], paint("gold"), "#5a3004", 1.5)
+arrow = polygon([(-46, 0), (-14, -25), (-14, -11), (46, -11), (46, 11), (-14, 11), (-14, 25)],
+                paint("gold"), "#5a3004", 1.5)
 sheet.add("TeachGame_Arrow.png", 104, 60, arrow.shadow(1.2, 2))
 sheet.add("TeachGame_BigCoin.png", 150, 150, rays(74, "#ffd95e"), coin_pile(112).shadow(), sparkle(11).at(42, -34))
