@@ -1,10 +1,10 @@
+#include <GLES2/gl2.h>
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 
 #include "engine/Engine.h"
 #include "engine/platform/Display.h"
-#include "engine/render/Image.h"
 #include "engine/services/Files.h"
 #include "framework/base/Deployment.h"
 #include "framework/core/DesignResolution.h"
@@ -16,6 +16,11 @@ using namespace engine;
 namespace {
 
 constexpr int kFrames = 240;
+
+void Draw() {
+  Director::Get().Present();
+  glFinish();
+}
 
 // A rack at 1136x640 with the cue ball placed and aimed. Null without GL.
 test::TestDesk* OpenDesk() {
@@ -31,11 +36,11 @@ test::TestDesk* OpenDesk() {
   desk->Start();
   desk->V_PutCueBallToDesk(false);
   desk->State().ChangeDeskState();
-  Director::Get().CaptureFrame();
+  Draw();
   return desk;
 }
 
-// A frame on software GL, read back so that it has really been drawn. "tick_ms" is the part outside drawing.
+// A frame on software GL. "tick_ms" is the part outside drawing.
 void RunFrames(benchmark::State& state, const std::function<void()>& input) {
   std::chrono::duration<double, std::milli> ticks{}, worstTick{};
   for (auto _ : state) {
@@ -45,7 +50,7 @@ void RunFrames(benchmark::State& state, const std::function<void()>& input) {
     const std::chrono::duration<double, std::milli> tick = std::chrono::steady_clock::now() - start;
     ticks += tick;
     worstTick = std::max(worstTick, tick);
-    benchmark::DoNotOptimize(Director::Get().CaptureFrame());
+    Draw();
   }
   state.counters["tick_ms"] = {ticks.count(), benchmark::Counter::kAvgIterations};
   state.counters["worst_tick_ms"] = worstTick.count();
