@@ -80,7 +80,7 @@ for name, glyph in ("Back", "menu"), ("Talk", "chat"), ("Cue", "cue"):
 sheet.add("Desk_Repair_Tip.png", 60, 60, disc(24, "orange", icon("wrench", 28)).glow("#ffab4a", 2))
 for name, colour in ("red", "red"), ("Green", "green"):
     for state, pressed in ("Normal", False), ("Press", True):
-        sheet.add(f"Desk_Repair_{name}_{state}.png", 120, 68, button(108, 40, colour, pressed=pressed))
+        sheet.add(f"Desk_Repair_{name}_{state}.png", 120, 68, button(98, 40, colour, pressed=pressed))
 for name, colour, glyph in ("Loss", "red", "flag"), ("Turn", "blue", "swap"):
     sheet.button(f"Desk_Snooker_{name}_Normal.png", f"Desk_Snooker_{name}_Press.png", 156, 42, colour,
                  icon(glyph, 20).at(55))

@@ -18,7 +18,8 @@ class WornCue : public test::DeskTest, public RechargePort {
     Port<RoomsPort>::Wire(&around_);
     Port<RechargePort>::Wire(this);
     around_.table.emplace();
-    GameData().AnalyticalPtiMsg({{{.id = kCue, .coinPrice = 900}, {.id = kCue + prop::kRepairOffset, .coinPrice = kRepairPrice}}});
+    GameData().AnalyticalPtiMsg(
+        {{{.id = kCue, .coinPrice = 900}, {.id = kCue + prop::kRepairOffset, .coinPrice = kRepairPrice}}});
     UserDoc().LocAddUserProp(kCue, 1);
     UserDoc().EquipProp(PropItemType::Cue, kCue);
     Open();
