@@ -157,6 +157,12 @@ class CPoolBase {
     GetBallPos(ball, &position);
     return {position[0], position[1]};
   }
+  /// What the cue points at.
+  VectorF2 AimerPoint() const {
+    ViewPosition position;
+    GetAimerPos(&position);
+    return {position[0], position[1]};
+  }
 
  protected:
   ~CPoolBase() = default;

@@ -7,6 +7,8 @@ class CueShopPort {
   virtual void ShowRepirDamaged(int cueId) = 0;
   // GameStoreLayer with the player's cues as its only tab, under "MODEAL_TAG_GAMESTORE".
   virtual void ShowMyCues() = 0;
+  // The same, with the coin cues and the gem cues as further tabs.
+  virtual void ShowCueStore() = 0;
 
  protected:
   ~CueShopPort() = default;

@@ -171,6 +171,7 @@ class PoolBaseEx {
   // ---- A seat's record. A seat other than 0, 1 and kSeatOnTurn gives 0.
 
   int GetTurnWithSeat(int seat) const { return seat == kSeatOnTurn ? GetWhoIsTurn() : seat; }
+  rules::Equipment EquipmentOf(int seat) const;
   // Indices into the cues, cloths and tails: see rules::Equipment.
   int GetCveIndex(int seat) const { return EquipmentOf(seat).cueIndex; }
   int GetDeskIndex(int seat) const { return EquipmentOf(seat).deskIndex; }
@@ -333,7 +334,6 @@ class PoolBaseEx {
   bool InitStageLogic(std::unique_ptr<Logic>& slot, const tinyxml2::XMLElement* stage, const std::string& folder);
   void SetViewMapping(bool snooker);
 
-  rules::Equipment EquipmentOf(int seat) const;
   const MPLOGIC_SKQ::SkqStatusBase& SnookerStatus() const;
   MPLOGIC_SKQ::SkqSeatStatus SnookerSeat(int seat) const;
   int FirstPotFlag() const;

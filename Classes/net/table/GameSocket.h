@@ -78,6 +78,8 @@ class GameSocket : public engine::Object, public TableConnection {
   void CancelAutoReady() { autoReady_ = false; }
   void SendRest();
   void SendContinue();
+  // The way to another opponent where players pick their seats.
+  void AskForOtherTable();
   // Rest and continue: the way to another opponent where the server deals the seats.
   void AskForRematch();
   // For the desk's own such requests: notes the table that is being left.

@@ -79,6 +79,12 @@ void GameSocket::SendRest() { SendCommand(TableCommand::Rest); }
 
 void GameSocket::SendContinue() { SendCommand(TableCommand::Continue); }
 
+void GameSocket::AskForOtherTable() {
+  LeaveTable();
+  AutoChooseTable();
+  SendAutoReady();
+}
+
 void GameSocket::AskForRematch() {
   SendRest();
   SendContinue();

@@ -18,12 +18,6 @@ namespace {
 constexpr float kSafeSeconds = 5;
 constexpr int kPrivileges[] = {426, 427, 428};
 
-VectorF2 AimerOf(const CPoolBase& table) {
-  CPoolBase::ViewPosition aimer;
-  table.GetAimerPos(&aimer);
-  return {aimer[0], aimer[1]};
-}
-
 bool IsSameCue(const rules::Equipment& a, const rules::Equipment& b) {
   return a.cueIndex == b.cueIndex && a.cueLevel == b.cueLevel && a.cueSkin == b.cueSkin;
 }
@@ -60,7 +54,7 @@ void GameSocket::SendCueBallMove() {
 }
 
 void GameSocket::SendMoveAimer() {
-  if (const CPoolBase* table = DeskTable()) SendMove(AimerOf(*table));
+  if (const CPoolBase* table = DeskTable()) SendMove(table->AimerPoint());
 }
 
 void GameSocket::SendSetCueBall() {
@@ -177,6 +171,8 @@ bool GameSocket::ShouldHandOn(const MsgGAM& message) {
   if (message.seat != ownSeat_) return true;
   const Kind kind = step.Get()->kind;
   if (kind == Kind::Shot) return !std::exchange(game_.ownHitApplied, false);
+  // These led up to a shot that has been played here, and would disturb the table that it left.
+  if (game_.ownHitApplied && kind != Kind::Item && kind != Kind::Dead) return false;
   if (kind == Kind::Place) return !desk_->GetTableRules().GetVirCueOnTable();
   return kind != Kind::PickUp || desk_->GetTableRules().GetVirCueOnTable();
 }
