@@ -1,7 +1,7 @@
 #pragma once
 
 #include <array>
-#include <cstdint>
+#include <optional>
 #include <string>
 
 #include "engine/scene/Scene.h"
@@ -9,6 +9,7 @@
 #include "framework/resources/ResAutoPool.h"
 #include "lobby/rooms/RoomMode.h"
 
+class LobbyPanel;
 class LobbyPanelTouch;
 class lbpAddMoney;
 class lbpCardEntry;
@@ -38,7 +39,7 @@ class LobbyLayer : public engine::Layer, public ResAutoPool, public Notification
   void Init(bool online, bool showGuide);
 
   bool IsOnline() const { return m_bOnline; }
-  LobbyStrip GetStrip() const { return m_nCardFlag; }
+  bool ShowsRooms() const { return m_nCardFlag != LobbyStrip::None && m_nCardFlag != LobbyStrip::ModeCards; }
 
   // These slide the strip on the screen out and another in. While the first tutorial is due, pool and snooker lead
   // there instead.
@@ -64,7 +65,7 @@ class LobbyLayer : public engine::Layer, public ResAutoPool, public Notification
   void OnExitStarted() override;
 
  private:
-  struct Rooms {
+  struct RoomsOfMode {
     RoomNames names;
     lbpGameRoom* strip = nullptr;  // Made on first use.
   };
@@ -73,15 +74,16 @@ class LobbyLayer : public engine::Layer, public ResAutoPool, public Notification
   void AddPanels();
   void AddLoginButton();
 
-  Rooms& RoomsOf(RoomMode mode) { return rooms_[static_cast<std::size_t>(mode)]; }
+  RoomsOfMode& RoomsOf(RoomMode mode) { return rooms_[static_cast<std::size_t>(mode)]; }
   // Null until it has been made.
   LobbyPanelTouch* StripOf(LobbyStrip strip);
   void EnterRooms(LobbyStrip strip);
   void SwitchTo(LobbyStrip strip);
-  void HidePanels(float seconds);
-  void ShowPanels(float seconds);
+  std::array<LobbyPanel*, 4> Panels() const;
+  void ShowPanels();
   void ReopenLastStrip();
 
+  void ObserveNews();
   void OfferArrivalPopUp();
   bool OfferSurvey();
   void OnRoomEntered();
@@ -96,8 +98,9 @@ class LobbyLayer : public engine::Layer, public ResAutoPool, public Notification
   lbpAddMoney* m_pAddMoney = nullptr;
   lbpDownProp* m_pDownProp = nullptr;
   lbpCardEntry* m_pCardEntry = nullptr;  // Made on first use.
-  std::array<Rooms, kRoomModeCount> rooms_;
+  std::array<RoomsOfMode, kRoomModeCount> rooms_;
   LobbyStrip m_nCardFlag = LobbyStrip::None;
+  std::optional<double> exitPressTime_;  // Of the back key, while the exit dialog is open.
   bool m_bOnline = false;
   bool m_bShowGuide = false;
 };

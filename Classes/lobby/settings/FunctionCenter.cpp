@@ -1,0 +1,133 @@
+#include "lobby/settings/FunctionCenter.h"
+
+#include "data/SystemData.h"
+#include "data/UserDocData.h"
+#include "framework/config/GameConfig.h"
+#include "framework/platform/Utility.h"
+#include "framework/ui/controls/UserSwitchMenu.h"
+#include "lobby/hub/Destinations.h"
+#include "lobby/settings/AboutGame.h"
+#include "lobby/settings/NewGuideLayer.h"
+#include "lobby/settings/SetLanguage.h"
+
+using namespace engine;
+
+namespace {
+
+// Six and a half rows, so that it plainly goes on.
+constexpr float kTallestList = 429;
+
+constexpr std::pair<CueSpeed, std::string_view> kCueSpeeds[] = {
+    {CueSpeed::Slow, "KEY_LMD_LOW"}, {CueSpeed::Middle, "KEY_LMD_MID"}, {CueSpeed::Fast, "KEY_LMD_HIGHT"}};
+
+GameConfig& Config() { return *GameConfig::getInstance(); }
+
+template <class Window>
+void Open() {
+  ModalManager::getInstance()->AddModalLayer(Create<Window>());
+}
+
+Ref<Sprite> Widened(std::string_view picture) {
+  auto sprite = Create<Sprite>(picture);
+  sprite->SetScaleX(1.2f);
+  return sprite;
+}
+
+void ShowCueSpeed(Node& menu) {
+  for (MenuItem* button : dynamic_cast<Menu&>(menu).GetItems()) {
+    const bool chosen = button->GetTag() == static_cast<int>(Config().getiCueSpeed());
+    button->SetEnabled(!chosen);
+    button->SetSelected(chosen);
+  }
+}
+
+}  // namespace
+
+void FunctionCenter::Init() {
+  const float listHeight = std::min(kRowHeight * static_cast<float>(setFunList()), kTallestList);
+  const float spare = (kTallestList - listHeight) / 2;
+  Build({.name = "Modal_FNC_Layer",
+         .titleKey = "KEY_FUNCTION_CENTER",
+         .size = {820, 544 - 2 * spare},
+         .capInsets = {160, 140, 200, 50},
+         .headerY = 224 - spare,
+         .listSize = {790, listHeight},
+         .listY = spare - 245,
+         .plateWidth = 766,
+         .captionX = 45,
+         .arrowX = 745,
+         .lightPicture = "Common_CellBlue_L.png"});
+}
+
+int FunctionCenter::setFunList() {
+  const bool online = UserDoc().getbOnLineStatus();
+  entries_ = {
+      {online ? "KEY_SET_LOGINOUT" : "KEY_LOGIN_TITLE", [online] { lobby::GoToLogin(!online); }},
+      {"KEY_SET_FEEDBACK", [] { Utility::AppFeedback(UserDoc().GetUserId()); }},
+      {"KEY_SET_LANGUAGE", Open<SetLanguage>},
+      {"KEY_SET_NEWGUIDE", [this] { OpenTutorials(); }},
+      {"KEY_RETURNCTRL_LMD"},
+      {.key = "KEY_LOCKVIEW_LABEL",
+       .isOn = [] { return Config().getbLockScreen(); },
+       .turn = [](bool on) { Config().SetLockScreen(on); }},
+      {.key = "KEY_SET_SOUND",
+       .isOn = [] { return Config().getbHaveEffect(); },
+       .turn = [](bool on) { Config().SetAppEffect(on); }},
+      {.key = "KEY_STRANGER_LIVE",
+       .isOn = [] { return UserDoc().getuserInfo().allowsStrangers; },
+       .turn = [](bool on) { GameData().SetUserCanStrangerFright(on); }},
+  };
+  if (online && UserDoc().GetCurUserType() == UserType::Registered) {
+    entries_.push_back({"KEY_RESET_PSD", lobby::OpenPasswordChange});
+  }
+  entries_.push_back({"KEY_SET_ABOUT", Open<AboutGame>});
+  return static_cast<int>(entries_.size());
+}
+
+void FunctionCenter::OpenTutorials() {
+  CloseWindow();
+  Open<NewGuideLayer>();
+}
+
+Ref<TableRow> FunctionCenter::MakeRow(TableView& /*table*/, int index) {
+  const Entry& entry = entries_[static_cast<std::size_t>(index)];
+  Ref<TableRow> row = MakeCaptionedRow(entry.key, Loc(entry.key));
+  if (entry.open) return row;
+  row->FindChild(kArrowName)->SetVisible(false);
+  entry.turn ? AddSwitch(*row, entry) : AddCueSpeedButtons(*row);
+  return row;
+}
+
+void FunctionCenter::AddSwitch(TableRow& row, const Entry& entry) {
+  auto* slider = row.AddChild(UserSwitchMenu::creatwithdefault(),
+                              {.at = InRow(706), .z = kRowFrontZ, .name = "SliderMenu", .scale = 0.95f});
+  slider->setOpen(entry.isOn(), false);
+  slider->setCallBackMethod([turn = entry.turn](UserSwitchMenu& changed) { turn(changed.IsOpen()); });
+}
+
+void FunctionCenter::AddCueSpeedButtons(TableRow& row) {
+  auto* menu = row.Add<Menu>({.at = InRow(590), .z = kRowFrontZ});
+  for (const auto& [speed, textKey] : kCueSpeeds) {
+    auto* button = menu->Add<MenuItem>({.tag = static_cast<int>(speed)}, Widened("Common_cuespeed_A.png"),
+                                       Widened("Common_cuespeed_B.png"), Ref<Node>(), setCueSpeed);
+    button->Add<Label>({.at = button->GetContentCenter(), .z = 1, .color = color::kBlack}, Loc(textKey), LocFont(), 22);
+  }
+  menu->AlignHorizontally(26);
+  ShowCueSpeed(*menu);
+}
+
+void FunctionCenter::setCueSpeed(MenuItem& button) {
+  PlayButtonSound();
+  Config().SetCueSpeed(static_cast<CueSpeed>(button.GetTag()));
+  ShowCueSpeed(*button.GetParent());
+}
+
+void FunctionCenter::OnRowPressed(TableView& /*table*/, TableRow& row) {
+  if (!EntryOf(row).open) return;
+  PlayButtonSound();
+  SetLit(row, true);
+}
+
+void FunctionCenter::OnRowTapped(TableView& /*table*/, TableRow& row) {
+  if (const Entry& entry = EntryOf(row); entry.open) entry.open();
+}

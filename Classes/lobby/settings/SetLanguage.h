@@ -1,0 +1,33 @@
+#pragma once
+
+#include <vector>
+
+#include "framework/config/Language.h"
+#include "lobby/settings/ListWindow.h"
+
+struct LanDec {
+  std::string_view key;  // Of the language's name; empty for one that is not offered.
+  Language language = Language::English;
+};
+
+// The language chooser. A change leaves the server and comes back through the login scene.
+class SetLanguage : public ListWindow {
+ public:
+  static LanDec GetLanDec(Language language);
+
+  void Init();
+
+  int RowCount(engine::TableView& /*table*/) override { return static_cast<int>(languages_.size()); }
+  engine::Ref<engine::TableRow> MakeRow(engine::TableView& table, int index) override;
+  void OnRowReleased(engine::TableView& table, engine::TableRow& row) override;
+  void OnRowTapped(engine::TableView& table, engine::TableRow& row) override;
+
+ private:
+  Language LanguageAt(int index) const { return languages_[static_cast<std::size_t>(index)]; }
+  bool IsCurrent(int index) const;
+  void MsgMenuConfirm(Language chosen);
+  static void MsgMenuCancel();
+  static void ChangeToLogin();
+
+  std::vector<Language> languages_;
+};
