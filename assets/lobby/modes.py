@@ -13,8 +13,8 @@ STAND_RISE = 15
 window = rect(WINDOW[0], WINDOW[1], radius=WINDOW[2], y=WINDOW_Y)
 sheet.add("lb_card_n.png", W, H, panel(W, H, edge=BRASS, radius=22).cut(window),
           rect(WINDOW[0], WINDOW[1], None, WINDOW[2], alpha("#000", .45), 2, y=WINDOW_Y))
-sheet.add("lb_card_black_bg.png", 266, 70, well(266, 66, 12, .85).at(0, 7),
-          group(polygon([(-5, 0), (0, -5), (5, 0), (0, 5)], BRASS).at(x, 3) for x in (-112, 112)))
+sheet.add("lb_card_black_bg.png", 266, 70, well(266, 64, 12, .85).at(0, 2),
+          group(polygon([(-5, 0), (0, -5), (5, 0), (0, 5)], BRASS).at(x, 1) for x in (-112, 112)))
 sheet.states("lb_info_n.png", "lb_info_p.png", 52, 52, disc(16, "blue", icon("info", 20, weight=3.6)).shadow(1.2, 1.5),
              ring(16.5, alpha("#fff", .85), 1.5))
 
@@ -24,7 +24,8 @@ def stand(colour):
     light, dark = tones(colour)
     backdrop = rect(272, 230, linear(light, darker(dark, .25))) + rays(190, "#fff", 14, .3).at(0, -10)
     dais = group(ellipse(112, 24, "#0008", y=14).blur(4), path("M-104 0v11a104 22 0 0 0 208 0V0Z", WOOD),
-                 ellipse(104, 22, radial(lighter(dark, .3), darker(dark, .15)), BRASS, 3), ellipse(62, 10, "#0007").blur(4))
+                 ellipse(104, 22, radial(lighter(dark, .3), darker(dark, .15)), BRASS, 3),
+                 ellipse(62, 10, "#0007").blur(4))
     return (backdrop + dais.at(0, 72)).clip(rect(272, 230, radius=12)).at(0, WINDOW_Y + STAND_RISE)
 
 
@@ -35,9 +36,9 @@ def cue_stick(length):
 
 
 def pool():
-    cues = cue_stick(180).at(0, -90).rotate(-42).mirrored().shadow(1.5, 2)
-    return group(cues.at(0, 14), ball(38, 9, -14).shadow().at(-62, 40), ball(38, 3, 12).shadow().at(62, 44),
-                 ball(58, 8).shadow(3, 4).at(0, 42))
+    cues = cue_stick(180).at(0, -90).rotate(-38).mirrored().shadow(1.5, 2)
+    return group(cues.at(0, 4), ball(38, 9, -14).shadow().at(-68, 44), ball(38, 3, 12).shadow().at(68, 46),
+                 ball(52, 8).shadow(3, 4).at(0, 48))
 
 
 def snooker():
@@ -81,7 +82,8 @@ def friends():
 
 for name, colour, size, emblem in [("1v1", "teal", (220, 220), pool), ("snook", "green", (200, 220), snooker),
                                    ("8p", "violet", (220, 260), knockout), ("champion", "red", (200, 220), champion),
-                                   ("sgame", "gold", (200, 200), slot_machine), ("friend", "blue", (184, 210), friends)]:
+                                   ("sgame", "gold", (200, 200), slot_machine),
+                                   ("friend", "blue", (184, 210), friends)]:
     sheet.add(f"lb_stand_{name}.png", 272, 280, stand(colour))
     sheet.add(f"lb_card_{name}.png", *size, emblem())
 

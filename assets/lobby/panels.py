@@ -27,4 +27,5 @@ sheet.run("lobby_shop_line (%d).png", 24, 104, 120,
 
 for language, words in ("en", "DONE"), ("han", "已完成"):
     sheet.add(f"SprComplete_{language}.png", 100, 52,
-              group(rect(84, 32, alpha("#2c9630", .25), 6, "#7fdc4e", 2.5), text(words, 20, "#7fdc4e", width=68)).rotate(-9))
+              group(rect(84, 32, alpha("#2c9630", .25), 6, "#7fdc4e", 2.5),
+                    text(words, 20, "#7fdc4e", width=68)).rotate(-9))

@@ -13,22 +13,25 @@ WATERLINE = 13
 
 def room_card(skyline, zenith, middle, horizon):
     """The city at dusk over its own reflection, which fades into the dark where the prize is written."""
-    stars = group(circle(.5 + size * .6, alpha("#fff", .7), x=x, y=y - 125) for x, y, size in scatter(26, W, 70, len(skyline)))
-    sky = rect(W, 170, linear(zenith, (.55, middle), horizon), y=-85) + stars + glow(90, lighter(horizon, .5), .55).at(20)
+    stars = group(circle(.5 + size * .6, alpha("#fff", .7), x=x, y=y - 125) for x, y,
+                  size in scatter(26, W, 70, len(skyline)))
+    sky = rect(W, 170, linear(zenith, (.55, middle), horizon), y=-85) + stars + glow(90, lighter(horizon, .5),
+                                                                                     .55).at(20)
     ripples = group(rect(14 + size * 34, 1, alpha(horizon, .3), x=x, y=y + 22) for x, y, size in scatter(16, W, 36, 2))
-    water = group(rect(W, 150, linear(darker(middle, .25), darker(zenith, .3)), y=75), skyline.scale(1, -.6).blur(1.4).fade(.4),
+    water = group(rect(W, 150, linear(darker(middle, .25), darker(zenith, .3)), y=75),
+                  skyline.scale(1, -.6).blur(1.4).fade(.4),
                   ripples, rect(W, 150, linear(alpha(INK, .25), (.4, alpha(INK, .72)), alpha(INK, .9)), y=75))
     stake_rule = rect(W - 60, 1, linear(alpha(PALE, 0), alpha(PALE, .35), alpha(PALE, 0), angle=0), y=101)
     return card(W, H, group(sky, water, skyline).at(0, WATERLINE), stake_rule)
 
 
 POOL_CITIES = {
-    "hongkong": (skylines.hong_kong, "pink", ("#1c1450", "#7a3490", "#ff8f7a")),
-    "chicago": (skylines.chicago, "blue", ("#0e2260", "#2c6cc4", "#a8e4ff")),
-    "london": (skylines.london, "violet", ("#151a4a", "#4a4c9c", "#f0a8a0")),
-    "beijing": (skylines.beijing, "red", ("#3c0f30", "#b8383a", "#ffc25e")),
-    "rio": (skylines.rio, "green", ("#0c4470", "#2aa0a8", "#ffe08a")),
-}
+               "hongkong": (skylines.hong_kong, "pink", ("#1c1450", "#7a3490", "#ff8f7a")),
+               "chicago": (skylines.chicago, "blue", ("#0e2260", "#2c6cc4", "#a8e4ff")),
+               "london": (skylines.london, "violet", ("#151a4a", "#4a4c9c", "#f0a8a0")),
+               "beijing": (skylines.beijing, "red", ("#3c0f30", "#b8383a", "#ffc25e")),
+               "rio": (skylines.rio, "green", ("#0c4470", "#2aa0a8", "#ffe08a")),
+               }
 for city, (skyline, colour, dusk) in POOL_CITIES.items():
     light = tones(colour)[0]
     pool.add(f"lb_1v1_{city}_card.png", W, H, room_card(skyline(), *dusk))

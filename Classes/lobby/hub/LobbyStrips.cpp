@@ -46,10 +46,14 @@ LobbyPanelTouch* LobbyLayer::StripOf(LobbyStrip strip) {
 void LobbyLayer::ReopenLastStrip() {
   // Offline there are no rooms, wherever the last lobby was left.
   switch (m_bOnline ? s_nLastCardFlag : LobbyStrip::ModeCards) {
-    case LobbyStrip::PoolRooms: return entry1V1Room();
-    case LobbyStrip::KnockoutRooms: return entry8pRoom();
-    case LobbyStrip::SnookerRooms: return entryLobbySnook();
-    default: return entryLobbyProp();
+    case LobbyStrip::PoolRooms:
+      return entry1V1Room();
+    case LobbyStrip::KnockoutRooms:
+      return entry8pRoom();
+    case LobbyStrip::SnookerRooms:
+      return entryLobbySnook();
+    default:
+      return entryLobbyProp();
   }
 }
 

@@ -39,15 +39,39 @@ constexpr Light kSparks{"lobby_ch_lights_ (1).png", 30};
 
 constexpr CardLook kLooks[] = {
     {GameCard::Pool, "1v1", "KEY_MODEL_CARD_1VS1", "8qiu", 70, {}, {kSparks}},
-    {GameCard::Champion, "champion", "KEY_MODEL_CARD_WINERROAD", "guanjunzhilu", 60,
-     {"lobby_ch_line_ (%d).png", 49, 0.08f, {51, 58}}, {kStageLights, kSparks}},
-    {GameCard::SlotMachine, "sgame", "KEY_MODEL_CARD_MINI", "", 45,
-     {"lobby_mini_line_ (%d).png", 45, 0.05f, {97, 35}, 1.1f}, {kPartyLights}},
-    {GameCard::Friends, "friend", "KEY_MODEL_CARD_FRIEND", "", 50,
-     {"lobby_friend_line_ (%d).png", 38, 0.05f, {92, 105}}, {kPartyLights}},
-    {GameCard::Knockout, "8p", "KEY_MODEL_CARD_TOURNAMENT", "8qiu", 15,
-     {"lobby_cup_ (%d).png", 18, 0.08f, {110, 178}, 1.1f}, {kStageLights}},
-    {GameCard::Snooker, "snook", "KEY_MODEL_CARD_SNOOK", "sinuokedating", 70,
+    {GameCard::Champion,
+     "champion",
+     "KEY_MODEL_CARD_WINERROAD",
+     "guanjunzhilu",
+     60,
+     {"lobby_ch_line_ (%d).png", 49, 0.08f, {51, 58}},
+     {kStageLights, kSparks}},
+    {GameCard::SlotMachine,
+     "sgame",
+     "KEY_MODEL_CARD_MINI",
+     "",
+     45,
+     {"lobby_mini_line_ (%d).png", 45, 0.05f, {97, 35}, 1.1f},
+     {kPartyLights}},
+    {GameCard::Friends,
+     "friend",
+     "KEY_MODEL_CARD_FRIEND",
+     "",
+     50,
+     {"lobby_friend_line_ (%d).png", 38, 0.05f, {92, 105}},
+     {kPartyLights}},
+    {GameCard::Knockout,
+     "8p",
+     "KEY_MODEL_CARD_TOURNAMENT",
+     "8qiu",
+     15,
+     {"lobby_cup_ (%d).png", 18, 0.08f, {110, 178}, 1.1f},
+     {kStageLights}},
+    {GameCard::Snooker,
+     "snook",
+     "KEY_MODEL_CARD_SNOOK",
+     "sinuokedating",
+     70,
      {"lobby_snook_ (%d).png", 38, 0.05f, {70, 100}, 1.2f}},
 };
 
@@ -71,8 +95,11 @@ void AddTitle(Node& card, std::string_view key) {
   auto* band = card.Add<Sprite>({.at = {0, -108}, .z = kFrontZ}, "lb_card_black_bg.png");
   band->SetCascadeColor(true);
   band->Add<Label>({.at = band->GetContentCenter()}, Loc(key),
-                   TextStyle{.font = LocFont(), .size = 28, .align = Align::Center,
-                             .verticalAlign = VerticalAlign::Center, .box = {180, 70}});
+                   TextStyle{.font = LocFont(),
+                             .size = 28,
+                             .align = Align::Center,
+                             .verticalAlign = VerticalAlign::Center,
+                             .box = {180, 70}});
 }
 
 }  // namespace

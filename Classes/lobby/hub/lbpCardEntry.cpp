@@ -90,12 +90,16 @@ void lbpCardEntry::OnCardTapped(GameCard id) {
   LobbyLayer* hub = LobbyLayer::getCurLayer();
   if (!m_bCardEnabled || !hub) return;
   switch (id) {
-    case GameCard::Pool: return hub->entry1V1Room();
-    case GameCard::Snooker: return hub->entryLobbySnook();
+    case GameCard::Pool:
+      return hub->entry1V1Room();
+    case GameCard::Snooker:
+      return hub->entryLobbySnook();
     case GameCard::Knockout:
       return knockoutLock_.locked ? lobby::TellLevelNeeded(knockoutLock_.level) : hub->entry8pRoom();
-    case GameCard::SlotMachine: return OpenSlotMachine();
-    case GameCard::Friends: return lobby::OpenFriends();
+    case GameCard::SlotMachine:
+      return OpenSlotMachine();
+    case GameCard::Friends:
+      return lobby::OpenFriends();
     case GameCard::Champion:
       m_bCardEnabled = false;
       return lobby::GoToChampionRoad();

@@ -44,14 +44,15 @@ void lbpDownProp::Init() {
   AddButton(kSettings, kFirstButtonX);
   if (GameConfig::getInstance()->getbHaveAnsition()) AddButton(kSurvey, kFirstButtonX + kButtonPitch);
   shop_ = AddButton(kShop, DesignSize().width - 100);
-  shine_ = shop_->Add<Sprite>({.at = shop_->GetContentCenter() + Vec2(5, 12), .scale = 1.1f}, "lobby_shop_line (1).png");
+  shine_ =
+      shop_->Add<Sprite>({.at = shop_->GetContentCenter() + Vec2(5, 12), .scale = 1.1f}, "lobby_shop_line (1).png");
   PlayAction();
 }
 
 Button* lbpDownProp::AddButton(const std::string& name, float x) {
   const std::string normal = fmt::format("{}_n.png", name);
-  auto* button = Add<Button>({.at = {x, kHiddenButtonY}, .name = name}, normal, fmt::format("{}_p.png", name),
-                             onBtnCallback);
+  auto* button =
+      Add<Button>({.at = {x, kHiddenButtonY}, .name = name}, normal, fmt::format("{}_p.png", name), onBtnCallback);
   button->SetDisabledPicture(normal);
   return buttons_.emplace_back(button);
 }

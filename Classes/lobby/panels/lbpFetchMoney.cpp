@@ -34,12 +34,13 @@ bool lbpFetchMoney::IsSubsidyPending() { return GameData().GetNextSubsidyTime() 
 
 void lbpFetchMoney::Init() {
   Place({.at = ShownPlace() + Vec2(0, kHiddenRise), .anchor = anchor::kTop});
-  button_ = Add<Button>({.at = {0, -30}, .name = "lb_free_coins", .size = {146, 62}}, "Common_addCoin_bg.png", "",
-                        OnPressed);
+  button_ =
+      Add<Button>({.at = {0, -30}, .name = "lb_free_coins", .size = {146, 62}}, "Common_addCoin_bg.png", "", OnPressed);
   button_->SetNineSlice(true, {50, 30, 150, 2});
   button_->Add<Sprite>({.at = {20, 35}, .scale = 1.1f}, "lb_coin_icon.png");
-  caption_ = button_->Add<Label>({}, Loc("KEY_MODEL_SCOREWALL"),
-                                 TextStyle{.font = LocFont(), .color = color::kYellow, .outline = {color::kYellow, 0.3f}});
+  caption_ =
+      button_->Add<Label>({}, Loc("KEY_MODEL_SCOREWALL"),
+                          TextStyle{.font = LocFont(), .color = color::kYellow, .outline = {color::kYellow, 0.3f}});
   countdown_ = button_->Add<Label>({.at = {kTextX, 22}, .name = "lb_countdown"}, "", LocFont(), 16);
   StopCountdown();
   AddObNotification("Notification_GetSubsidy");

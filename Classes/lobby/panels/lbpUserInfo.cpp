@@ -44,7 +44,8 @@ float LevelProgress(std::int64_t experience) {
   const std::int64_t start = JxTool::GetExpByLevel_Net(level - 1);
   const std::int64_t end = JxTool::GetExpByLevel_Net(level);
   const bool topLevel = end <= start;
-  return topLevel ? 100 : static_cast<float>(std::clamp<std::int64_t>((experience - start) * 100 / (end - start), 0, 100));
+  return topLevel ? 100
+                  : static_cast<float>(std::clamp<std::int64_t>((experience - start) * 100 / (end - start), 0, 100));
 }
 
 void lbpUserInfo::Init() {

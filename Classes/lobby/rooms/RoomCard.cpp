@@ -22,7 +22,8 @@ constexpr CityLook kOtherSnookerCity{"", "lb_sn_shanghai_card.png", "lb_1v1_hong
 // By mode and city.
 constexpr CityLook kLooks[kRoomModeCount][kCityCount] = {
     {
-        {"KEY_MODEL_CARD_XIANGGANG", "lb_1v1_hongkong_card.png", "lb_1v1_hongkong_card_p.png", "lb_1v1_hongkong_info.png"},
+        {"KEY_MODEL_CARD_XIANGGANG", "lb_1v1_hongkong_card.png", "lb_1v1_hongkong_card_p.png",
+         "lb_1v1_hongkong_info.png"},
         {"KEY_MODEL_CARD_ZHIJIAGE", "lb_1v1_chicago_card.png", "lb_1v1_chicago_card_p.png", "lb_1v1_chicago_info.png"},
         {"KEY_MODEL_CARD_LUNDUN", "lb_1v1_london_card.png", "lb_1v1_london_card_p.png", "lb_1v1_london_info.png"},
         {"KEY_MODEL_CARD_BEIJING", "lb_1v1_beijing_card.png", "lb_1v1_beijing_card_p.png", "lb_1v1_beijing_info.png"},
@@ -36,7 +37,8 @@ constexpr CityLook kLooks[kRoomModeCount][kCityCount] = {
         kOtherKnockoutCity,
     },
     {
-        {"KEY_MODEL_CARD_SHANGHAI", "lb_sn_shanghai_card.png", "lb_1v1_hongkong_card_p.png", "lb_1v1_hongkong_info.png"},
+        {"KEY_MODEL_CARD_SHANGHAI", "lb_sn_shanghai_card.png", "lb_1v1_hongkong_card_p.png",
+         "lb_1v1_hongkong_info.png"},
         {"KEY_MODEL_CARD_NERYORK", "lb_sn_newyork_card.png", "lb_1v1_hongkong_card_p.png", "lb_1v1_chicago_info.png"},
         {"KEY_MODEL_CARD_BIRMINGHAM", "lb_sn_birmingham_card.png", "lb_1v1_rio_card_p.png", "lb_1v1_beijing_info.png"},
         kOtherSnookerCity,
@@ -69,8 +71,8 @@ void RoomCard::Init(RoomMode mode, int place) {
 }
 
 void RoomCard::AddButtons(Menu& menu, Callback onEnter, Callback onInfo) {
-  enter_ = menu.Add<MenuItem>({.at = GetContentCenter(), .name = "btncard", .tag = place_, .size = GetContentSize()}, "",
-                              "", std::move(onEnter));
+  enter_ = menu.Add<MenuItem>({.at = GetContentCenter(), .name = "btncard", .tag = place_, .size = GetContentSize()},
+                              "", "", std::move(onEnter));
   info_ = menu.Add<MenuItem>({.at = {kHeaderDepth, GetHeight() - kHeaderDepth}, .name = "btninfo", .tag = place_},
                              "lb_1v1_london_info.png", "lb_1v1_london_info.png", std::move(onInfo));
 }
@@ -94,8 +96,8 @@ void RoomCard::Show(const ServerInfoEx& room, bool open) {
 }
 
 void RoomCard::AddName(const std::string& name) {
-  auto* label = face_->Add<Label>({.name = "name"}, name,
-                                  TextStyle{.font = LocFont(), .size = 24, .outline = {{13, 20, 40}, 2}});
+  auto* label =
+      face_->Add<Label>({.name = "name"}, name, TextStyle{.font = LocFont(), .size = 24, .outline = {{13, 20, 40}, 2}});
   const float excess = std::max(label->GetWidth() / 2 - kNameReachLeft, 0.0f);
   label->SetPosition({GetWidth() / 2 + excess, GetHeight() - kHeaderDepth});
 }
@@ -119,11 +121,12 @@ void RoomCard::AddPrize(int coins) {
 void RoomCard::AddStake(int coins) {
   const auto* title = face_->Add<Label>({.at = {40, 44}, .anchor = anchor::kLeft, .name = "LimitTitle"},
                                         Loc("KEY_MODEL_CARD_BASE"), LocFont(), 20);
-  const auto* amount = face_->Add<Label>(
-      {.at = {title->GetBoundingBox().MaxX() + 5, 45}, .anchor = anchor::kLeft, .name = "LimitCoins"}, Coins(coins),
-      TextStyle{.font = kNumberFont, .size = 22, .color = color::kYellow});
-  face_->Add<Sprite>({.at = {amount->GetBoundingBox().MaxX() + 15, amount->GetY()}, .name = "limitCoinIcon", .scale = 0.8f},
-                     "lb_coin_icon.png");
+  const auto* amount =
+      face_->Add<Label>({.at = {title->GetBoundingBox().MaxX() + 5, 45}, .anchor = anchor::kLeft, .name = "LimitCoins"},
+                        Coins(coins), TextStyle{.font = kNumberFont, .size = 22, .color = color::kYellow});
+  face_->Add<Sprite>(
+      {.at = {amount->GetBoundingBox().MaxX() + 15, amount->GetY()}, .name = "limitCoinIcon", .scale = 0.8f},
+      "lb_coin_icon.png");
 }
 
 void RoomCard::AddLock(int level) {

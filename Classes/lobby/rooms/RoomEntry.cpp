@@ -26,7 +26,8 @@ void timeOut() {
 
 void Connect(const ServerInfoEx& room, int gemFee) {
   LoadDlg::ShowLoadDlg(kEnteringRoomTag, "KEY_LOAD_ENTERCITY", kEntrySeconds, timeOut, kDialogDelayTenths);
-  if (auto* rooms = Port<RoomsPort>::Get()) rooms->ConnectServerSocket(room.name.Str(), ServerSocketType::Normal, gemFee);
+  if (auto* rooms = Port<RoomsPort>::Get())
+    rooms->ConnectServerSocket(room.name.Str(), ServerSocketType::Normal, gemFee);
 }
 
 void CloseGemOffer() { ModalManager::getInstance()->RemoveModalLayer(kGemOfferTag); }
@@ -54,10 +55,14 @@ void TryToEnterRoom(RoomCity city, RoomType type) {
   if (!room) return;
   const Entrant player = Entrant::ThePlayer();
   switch (CheckEntry(*room, player)) {
-    case EntryVerdict::Admitted: return Connect(*room, 0);
-    case EntryVerdict::LevelTooLow: return TellLevelNeeded(JxTool::GetLevelByExp_Net(room->minExperience));
-    case EntryVerdict::OfferedGemFee: return OfferGemFee(*room);
-    case EntryVerdict::TooPoor: return OfferCoins();
+    case EntryVerdict::Admitted:
+      return Connect(*room, 0);
+    case EntryVerdict::LevelTooLow:
+      return TellLevelNeeded(JxTool::GetLevelByExp_Net(room->minExperience));
+    case EntryVerdict::OfferedGemFee:
+      return OfferGemFee(*room);
+    case EntryVerdict::TooPoor:
+      return OfferCoins();
     case EntryVerdict::TooStrong:
       return Refuse(Loc("KEY_TIP_LV_CANT_CITY", JxTool::GetLevelByExp_Net(player.experience)));
   }

@@ -26,7 +26,8 @@ float HiddenY() { return DesignSize().height + 300; }
 float CardX(int index) { return (static_cast<float>(index) + 0.5f) * kCardPitch; }
 
 Node* AddRuleBanner(Node& panel, std::string_view textKey) {
-  auto* banner = panel.Add<NineSlice>({.at = {DesignCenter().x, kFirstBannerY}, .visible = false}, "lb_1v1_limit_bg.png");
+  auto* banner =
+      panel.Add<NineSlice>({.at = {DesignCenter().x, kFirstBannerY}, .visible = false}, "lb_1v1_limit_bg.png");
   banner->SetContentSize({kCardPitch, banner->GetHeight()});
   banner->Add<Label>({.at = banner->GetContentCenter(), .name = kBannerText}, Loc(textKey), LocFont(), 18);
   return banner;
@@ -54,7 +55,9 @@ void lbpGameRoom::Init(RoomMode mode, const RoomNames& names) {
   ScheduleUpdate();
 }
 
-void lbpGameRoom::initRoomInfo(const RoomNames& names) { m_vecRoom = RoomsForCards(GameData().GetServerRooms(), names); }
+void lbpGameRoom::initRoomInfo(const RoomNames& names) {
+  m_vecRoom = RoomsForCards(GameData().GetServerRooms(), names);
+}
 
 void lbpGameRoom::AddCard(int index) {
   auto* card = m_vecCardView.emplace_back(Strip().Add<RoomCard>({.at = {CardX(index), 0}}, m_nMode, index));
@@ -97,7 +100,7 @@ void lbpGameRoom::Update(float /*seconds*/) {
 void lbpGameRoom::ScaleCards() {
   const float middle = DesignCenter().x - Strip().GetX();
   float largest = 0;
-  for (int index = 0; RoomCard* card : m_vecCardView) {
+  for (int index = 0; RoomCard * card : m_vecCardView) {
     const float away = std::min(std::abs(middle - card->GetX()) / kCardPitch, 1.0f);
     card->SetScale(std::lerp(1.0f, kSideCardScale, away));
     if (card->GetScale() > largest) m_nSelIdx = index;

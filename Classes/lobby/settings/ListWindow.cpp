@@ -36,12 +36,16 @@ void ListWindow::CloseBtnClick() {
 
 Size ListWindow::RowSize(TableView& /*table*/, int /*index*/) { return {layout_.listSize.width, kRowHeight}; }
 
-Ref<TableRow> ListWindow::MakeCaptionedRow(std::string_view name, std::string_view caption, std::string_view font) const {
+Ref<TableRow> ListWindow::MakeCaptionedRow(std::string_view name, std::string_view caption,
+                                           std::string_view font) const {
   auto row = Create<TableRow>();
   row->SetName(name);
   AddPlate(*row, layout_.rowNames.background, "Common_Gray.png");
-  row->Add<Label>({.at = InRow(layout_.captionX), .z = kRowFrontZ, .anchor = anchor::kLeft,
-                   .name = layout_.rowNames.caption, .color = kBodyBlue},
+  row->Add<Label>({.at = InRow(layout_.captionX),
+                   .z = kRowFrontZ,
+                   .anchor = anchor::kLeft,
+                   .name = layout_.rowNames.caption,
+                   .color = kBodyBlue},
                   caption, font, layout_.captionSize);
   row->Add<Sprite>({.at = InRow(layout_.arrowX), .z = kRowFrontZ, .name = kArrowName}, "Common_Bt_Dir.png");
   return row;

@@ -17,11 +17,16 @@ constexpr int kDialogDelayTenths = 5;
 
 LanDec SetLanguage::GetLanDec(Language language) {
   switch (language) {
-    case Language::English: return {"KEY_LANGUAGE_EN", language};
-    case Language::SimplifiedChinese: return {"KEY_LANGUAGE_ZH_HANS", language};
-    case Language::TraditionalChinese: return {"KEY_LANGUAGE_ZH_TW", language};
-    case Language::Portuguese: return {"KEY_LANGUAGE_PORTUGUESE", language};
-    default: return {"", language};
+    case Language::English:
+      return {"KEY_LANGUAGE_EN", language};
+    case Language::SimplifiedChinese:
+      return {"KEY_LANGUAGE_ZH_HANS", language};
+    case Language::TraditionalChinese:
+      return {"KEY_LANGUAGE_ZH_TW", language};
+    case Language::Portuguese:
+      return {"KEY_LANGUAGE_PORTUGUESE", language};
+    default:
+      return {"", language};
   }
 }
 
@@ -42,7 +47,9 @@ void SetLanguage::Init() {
          .rowNames = {"cellbg", "celllabel", "celllight"}});
 }
 
-bool SetLanguage::IsCurrent(int index) const { return LanguageAt(index) == GameConfig::getInstance()->getappLanguage(); }
+bool SetLanguage::IsCurrent(int index) const {
+  return LanguageAt(index) == GameConfig::getInstance()->getappLanguage();
+}
 
 // Each language is named in its own words.
 Ref<TableRow> SetLanguage::MakeRow(TableView& /*table*/, int index) {
