@@ -1,0 +1,49 @@
+#include "tests/support/roads/Roads.h"
+
+namespace test::road {
+namespace {
+
+GameSetup InEnglish(std::vector<std::string> options, const std::vector<std::string>& more) {
+  options.insert(options.end(), {"--set", "device.language=en"});
+  options.insert(options.end(), more.begin(), more.end());
+  return {.options = options};
+}
+
+Game::Result UntilLobby(Game& game, Game::Result sent) { return sent ? game.Until("LobbyLayer") : sent; }
+
+}  // namespace
+
+GameSetup Against(const StandIn& servers, const std::vector<std::string>& options) {
+  return InEnglish({"--config", servers.ClientConfig()}, options);
+}
+
+GameSetup WithoutNetwork(const std::vector<std::string>& options) {
+  return InEnglish({"--set", "device.network=-1"}, options);
+}
+
+Game::Result LogInAsGuest(Game& game) { return UntilLobby(game, game.Tap("GuestLogin")); }
+
+Game::Result LogIn(Game& game, const StandIn::Account& account) {
+  return UntilLobby(game, SubmitLogin(game, account.name, StandIn::kPassword));
+}
+
+Game::Result PlayOffline(Game& game) { return UntilLobby(game, game.Tap("OfflineLogin")); }
+
+Game::Result SubmitLogin(Game& game, std::string_view name, std::string_view password) {
+  Game::Result result = game.Find("NameField") ? ::testing::AssertionSuccess() : game.Tap("AccountLogin");
+  if (result) result = Fill(game, "NameField", name);
+  if (result) result = Fill(game, "PasswordField", password);
+  return result ? game.Tap("Submit") : result;
+}
+
+Game::Result Fill(Game& game, std::string_view field, std::string_view text) {
+  if (Game::Result focused = game.Tap(field); !focused) return focused;
+  // A tap at the far end puts the caret behind what is there.
+  const Game::Node box = game.Find(field).value_or(Game::Node());
+  if (Game::Result moved = game.Tap(box.x + box.width - 4, box.y + box.height / 2); !moved) return moved;
+  std::vector<std::string> keys(box.text.size(), "key backspace");
+  keys.push_back("type " + std::string(text));
+  return game.Play(keys);
+}
+
+}  // namespace test::road
