@@ -1,0 +1,78 @@
+#include "lobby/feedback/Feedback.h"
+
+#include "data/SystemData.h"
+#include "framework/tool/JxTool.h"
+#include "framework/ui/UiKit.h"
+
+using namespace engine;
+
+namespace {
+
+enum ButtonTag { kClose = 100, kSend = 101, kFirstChoice = 102 };
+
+constexpr Vec2 kChoicePlaces[] = {{172, 347}, {172, 288}, {172, 228}};
+constexpr std::size_t kMostLetters = 605;
+
+}  // namespace
+
+void Feedback::Init() {
+  ModalLayerEx::Init();
+  addListFile("NormalTex.bundle/Feedback/Feedback.plist");
+  auto* form = Add<Sprite>({.at = DesignCenter(), .z = 1}, JxTool::GetResOtherType("feedback_bg.jpg"));
+  AddButtons(*form);
+  AddTextField(*form);
+}
+
+Ref<Node> Feedback::createNode() {
+  const auto node = Create<Node>();
+  node->SetContentSize({51, 49});
+  return node;
+}
+
+void Feedback::AddButtons(Node& form) {
+  const Handler<MenuItem> onPress = [this](MenuItem& button) { BtCallBack(button); };
+  auto* menu = form.Add<Menu>({.z = 2});
+  menu->Add<MenuItem>({.at = {form.GetWidth() - 30, form.GetHeight() - 30}, .name = "Close", .tag = kClose},
+                      "bt_close_nor.png", "bt_close_pre.png", onPress);
+  send_ = menu->Add<MenuItem>({.at = {460, 40}, .name = "Send", .tag = kSend}, "bt_feedback_nor.png",
+                              "bt_feedback_pre.png", "bt_feedback_grey.png", onPress);
+  send_->SetEnabled(false);
+  for (int choice = 0; choice < std::ssize(kChoicePlaces); ++choice) {
+    menu->Add<MenuItem>({.at = kChoicePlaces[choice], .name = "Choice" + std::to_string(choice + 1), .tag = kFirstChoice + choice},
+                        createNode(), Ref<Node>(), Ref<Node>(), onPress);
+  }
+}
+
+void Feedback::AddTextField(Node& form) {
+  advice_ = form.Add<EditBox>({.at = {152, 119}, .z = 6, .anchor = anchor::kLeft, .name = "AdviceField"}, Size(625, 69),
+                              "feedback_input_bg.png");
+  advice_->SetFont(LocFont(), 20);
+  advice_->SetTextColor(color::kBlack);
+  advice_->SetMaxLength(kMostLetters);
+  advice_->SetOnReturn([this] { editBoxReturn(); });
+}
+
+void Feedback::BtCallBack(MenuItem& button) {
+  PlayButtonSound();
+  if (button.GetTag() == kClose) return CloseWindow();
+  if (button.GetTag() == kSend) return Send();
+  Toggle(button);
+}
+
+void Feedback::Toggle(MenuItem& box) {
+  bool& ticked = ticked_.at(static_cast<std::size_t>(box.GetTag() - kFirstChoice));
+  ticked = !ticked;
+  box.SetImage(MenuItem::State::Normal, ticked ? Ref<Node>(Create<Sprite>("include_bt.png")) : createNode());
+  send_->SetEnabled(HasAnswer());
+}
+
+void Feedback::editBoxReturn() { send_->SetEnabled(HasAnswer()); }
+
+bool Feedback::HasAnswer() const { return std::ranges::count(ticked_, true) > 0 || !advice_->GetText().empty(); }
+
+void Feedback::Send() {
+  if (!HasAnswer() || IsHiding()) return;
+  GameData().upUserAnsition(ticked_[0], ticked_[1], ticked_[2], advice_->GetText());
+  CloseWindow();
+  TipDlg::showTipDlg("MODE_TAG_FEEDBACKRESULT", "KEY_FEEDBACK_RESULT", Tips_Type::Info);
+}

@@ -1,0 +1,63 @@
+// Where the login scene leads: to the lobby, or back into a game that is still running.
+#include "data/SystemData.h"
+#include "data/UserDocData.h"
+#include "data/ports/RoomsPort.h"
+#include "data/ports/ScreenPorts.h"
+#include "engine/scene/Director.h"
+#include "framework/base/Port.h"
+#include "framework/config/GameConfig.h"
+#include "lobby/login/JxLoginLayer.h"
+#include "lobby/login/LoginView.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr char kReturnTimer[] = "return";
+constexpr float kTableReturnTimeout = 12;  // All in seconds.
+constexpr float kKnockoutReturnTimeout = 18;
+constexpr float kTableDelay = 0.3f;
+
+}  // namespace
+
+void JxLoginLayer::OnLoggedIn() {
+  GameData().LmUpdataAfterLogin();
+  After("destination", kFrameSeconds, [this] {
+    StopDetection();
+    const auto& rooms = UserDoc().GetUnfinishedRooms();
+    rooms.empty() ? GoToLobby(true) : ResumeGame(std::string(rooms.begin()->first));
+  });
+}
+
+// The knockout's room connection opens the match scene by itself.
+void JxLoginLayer::ResumeGame(const std::string& room) {
+  const ServerInfoEx* info = GameData().GetServerRoomInfo(room);
+  if (!info) return GoToLobby(true);
+  const bool knockout = info->type == GameConfig::getInstance()->GetRealRoomType<RoomType>(13);
+  UserDoc().setbOnLineStatus(true);
+  view_->ShowWaiting("KEY_GAME_CONNTINUE");
+  RemoveObNotification("Notification_GetUserMatch");
+  if (!knockout) AddObNotification("Notification_GameStart");
+  After(kReturnTimer, knockout ? kKnockoutReturnTimeout : kTableReturnTimeout, [this] { AbandonGame(); });
+  if (auto* rooms = Port<RoomsPort>::Get()) rooms->ConnectServerSocket(room, ServerSocketType::Reenter, 0);
+}
+
+void JxLoginLayer::OnGameStart() {
+  CancelTimer(kReturnTimer);
+  After(kTableDelay, [this] { GoToTable(); });
+}
+
+void JxLoginLayer::AbandonGame() {
+  AddObNotification("Notification_GetUserMatch");
+  if (auto* rooms = Port<RoomsPort>::Get()) rooms->DisConnectAllServer();
+  GoToLobby(true);
+}
+
+void JxLoginLayer::GoToLobby(bool online) {
+  auto* lobby = Port<LobbyScenePort>::Get();
+  if (!lobby || std::exchange(changingScene_, true)) return;
+  UserDoc().setbOnLineStatus(online);
+  Director::Get().ReplaceScene(lobby->scene(online, false), Transition::ZoomFlip());
+}
+
+void JxLoginLayer::GoToTable() { GoToLobby(true); }
