@@ -1,7 +1,7 @@
 #include "lobby/feedback/Feedback.h"
 
 #include "data/SystemData.h"
-#include "framework/tool/JxTool.h"
+#include "framework/config/GameConfig.h"
 #include "framework/ui/UiKit.h"
 
 using namespace engine;
@@ -13,12 +13,19 @@ enum ButtonTag { kClose = 100, kSend = 101, kFirstChoice = 102 };
 constexpr Vec2 kChoicePlaces[] = {{172, 347}, {172, 288}, {172, 228}};
 constexpr std::size_t kMostLetters = 605;
 
+std::string_view FormPicture() {
+  const Language language = GameConfig::getInstance()->getappLanguage();
+  if (language == Language::SimplifiedChinese) return "feedback_bg_hans.jpg";
+  if (language == Language::TraditionalChinese) return "feedback_bg_hant.jpg";
+  return language == Language::Portuguese ? "feedback_bg_pt.jpg" : "feedback_bg.jpg";
+}
+
 }  // namespace
 
 void Feedback::Init() {
   ModalLayerEx::Init();
   addListFile("NormalTex.bundle/Feedback/Feedback.plist");
-  auto* form = Add<Sprite>({.at = DesignCenter(), .z = 1}, JxTool::GetResOtherType("feedback_bg.jpg"));
+  auto* form = Add<Sprite>({.at = DesignCenter(), .z = 1}, FormPicture());
   AddButtons(*form);
   AddTextField(*form);
 }
