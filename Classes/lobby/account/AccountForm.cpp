@@ -40,9 +40,14 @@ void AccountForm::BuildFrame(const Layout& layout) {
 EditBox* AccountForm::AddRow(std::string_view name, std::string_view captionKey, const std::string& placeholder) {
   const float y = std::exchange(nextRowY_, nextRowY_ - kRowPitch);
   box_->Add<Label>({.at = {160, y}, .anchor = anchor::kRight}, Loc(captionKey),
-                   TextStyle{.font = LocFont(), .size = captionSize_, .color = kCaptionColor, .align = Align::Right,
-                             .verticalAlign = VerticalAlign::Center, .box = kCaptionRoom});
-  auto* field = box_->Add<EditBox>({.at = {174, y}, .anchor = anchor::kLeft, .name = name}, kFieldSize, "Common_Gray.png");
+                   TextStyle{.font = LocFont(),
+                             .size = captionSize_,
+                             .color = kCaptionColor,
+                             .align = Align::Right,
+                             .verticalAlign = VerticalAlign::Center,
+                             .box = kCaptionRoom});
+  auto* field =
+      box_->Add<EditBox>({.at = {174, y}, .anchor = anchor::kLeft, .name = name}, kFieldSize, "Common_Gray.png");
   field->SetFont(kSystemFont, 28);
   field->SetPlaceholder(placeholder);
   field->PlaceholderLabel().SetFontSize(24);
@@ -56,7 +61,8 @@ EditBox* AccountForm::AddNameRow(const std::string& placeholder) {
   return field;
 }
 
-EditBox* AccountForm::AddPasswordRow(std::string_view name, std::string_view captionKey, const std::string& placeholder) {
+EditBox* AccountForm::AddPasswordRow(std::string_view name, std::string_view captionKey,
+                                     const std::string& placeholder) {
   EditBox* field = AddRow(name, captionKey, placeholder);
   field->SetMasked(true);
   field->SetMaxLength(kMostPasswordLetters);
@@ -78,7 +84,8 @@ void AccountForm::BtClose() {
 }
 
 void WebAccountForm::BuildFrame(std::string_view titleKey, float captionSize, Callback onSubmit) {
-  AccountForm::BuildFrame({.titleKey = titleKey, .box = {521, 421}, .rise = 30, .firstRowY = 305, .captionSize = captionSize});
+  AccountForm::BuildFrame(
+      {.titleKey = titleKey, .box = {521, 421}, .rise = 30, .firstRowY = 305, .captionSize = captionSize});
   AddButton("Submit", {0, 80}, ButtonColor::Green, "KEY_SIGNUP_MODIFY", std::move(onSubmit));
 }
 
@@ -95,4 +102,6 @@ bool WebAccountForm::TakeReply(const Request& request, const std::string& mark, 
   return true;
 }
 
-void WebAccountForm::ShowFailure(std::string_view textKey) { TipDlg::showTipDlg(kResultTag, textKey, Tips_Type::Alert); }
+void WebAccountForm::ShowFailure(std::string_view textKey) {
+  TipDlg::showTipDlg(kResultTag, textKey, Tips_Type::Alert);
+}

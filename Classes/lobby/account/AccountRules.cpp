@@ -59,7 +59,8 @@ void PostTypedLogin(std::string_view name, std::string_view password) {
 std::optional<AccountInfo> ReadTypedLogin(std::string_view value) {
   const std::size_t comma = value.find(',');
   if (comma == std::string_view::npos) return std::nullopt;
-  return AccountInfo{.type = AccountType::Password, .name = value.substr(0, comma), .password = value.substr(comma + 1)};
+  return AccountInfo{
+      .type = AccountType::Password, .name = value.substr(0, comma), .password = value.substr(comma + 1)};
 }
 
 // "type,social id,name,digest". Commas beyond the three belong to the name.

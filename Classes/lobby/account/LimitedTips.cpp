@@ -12,10 +12,16 @@ using namespace engine;
 namespace {
 
 constexpr login::EntryButton::Shape kShape{{190, 80}, 20, 0.8f, color::kBlack};
-constexpr login::EntryButton kAccountButton{"origin", "Common_Bt_Yellow_Normal.png", "Common_Bt_Yellow_Press.png",
-    "KEY_LOGIN_POOLGAME", login::kAccountIcon, 160, kShape};
-constexpr login::EntryButton kSocialButton{"facebook", "Common_Bt_Blue_Normal.png", "Common_Bt_Blue_Press.png",
-    "KEY_LOGIN_FACEBOOK", login::kSocialIcon, 160, kShape};
+constexpr login::EntryButton kAccountButton{"origin",
+                                            "Common_Bt_Yellow_Normal.png",
+                                            "Common_Bt_Yellow_Press.png",
+                                            "KEY_LOGIN_POOLGAME",
+                                            login::kAccountIcon,
+                                            160,
+                                            kShape};
+constexpr login::EntryButton kSocialButton{
+    "facebook", "Common_Bt_Blue_Normal.png", "Common_Bt_Blue_Press.png", "KEY_LOGIN_FACEBOOK", login::kSocialIcon, 160,
+    kShape};
 
 bool IsAwayFromTables() { return !UserDoc().UserInGame() && !GameData().GetCurTable(); }
 
@@ -44,8 +50,9 @@ void LimitedTips::AddExplanation(Vec2 center) {
   content->Add<Label>({.at = {0, 155}, .z = 2}, Loc("KEY_BULLETIN_TITLE"), LocFont(), 26);
   content->Add<Label>({.at = {0, 90}}, Loc("KEY_BULLETIN_SMALLTITLE"), LocFont(), 22);
   content->Add<Sprite>({.at = {-150, -40}}, addImgFile("OtherImage.bundle/OtherImg/BulletinLayer_Img.png"));
-  content->Add<Label>({.at = {-30, -40}, .anchor = anchor::kLeft}, Loc("KEY_BULLETIN_CANDO"),
-                      TextStyle{.font = LocFont(), .size = 22, .color = color::kYellow, .maxWidth = 320, .lineSpacing = 6});
+  content->Add<Label>(
+      {.at = {-30, -40}, .anchor = anchor::kLeft}, Loc("KEY_BULLETIN_CANDO"),
+      TextStyle{.font = LocFont(), .size = 22, .color = color::kYellow, .maxWidth = 320, .lineSpacing = 6});
 }
 
 void LimitedTips::AddLoginButtons() {

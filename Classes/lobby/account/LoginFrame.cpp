@@ -8,7 +8,8 @@
 #include "lobby/login/LoginParts.h"
 
 void LoginFrame::Init() {
-  BuildFrame({.titleKey = "KEY_LOGIN_TITLE", .box = {521, 361}, .firstRowY = 235, .captionSize = CaptionSizeForLanguage()});
+  BuildFrame(
+      {.titleKey = "KEY_LOGIN_TITLE", .box = {521, 361}, .firstRowY = 235, .captionSize = CaptionSizeForLanguage()});
   name_ = AddNameRow(Loc("KEY_LOGIN_INPUTACCOUNT"));
   password_ = AddPasswordRow("PasswordField", "KEY_LOGIN_PASSWORD", Loc("KEY_LOGIN_INPUTPASSWORD"));
   AddButton("Register", {-116, 70}, ButtonColor::Blue, "KEY_LOGIN_REGISTER", [this] { BtRegister(); });

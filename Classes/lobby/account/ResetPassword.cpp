@@ -23,7 +23,8 @@ void ResetPassword::BtChange() {
   const AccountInfo& last = UserDoc().getaccountFileInfo().last;
   const std::string old = oldPassword_->GetText();
   const account::NewPassword typed{newPassword_->GetText(), confirmation_->GetText()};
-  const auto refusal = account::CheckPasswordChange(UserDoc().getuserInfo().name.View(), last.password.View(), old, typed);
+  const auto refusal =
+      account::CheckPasswordChange(UserDoc().getuserInfo().name.View(), last.password.View(), old, typed);
   if (refusal) return login::ShowRefusal(*refusal);
   const std::string form = fmt::format("action=modifypwd&uid={}&oldpwd={}&newpwd={}", last.userId,
                                        account::PasswordDigest(old), account::PasswordDigest(typed.password));

@@ -45,8 +45,9 @@ void Feedback::AddButtons(Node& form) {
                               "bt_feedback_pre.png", "bt_feedback_grey.png", onPress);
   send_->SetEnabled(false);
   for (int choice = 0; choice < std::ssize(kChoicePlaces); ++choice) {
-    menu->Add<MenuItem>({.at = kChoicePlaces[choice], .name = "Choice" + std::to_string(choice + 1), .tag = kFirstChoice + choice},
-                        createNode(), Ref<Node>(), Ref<Node>(), onPress);
+    menu->Add<MenuItem>(
+        {.at = kChoicePlaces[choice], .name = "Choice" + std::to_string(choice + 1), .tag = kFirstChoice + choice},
+        createNode(), Ref<Node>(), Ref<Node>(), onPress);
   }
 }
 

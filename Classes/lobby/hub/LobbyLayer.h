@@ -33,6 +33,8 @@ class LobbyLayer : public engine::Layer, public ResAutoPool, public Notification
   static engine::Ref<engine::Scene> scene(bool online, bool showGuide);
   // From its construction until it starts to leave; otherwise null.
   static LobbyLayer* getCurLayer() { return current_; }
+  // The next lobby opens on its mode cards, wherever the last one was left.
+  static void ResetLastStrip() { s_nLastCardFlag = LobbyStrip::ModeCards; }
 
   LobbyLayer() { current_ = this; }
   ~LobbyLayer() override;

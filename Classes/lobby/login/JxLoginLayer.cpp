@@ -2,10 +2,8 @@
 
 #include "data/SystemData.h"
 #include "data/UserDocData.h"
-#include "data/ports/RoomsPort.h"
 #include "data/ports/ScreenPorts.h"
 #include "engine/services/Settings.h"
-#include "framework/base/Port.h"
 #include "framework/config/GameConfig.h"
 #include "framework/platform/Utility.h"
 #include "framework/ui/UiKit.h"
@@ -14,6 +12,7 @@
 #include "lobby/account/LoginFrame.h"
 #include "lobby/login/LoginParts.h"
 #include "lobby/login/LoginView.h"
+#include "net/room/RgsServerManager.h"
 
 using namespace engine;
 
@@ -55,7 +54,7 @@ void OpenAccountForm() { ModalManager::getInstance()->AddModalLayer(LoginFrame::
 
 Ref<Scene> JxLoginLayer::createScene(bool automatic, AccountType type) {
   GameData().DelActiveLoginSocket();
-  if (auto* rooms = Port<RoomsPort>::Get()) rooms->DisConnectAllServer();
+  Rooms().DisConnectAllServer();
   return EngineExtend::SceneEx::create(create(automatic, type), kLoginLayerName);
 }
 
@@ -71,9 +70,9 @@ Ref<JxLoginLayer> JxLoginLayer::create(bool automatic, AccountType type) {
 void JxLoginLayer::Init(bool automatic, AccountType type) {
   request_ = {automatic, type};
   view_ = Add<LoginView>({}, [this](LoginEntry entry) { OnChoice(entry); });
-  for (const char* name : {"Notification_GetGuest", "Notification_GetUserMatch", "Notification_LobbyNotice",
-                           "Notification_LoginPool", "Notification_LoginFail", "Notification_GetSocial",
-                           "Notification_GetSocial_Failed"}) {
+  for (const char* name :
+       {"Notification_GetGuest", "Notification_GetUserMatch", "Notification_LobbyNotice", "Notification_LoginPool",
+        "Notification_LoginFail", "Notification_GetSocial", "Notification_GetSocial_Failed"}) {
     AddObNotification(name);
   }
 }
@@ -151,8 +150,9 @@ void JxLoginLayer::ChooseGuest() {
   const AccountInfo& guest = UserDoc().getaccountFileInfo().guest;
   if (guest.userId != 0 && !guest.name.Empty()) return LogIn(guest);
   UserDoc().WebGetGuestAccount();
-  LoadDlg::ShowLoadDlg(kGuestDialogTag, "KEY_LOAD_LOGINING", kGuestTimeout,
-                       [] { login::ShowRefusal("KEY_RECHAGEGEM_CONNECTERR"); }, kDialogDelayTenths);
+  LoadDlg::ShowLoadDlg(
+      kGuestDialogTag, "KEY_LOAD_LOGINING", kGuestTimeout, [] { login::ShowRefusal("KEY_RECHAGEGEM_CONNECTERR"); },
+      kDialogDelayTenths);
 }
 
 void JxLoginLayer::ChooseOffline() {

@@ -1,13 +1,15 @@
 // Where the login scene leads: to the lobby, or back into a game that is still running.
 #include "data/SystemData.h"
 #include "data/UserDocData.h"
-#include "data/ports/RoomsPort.h"
 #include "data/ports/ScreenPorts.h"
+#include "desk/online/NetGameDesk.h"
 #include "engine/scene/Director.h"
 #include "framework/base/Port.h"
 #include "framework/config/GameConfig.h"
+#include "lobby/hub/LobbyLayer.h"
 #include "lobby/login/JxLoginLayer.h"
 #include "lobby/login/LoginView.h"
+#include "net/room/RgsServerManager.h"
 
 using namespace engine;
 
@@ -33,13 +35,13 @@ void JxLoginLayer::OnLoggedIn() {
 void JxLoginLayer::ResumeGame(const std::string& room) {
   const ServerInfoEx* info = GameData().GetServerRoomInfo(room);
   if (!info) return GoToLobby(true);
-  const bool knockout = info->type == GameConfig::getInstance()->GetRealRoomType<RoomType>(13);
+  const bool knockout = info->type == GameConfig::getInstance()->GetRealRoomType(MPMSG::RoomKind::kKnockout);
   UserDoc().setbOnLineStatus(true);
   view_->ShowWaiting("KEY_GAME_CONNTINUE");
   RemoveObNotification("Notification_GetUserMatch");
   if (!knockout) AddObNotification("Notification_GameStart");
   After(kReturnTimer, knockout ? kKnockoutReturnTimeout : kTableReturnTimeout, [this] { AbandonGame(); });
-  if (auto* rooms = Port<RoomsPort>::Get()) rooms->ConnectServerSocket(room, ServerSocketType::Reenter, 0);
+  Rooms().ConnectServerSocket(room, ServerSocketType::Reenter, 0);
 }
 
 void JxLoginLayer::OnGameStart() {
@@ -49,7 +51,11 @@ void JxLoginLayer::OnGameStart() {
 
 void JxLoginLayer::AbandonGame() {
   AddObNotification("Notification_GetUserMatch");
-  if (auto* rooms = Port<RoomsPort>::Get()) rooms->DisConnectAllServer();
+  if (GameSocket* table = Rooms().GetLastGameSocket(GameData().GetCurRoomName())) {
+    table->LeaveTable();
+    table->LeaveMatch();
+  }
+  Rooms().DisConnectAllServer();
   GoToLobby(true);
 }
 
@@ -57,7 +63,10 @@ void JxLoginLayer::GoToLobby(bool online) {
   auto* lobby = Port<LobbyScenePort>::Get();
   if (!lobby || std::exchange(changingScene_, true)) return;
   UserDoc().setbOnLineStatus(online);
+  LobbyLayer::ResetLastStrip();
   Director::Get().ReplaceScene(lobby->scene(online, false), Transition::ZoomFlip());
 }
 
-void JxLoginLayer::GoToTable() { GoToLobby(true); }
+void JxLoginLayer::GoToTable() {
+  if (!std::exchange(changingScene_, true)) Director::Get().ReplaceScene(NetGameDesk::scene(), Transition::ZoomFlip());
+}

@@ -16,8 +16,11 @@ MenuItemSpriteEx::ButtonRef MakeEntryButton(const EntryButton& look, ResAutoPool
                                           pool.addImgFile(std::string(look.icon)));
   const Size room(icon->GetBoundingBox().x - kTextX, shape.fontSize * kLineHeight + 2);
   content->Add<Label>({.at = {kTextX, middle}, .anchor = anchor::kLeft}, Loc(look.textKey),
-                      TextStyle{.font = LocFont(), .size = shape.fontSize, .shadow = {shape.shadow},
-                                .verticalAlign = VerticalAlign::Center, .box = room});
+                      TextStyle{.font = LocFont(),
+                                .size = shape.fontSize,
+                                .shadow = {shape.shadow},
+                                .verticalAlign = VerticalAlign::Center,
+                                .box = room});
   auto button = MenuItemSpriteEx::create(look.normal, look.pressed, "", std::move(onPress), shape.size, content);
   button->SetName(look.name);
   return button;

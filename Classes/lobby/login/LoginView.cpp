@@ -25,14 +25,34 @@ constexpr Vec2 kHostessAside{-130, -60};
 constexpr login::EntryButton::Shape kWide{{260, 100}, 24, 1.1f, color::kBlack.WithAlpha(128)};
 constexpr login::EntryButton::Shape kNarrow{{240, 100}, kWide.fontSize, kWide.iconScale, kWide.shadow};
 
-constexpr login::EntryButton kGuestButton{"GuestLogin", "Common_Bt_Yellow_Normal.png", "Common_Bt_Yellow_Press.png",
-    "KEY_LOGIN_GUEST", "OtherImage.bundle/OtherImg/LoginLayer_Guest.png", 210, kWide};
-constexpr login::EntryButton kAccountButton{"AccountLogin", "Common_Bt_Green_Normal.png", "Common_Bt_Green_Press.png",
-    "KEY_LOGIN_POOLGAME", login::kAccountIcon, 220, kWide};
-constexpr login::EntryButton kSocialButton{"SocialLogin", "Common_Bt_Blue_Normal.png", "Common_Bt_Blue_Press.png",
-    "KEY_LOGIN_FACEBOOK", login::kSocialIcon, 220, kWide};
-constexpr login::EntryButton kOfflineButton{"OfflineLogin", "Common_Bt_Purple_Normal.png", "Common_Bt_Purple_Press.png",
-    "KEY_LOGIN_OFFLINE", "OtherImage.bundle/OtherImg/LoginLayer_Offine.png", 190, kNarrow};
+constexpr login::EntryButton kGuestButton{"GuestLogin",
+                                          "Common_Bt_Yellow_Normal.png",
+                                          "Common_Bt_Yellow_Press.png",
+                                          "KEY_LOGIN_GUEST",
+                                          "OtherImage.bundle/OtherImg/LoginLayer_Guest.png",
+                                          210,
+                                          kWide};
+constexpr login::EntryButton kAccountButton{"AccountLogin",
+                                            "Common_Bt_Green_Normal.png",
+                                            "Common_Bt_Green_Press.png",
+                                            "KEY_LOGIN_POOLGAME",
+                                            login::kAccountIcon,
+                                            220,
+                                            kWide};
+constexpr login::EntryButton kSocialButton{"SocialLogin",
+                                           "Common_Bt_Blue_Normal.png",
+                                           "Common_Bt_Blue_Press.png",
+                                           "KEY_LOGIN_FACEBOOK",
+                                           login::kSocialIcon,
+                                           220,
+                                           kWide};
+constexpr login::EntryButton kOfflineButton{"OfflineLogin",
+                                            "Common_Bt_Purple_Normal.png",
+                                            "Common_Bt_Purple_Press.png",
+                                            "KEY_LOGIN_OFFLINE",
+                                            "OtherImage.bundle/OtherImg/LoginLayer_Offine.png",
+                                            190,
+                                            kNarrow};
 
 void Slide(Node& node, float seconds, Vec2 position) {
   node.StopAllActions();
@@ -56,7 +76,8 @@ void LoginView::Init(std::function<void(LoginEntry)> onChoice) {
 
 void LoginView::AddPictures() {
   Add<Sprite>({.at = DesignCenter()}, addImgFile("OtherImage.bundle/OtherImg/Login_Bg.png"));
-  Add<Sprite>({.at = {24, GetHeight() - 10}, .anchor = anchor::kTopLeft, .scale = 0.7f}, addImgFile(login::kLogoPicture));
+  Add<Sprite>({.at = {24, GetHeight() - 10}, .anchor = anchor::kTopLeft, .scale = 0.7f},
+              addImgFile(login::kLogoPicture));
   hostess_ = Add<Sprite>({.at = DesignCenter() + login::kHostessOffset, .z = 1}, addImgFile(login::kHostessPicture));
 }
 
@@ -80,11 +101,12 @@ void LoginView::AddButtons() {
 void LoginView::AddWaitingLayer() {
   addListFile("NormalTex.bundle/AnimationRes/BallRotate.plist");
   const Vec2 textCenter = DesignCenter() + Vec2(40, -220);
-  Layer* layer = waiting_.layer = Add<Layer>({.at = kWaitingTrack.out, .z = 20, .name = "LoginWaiting", .visible = false});
+  Layer* layer = waiting_.layer =
+      Add<Layer>({.at = kWaitingTrack.out, .z = 20, .name = "LoginWaiting", .visible = false});
   waiting_.ball = layer->Add<Sprite>({.at = DesignCenter() + Vec2(40, -150), .z = 2}, "AR_Ball_0.png");
   waiting_.text = layer->Add<Label>({.at = textCenter, .z = 1}, "", LocFont(), 22);
   waiting_.pill = layer->Add<NineSlice>({.at = textCenter}, "Common_Gray_Round.png");
-  layer->AddTouchListener({.onBegan = [this](const Touch& touch) { return BlocksTouch(touch.location); }});
+  layer->AddTouchListener({.began = [this](const Touch& touch) { return BlocksTouch(touch.location); }});
 }
 
 bool LoginView::BlocksTouch(Vec2 world) const {

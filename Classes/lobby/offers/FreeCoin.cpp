@@ -27,7 +27,8 @@ Ref<Node> CoinButtonFace(std::string_view picture, bool pressed) {
 
 // The device's own button stands in where the game has no page to open.
 void ShowDeviceLikeButton(bool show) {
-  if (!GameConfig::getInstance()->bHaveLikeWeb()) Utility::ShowLikeButton(show, DesignCenter() - Vec2(0, 80), kButtonSize);
+  if (!GameConfig::getInstance()->bHaveLikeWeb())
+    Utility::ShowLikeButton(show, DesignCenter() - Vec2(0, 80), kButtonSize);
 }
 
 std::int64_t SecondsToWait() {
@@ -53,7 +54,8 @@ void FreeCoin::AddClaimButton() {
   const Word ready{.key = "KEY_FREE_COIN_FREECOINS", .at = {95, 45}, .size = 20, .shadow = true};
   const auto normal = CoinButtonFace("Common_Bt_Red1_Normal.png", false);
   const auto pressed = CoinButtonFace("Common_Bt_Red1_Press.png", true);
-  claim_.waitingText = ShowWord(*normal, {.key = "KEY_FREE_COIN_GETFREECOINS", .at = {95, 55}, .size = 20, .shadow = true});
+  claim_.waitingText =
+      ShowWord(*normal, {.key = "KEY_FREE_COIN_GETFREECOINS", .at = {95, 55}, .size = 20, .shadow = true});
   claim_.readyText = ShowWord(*normal, ready);
   ShowWord(*pressed, ready);
   claim_.item = AddButton({.at = {kBoxSize.width / 2, 180}, .name = "ClaimCoins", .tag = kClaim}, normal, pressed);

@@ -14,8 +14,11 @@ void OfferWindow::BuildBox(std::string_view picture, Size size, Vec2 wordAnchor)
 }
 
 Label* OfferWindow::ShowWord(Node& parent, const Word& word) const {
-  const TextStyle style{.font = LocFont(), .size = word.size, .color = word.color,
-                        .shadow = {word.shadow ? color::kBlack : color::kClear}, .align = Align::Center,
+  const TextStyle style{.font = LocFont(),
+                        .size = word.size,
+                        .color = word.color,
+                        .shadow = {word.shadow ? color::kBlack : color::kClear},
+                        .align = Align::Center,
                         .maxWidth = word.width};
   return parent.Add<Label>({.at = word.at, .z = 5, .anchor = wordAnchor_}, Loc(word.key), style);
 }

@@ -25,7 +25,8 @@ constexpr float kSecondsBetweenFiles = 0.02f;
 constexpr std::uint64_t kKilobyte = 1024;
 
 std::string ListFileMark(const patch::PathInfo& version) {
-  return (version.kind == patch::Kind::Champion ? "DwonPathCpFile_" : "DwonPathFile_") + std::to_string(version.version);
+  return (version.kind == patch::Kind::Champion ? "DwonPathCpFile_" : "DwonPathFile_") +
+         std::to_string(version.version);
 }
 
 // The two dictionaries are in memory before the patches come.
@@ -60,7 +61,8 @@ void LoadRes::AddProgressBar() {
   Add<Sprite>({.at = center, .z = 1}, addImgFile("OtherImage.bundle/OtherImg/App_Load_Res_Bg.png"));
   view_.bar = Add<ProgressNode>({.at = center, .z = 2}, addImgFile("OtherImage.bundle/OtherImg/App_Load_Res.png"));
   view_.bar->SetBar();
-  view_.size = Add<Label>({.at = center, .z = 3}, "0k/0k", TextStyle{.font = kNumberFont, .size = 18, .outline = kOutline});
+  view_.size =
+      Add<Label>({.at = center, .z = 3}, "0k/0k", TextStyle{.font = kNumberFont, .size = 18, .outline = kOutline});
   view_.state = Add<Label>({.at = center + Vec2(0, 40), .z = 2}, Loc("KEY_LOAD_CHECK"),
                            TextStyle{.font = LocFont(), .size = 20, .outline = kOutline, .shadow = {color::kBlack}});
 }

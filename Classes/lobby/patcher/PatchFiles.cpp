@@ -40,7 +40,8 @@ int PackagedVersion(Kind kind) {
 }
 
 std::string LocalPath(const PathInfo& version) {
-  if (version.kind == Kind::Champion) return fmt::format("{}CpResVer_{}.path", PatchFolders::LuaPath(), version.version);
+  if (version.kind == Kind::Champion)
+    return fmt::format("{}CpResVer_{}.path", PatchFolders::LuaPath(), version.version);
   return fmt::format("{}ResVer_{}.path", engine::Files::Get().WritablePath(), version.version);
 }
 
@@ -128,7 +129,8 @@ Queue FindStaleFiles(const Versions& versions) {
   for (const auto& [number, version] : versions) {
     for (const FileInfo& file : ReadStoredList(version).value_or(std::vector<FileInfo>())) queue[file.name] = file;
   }
-  std::erase_if(queue, [](const auto& entry) { return JxTool::GetFileMd5(LocalPath(entry.second)) == entry.second.md5; });
+  std::erase_if(queue,
+                [](const auto& entry) { return JxTool::GetFileMd5(LocalPath(entry.second)) == entry.second.md5; });
   return queue;
 }
 

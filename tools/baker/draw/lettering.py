@@ -40,7 +40,8 @@ def _trace(words, font):
     gi.require_versions({"Pango": "1.0", "PangoCairo": "1.0"})
     from gi.repository import Pango, PangoCairo
 
-    context = cairo.Context(cairo.ImageSurface(cairo.FORMAT_A8, 1, 1))
+    # Cairo drops the letters that lie far outside the surface, so it must be as wide as the longest line.
+    context = cairo.Context(cairo.ImageSurface(cairo.FORMAT_A8, 32000, 1))
     layout = PangoCairo.create_layout(context)
     layout.set_font_description(Pango.FontDescription(f"{_FONTS[font]} {_EM}px"))
     layout.set_text(words)
