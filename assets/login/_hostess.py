@@ -50,7 +50,7 @@ def _head():
 
 def _body():
     neck = path("M-21-124V-84L0-52 21-84V-124Z", SKIN) + path("M-21-124V-104Q0-86 21-100V-124Z", SKIN_SHADE)
-    shirt = path("M-24-84C-50-70-84-68-98-50L-76 90H76L98-50C84-68 50-70 24-84L0-66Z", SLEEVE)
+    shirt = path("M-24-84C-50-70-84-68-98-50L-60 60H60L98-50C84-68 50-70 24-84L0-66Z", SLEEVE)
     trousers = path("M-64 160C-86 206-98 256-96 312H96C98 256 86 206 64 160Z", linear("#2b3350", "#0e1226", angle=10))
     seams = path("M0 200V312M-72 214Q-56 236-84 256M72 214Q56 236 84 256", None, alpha("#000", .45), 2)
     half = "M-32-78-72-66C-66-30-74-6-84 16C-84 60-62 100-62 134C-64 156-72 176-76 190L-24 214 0 186V50C-18 10-30-30-32-78Z"
@@ -67,10 +67,10 @@ def _body():
 
 
 def _cue():
-    return group(path("M-3.5-290H3.5L7 110H-7Z", linear("#fff0cf", "#e2b877", "#a97b3c", angle=0)),
+    return group(path("M-3.5-206H3.5L7 110H-7Z", linear("#fff0cf", "#e2b877", "#a97b3c", angle=0)),
                  path("M-7 110H7L10 330H-10Z", linear("#4a5578", "#141a30", "#05070f", angle=0)),
-                 path("M0 124 4 170 0 216-4 170Z", BRASS), rect(15, 8, BRASS, y=110), rect(7, 14, "#fff", y=-290),
-                 rect(7.5, 6, "#3d9bf0", 2.5, y=-299))
+                 path("M0 124 4 170 0 216-4 170Z", BRASS), rect(15, 8, BRASS, y=110), rect(7, 14, "#fff", y=-206),
+                 rect(7.5, 6, "#3d9bf0", 2.5, y=-215))
 
 
 def _cue_arm():

@@ -22,11 +22,13 @@ def logo():
                  text("B I L L I A R D S   C L U B", 21, "#dcebff", outline=INK).at(0, 66), sparkle(15).at(-168, -42))
 
 
-picture(IMG + "LoginLayer_Logo.png", 460, 190, logo().scale(.96))
+picture(IMG + "LoginLayer_Logo.png", 440, 170, logo().at(0, -6).scale(.96))
 
 picture(IMG + "App_Load_Res_Bg.png", 640, 40, well(636, 36, 18), rect(636, 36, None, 18, BRASS, 2))
 picture(IMG + "App_Load_Res.png", 626, 26, bar(626, 26, "green"))
-picture(IMG + "Load.png", 96, 96, circle(42, alpha(INK, .85), BRASS, 2.5).shadow(), icon("download", 44, "#fff"))
+# It is shown in the middle of the screen, so the sign hangs low in it, clear of the hostess's face.
+picture(IMG + "Load.png", 150, 360, group(rect(132, 46, alpha(INK, .88), 23, BRASS, 2).shadow(),
+                                          row((ball(14, number) for number in (1, 2, 3)), 38)).at(0, 150))
 
 
 def token(name, colour, glyph):
