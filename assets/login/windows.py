@@ -7,10 +7,12 @@ offers.add("coin.png", 54, 54, coin(23).shadow(1, 1.5))
 offers.add("f.png", 44, 44, disc(19, "navy", icon("users", 23, "#fff")).shadow(1, 1.5))
 offers.add("gift_coin.png", 140, 140, glow(68).fade(.6), chest(116, filling=coin_pile(100, 5)).shadow(),
            sparkle(11).at(42, -44))
-offers.add("gift_jewel.png", 140, 140, glow(68, "#e08bff").fade(.6), gem_pile(116, 6).shadow(), sparkle(11).at(-40, -40))
+offers.add("gift_jewel.png", 140, 140, glow(68, "#e08bff").fade(.6), gem_pile(116, 6).shadow(),
+           sparkle(11).at(-40, -40))
 
 picture(IMG + "BulletinLayer_Img.png", 200, 200, glow(98, PALE).fade(.5),
-        group(portrait(140, "teal", style="quiff", mood="calm"), frame(148, 148, "silver")).rotate(-6).shadow().at(-10, -8),
+        group(portrait(140, "teal", style="quiff", mood="calm"),
+              frame(148, 148, "silver")).rotate(-6).shadow().at(-10, -8),
         padlock(84).shadow().at(52, 50))
 
 survey = Sheet("NormalTex.bundle/Feedback/Feedback.plist")
@@ -22,7 +24,8 @@ SURVEYS = {
          "More stages, cues and tables", "Anything else? Tell us here:"),
     "_hans": ("意见反馈", "你最希望我们改进什么？", "瞄准与击球手感", "匹配实力相当的对手", "更多关卡、球杆和球桌", "还有其他建议？请写在这里："),
     "_hant": ("意見回饋", "你最希望我們改進什麼？", "瞄準與擊球手感", "配對實力相當的對手", "更多關卡、球桿和球桌", "還有其他建議？請寫在這裡："),
-    "_pt": ("Sua opinião", "O que devemos melhorar primeiro?", "A mira e o controle do taco", "Encontrar um rival à altura",
+    "_pt": ("Sua opinião", "O que devemos melhorar primeiro?", "A mira e o controle do taco",
+            "Encontrar um rival à altura",
             "Mais fases, tacos e mesas", "Algo mais? Conte aqui:"),
 }
 
@@ -34,7 +37,8 @@ def placed(art, x, y):
 
 def survey_form(heading, question, *lines):
     *choices, caption = lines
-    rows = (placed(group(plate(640, 54, "#2c4170").at(290), well(40, 40, 8), text(words, 24, font="bold", align=-1).at(40),
+    rows = (placed(group(plate(640, 54, "#2c4170").at(290), well(40, 40, 8),
+                         text(words, 24, font="bold", align=-1).at(40),
                          icon(glyph, 30, PALE).at(576)), 172, y)
             for words, glyph, y in zip(choices, ("target", "users", "trophy"), (347, 288, 228)))
     return group(panel(WIDTH, HEIGHT, edge=BRASS, margin=2), placed(title(heading, 44), 460, 472),
