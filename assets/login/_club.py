@@ -1,4 +1,4 @@
-"""The club at night: arched windows on the city, lamps, and a table that runs out of the picture. It fills 1136 x 720."""
+"""The club at night: arched windows on the city, lamps, and a table in front. It fills 1136 x 720."""
 import random
 
 from baker.art import *
@@ -23,7 +23,8 @@ def _windows():
     sky = rect(WIDTH, 340, linear("#101a48", (.55, "#39388c"), (.85, "#b0568e"), "#f59a6a"), y=-150)
     stars = (circle(dice.uniform(.6, 1.4), alpha("#fff", dice.uniform(.3, .9)), x=dice.uniform(-568, 568),
                     y=dice.uniform(-300, -130)) for _ in range(110))
-    city = group(sky, stars, _skyline(dice, "#2c2c6a", 170, .1).at(0, 20), _skyline(dice, "#12183c", 110, .35).at(0, 20))
+    city = group(sky, stars, _skyline(dice, "#2c2c6a", 170, .1).at(0, 20),
+                 _skyline(dice, "#12183c", 110, .35).at(0, 20))
     arch = "M-105 10V-190a105 105 0 0 1 210 0V10Z"
     bars = path("M0-295V10M-105-190H105M-105-90H105", None, "#0b1024", 5)
     places = (-390, -130, 130, 390)
@@ -33,7 +34,8 @@ def _windows():
 
 
 def _wall():
-    panels = (rect(110, 120, alpha("#000", .22), 4, alpha("#c98a4a", .25), 1.5, x=x, y=100) for x in range(-520, 521, 130))
+    panels = (rect(110, 120, alpha("#000", .22), 4, alpha("#c98a4a", .25), 1.5, x=x, y=100)
+              for x in range(-520, 521, 130))
     return group(room(WIDTH, HEIGHT), _windows(), rect(WIDTH, 340, linear("#4a2412", "#120a0c"), y=190), panels,
                  rect(WIDTH, 10, WOOD, y=20), rect(WIDTH, 1.5, alpha("#e2ad45", .7), y=15))
 
@@ -62,7 +64,8 @@ def _table():
     sights = (ellipse(4, 1.6, IVORY, x=x, y=87) for x in (-200, 0, 200))
     return group(polygon(_bed(.24, 78), "#000").blur(14).fade(.7),
                  polygon(_bed(.22, 80), linear("#b06a36", (.1, "#6e3518"), "#3a1a0c"), "#d99a5a", 1.5),
-                 polygon(_bed(.07, 94), linear("#2fb3c0", "#0d5f78")), cloth, grain(polygon(_bed(0, 106)), strength=.14),
+                 polygon(_bed(.07, 94), linear("#2fb3c0", "#0d5f78")), cloth,
+                 grain(polygon(_bed(0, 106)), strength=.14),
                  line(_bed(0, 106)[-1:] + _bed(0, 106)[:3], alpha("#021c2c", .55), 5).blur(2), pockets, sights)
 
 

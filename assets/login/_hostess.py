@@ -53,16 +53,20 @@ def _body():
     shirt = path("M-24-84C-50-70-84-68-98-50L-60 60H60L98-50C84-68 50-70 24-84L0-66Z", SLEEVE)
     trousers = path("M-64 160C-86 206-98 256-96 312H96C98 256 86 206 64 160Z", linear("#2b3350", "#0e1226", angle=10))
     seams = path("M0 200V312M-72 214Q-56 236-84 256M72 214Q56 236 84 256", None, alpha("#000", .45), 2)
-    half = "M-32-78-72-66C-66-30-74-6-84 16C-84 60-62 100-62 134C-64 156-72 176-76 190L-24 214 0 186V50C-18 10-30-30-32-78Z"
+    half = ("M-32-78-72-66C-66-30-74-6-84 16C-84 60-62 100-62 134C-64 156-72 176-76 190L-24 214 0 186V50"
+            "C-18 10-30-30-32-78Z")
     cloth = linear("#ee5560", (.45, "#bd2340"), "#6e1230", angle=35)
-    vest = path(half, cloth, "#561028", 1.5) + path(half, linear("#c92c46", "#64102c", angle=130), "#561028", 1.5).scale(-1, 1)
+    shaded = linear("#c92c46", "#64102c", angle=130)
+    vest = path(half, cloth, "#561028", 1.5) + path(half, shaded, "#561028", 1.5).scale(-1, 1)
     lapel = path("M-32-78C-30-30-18 10 0 50C-26 30-46 0-52-30L-42-38-50-48-44-74Z", paint("black"), "#e2ad45", 1.2)
     pocket = path("M-56 136-26 142", None, "#e2ad45", 3)
     darts = path("M-50 44Q-36 90-40 130", None, alpha("#000", .2), 2)
     collar = path("M-23-94 0-70-16-54-32-78Z", "#fff", CREASE, 1.2)
-    bow = path("M0-68-25-81Q-30-68-25-54Z", paint("black"), "#000", 1).mirrored() + rect(11, 14, paint("black"), 4, y=-68)
+    bow = path("M0-68-25-81Q-30-68-25-54Z", paint("black"), "#000", 1).mirrored() + rect(11, 14, paint("black"), 4,
+                                                                                         y=-68)
     return group(trousers, seams, neck, shirt, path("M0-60V48", None, CREASE, 1.2),
-                 (circle(2.4, "#2a3350", y=y) for y in (-36, -10, 16)), vest, (lapel + pocket + darts + collar).mirrored(),
+                 (circle(2.4, "#2a3350", y=y) for y in (-36, -10, 16)), vest,
+                 (lapel + pocket + darts + collar).mirrored(),
                  bow, (circle(5.5, BRASS, "#7a4a0c", 1, y=y) for y in (68, 102, 136, 170)))
 
 
@@ -75,7 +79,8 @@ def _cue():
 
 def _cue_arm():
     upper = path("M-72-66C-100-66-112-48-118-22L-146 86C-150 118-112 126-100 100L-74 10Z", SLEEVE, CREASE, 1)
-    fore = path("M-148 104C-164 76-176 44-180 16L-146 4C-134 28-116 56-106 84C-100 116-134 126-148 104Z", SLEEVE, CREASE, 1)
+    fore = path("M-148 104C-164 76-176 44-180 16L-146 4C-134 28-116 56-106 84C-100 116-134 126-148 104Z", SLEEVE,
+                CREASE, 1)
     cuff = rect(42, 20, "#fff", 4, CREASE, 1.2) + circle(3, BRASS, x=10)
     fingers = (rect(38 - abs(row - 1) * 3, 12, SKIN, 6, SKIN_SHADE, 1.4, x=-174, y=-50 + row * 11) for row in range(4))
     return group(upper, path("M-178 4C-186-20-184-46-170-54C-150-56-144-30-150-2Z", SKIN_SHADE), fore,

@@ -14,9 +14,11 @@ def logo():
     size, radius = 80, 33
     left, right = text_width("PELM", size, "display"), text_width("RA", size, "display")
     ball_x = (left - right) / 2
-    name = group(title("PELM", size).at(ball_x - radius - 7 - left / 2), title("RA", size).at(ball_x + radius + 8 + right / 2),
+    name = group(title("PELM", size).at(ball_x - radius - 7 - left / 2),
+                 title("RA", size).at(ball_x + radius + 8 + right / 2),
                  (circle(radius + 4, BRASS, "#4a2c08", 3) + ball(radius, 8, -12)).shadow(2, 4).at(ball_x))
-    cue = group(path("M-196-5 196-2V2L-196 5Z", linear("#fff0cf", "#b98a48")), path("M-196-5.5-70-4.5V4.5L-196 5.5Z", WOOD),
+    cue = group(path("M-196-5 196-2V2L-196 5Z", linear("#fff0cf", "#b98a48")),
+                path("M-196-5.5-70-4.5V4.5L-196 5.5Z", WOOD),
                 rect(6, 10, BRASS, x=-70), rect(10, 4.5, "#fff", x=194), rect(4, 4.5, "#3d9bf0", 1.5, x=201))
     return group(ellipse(200, 52, alpha("#04060f", .6), y=14).blur(12), name.at(0, -12), cue.shadow().at(0, 40),
                  text("B I L L I A R D S   C L U B", 21, "#dcebff", outline=INK).at(0, 66), sparkle(15).at(-168, -42))
