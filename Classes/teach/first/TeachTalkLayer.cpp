@@ -3,13 +3,12 @@
 #include "data/SystemData.h"
 #include "data/UserDocData.h"
 #include "data/ports/ScreenPorts.h"
-#include "engine/services/Settings.h"
+#include "desk/ports/OnlinePorts.h"
 #include "framework/base/Port.h"
 #include "framework/config/GameConfig.h"
 #include "framework/ui/UiKit.h"
 #include "net/room/RgsServerManager.h"
 #include "teach/first/FirstRoom.h"
-#include "teach/ports/FirstGamePort.h"
 
 using namespace engine;
 
@@ -187,5 +186,5 @@ void TeachTalkLayer::enterGameLayer() {
 void TeachTalkLayer::OnNotification(const std::string& /*name*/, const Value& value) {
   ModalManager::getInstance()->RemoveModalLayer(kEnteringTag);
   if (!value.AsString().empty() || firstRoomName_.empty()) return ShowLobby();
-  if (auto* versus = Port<FirstGamePort>::Get()) versus->ShowVsLayer();
+  if (auto* versus = Port<VersusPort>::Get()) ModalManager::getInstance()->AddModalLayer(versus->create(false));
 }

@@ -1,5 +1,4 @@
 #include "desk/balls/BallPainter.h"
-
 #include "engine/render/Image.h"
 #include "framework/resources/ResAutoPool.h"
 #include "tests/support/ui/UiTest.h"
