@@ -42,6 +42,7 @@ class DeskInternalState {
   void ChangeDeskState();
   // Opens the gates and starts over.
   void InitDeskState();
+  bool AwaitsPocketCall() const;
   TeachGates& Gates() { return gates_; }
 
   // ---- Ball in hand
@@ -93,7 +94,6 @@ class DeskInternalState {
 
   PoolBaseEx& Rules() const;
   CPoolBase& Table() const;
-  bool AwaitsPocketCall() const;
 
   void ReflushState();
   void LeaveState(DeskStateType state);

@@ -118,7 +118,7 @@ bool DeskLayer::V_UpTurnPlayer() {
   } else {
     screen_.panels.powerBar->SetVisible(false);
   }
-  const bool callsPocket = userOnStep && rules_.GetSpecHole() == MPLOGIC_JKQ::kCallPending;
+  const bool callsPocket = userOnStep && state_.AwaitsPocketCall();
   if (callsPocket) I_StartSelectHole();
   I_setAimStatus(AimStatus::ContactLines);
   if (flags_.resetsAimOnTurn) I_SetAimerPos();

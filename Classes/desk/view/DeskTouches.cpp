@@ -18,7 +18,8 @@ bool IsFreeHit() { return GameConfig::getInstance()->IsFreeHit(); }
 }  // namespace
 
 GameNodeEx* DeskLayer::TouchTest(const Touch& touch) {
-  if (!V_IsUserOnStep()) return nullptr;
+  // The rules would refuse a shot before the call, and the table would then wait for it.
+  if (!V_IsUserOnStep() || state_.AwaitsPocketCall()) return nullptr;
   const DeskScreen::Panels& panels = screen_.panels;
   const std::array<GameNodeEx*, 3> candidates = {IsFreeHit() ? nullptr : panels.powerBar, panels.leftWheel,
                                                  panels.rightWheel};

@@ -189,6 +189,8 @@ TEST_F(PoolDesk, AFinishedGroupTurnsIntoTheBlackWhosePocketMustBeCalled) {
   const float aim = AimAngle();
   Tap(BallAt(kEightBall));
   EXPECT_EQ(AimAngle(), aim);
+  Strike(0.5F);
+  EXPECT_TRUE(desk_->Table().IsStopped());
   Tap(desk_->Rules().GetHoleInfo(4).center);
   EXPECT_EQ(desk_->Rules().GetSpecHole(), 4);
   EXPECT_FALSE(Find(Loc("KEY_EIGHT_HOLE")));
