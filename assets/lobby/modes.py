@@ -6,14 +6,14 @@ glints = Sheet("NormalTex.bundle/OtherEffect/LobbyEntrys.plist")
 snooker_glints = Sheet("NormalTex.bundle/OtherEffect/LobbySnooks.plist")
 
 W, H = 296, 330
-WINDOW = (266, 224, 12)
-WINDOW_Y = -38
+WINDOW = (266, 218, 12)
+WINDOW_Y = -41
 STAND_RISE = 15
 
 window = rect(WINDOW[0], WINDOW[1], radius=WINDOW[2], y=WINDOW_Y)
 sheet.add("lb_card_n.png", W, H, panel(W, H, edge=BRASS, radius=22).cut(window),
           rect(WINDOW[0], WINDOW[1], None, WINDOW[2], alpha("#000", .45), 2, y=WINDOW_Y))
-sheet.add("lb_card_black_bg.png", 266, 70, well(266, 64, 12, .85).at(0, 2),
+sheet.add("lb_card_black_bg.png", 266, 80, well(266, 76, 12, .85).at(0, 2),
           group(polygon([(-5, 0), (0, -5), (5, 0), (0, 5)], BRASS).at(x, 1) for x in (-112, 112)))
 sheet.states("lb_info_n.png", "lb_info_p.png", 52, 52, disc(16, "blue", icon("info", 20, weight=3.6)).shadow(1.2, 1.5),
              ring(16.5, alpha("#fff", .85), 1.5))
@@ -52,7 +52,7 @@ def knockout():
     branch = group(line([(98, y - 13), (82, y - 13), (82, y + 13), (98, y + 13)], "#fff", 2.4) for y in (-28, 28))
     branch += line([(82, -28), (68, -28), (68, 28), (82, 28)], "#fff", 2.4) + line([(68, 0), (44, 0)], "#fff", 2.4)
     branch += group(disc(7, "gold").at(101, y) for y in (-41, -15, 15, 41))
-    return group(branch.shadow(.8, 1).mirrored(), trophy(160).shadow(2, 3), ball(17, 8).at(0, -26)).at(0, -34)
+    return group(branch.shadow(.8, 1).mirrored().at(0, 26), trophy(160).shadow(2, 3), ball(17, 8).at(0, -26)).at(0, -34)
 
 
 def champion():

@@ -60,7 +60,8 @@ RoomRules RoomServer::Rules() const {
           .championPrize = config_.championPrize,
           .runnerUpPrize = config_.runnerUpPrize,
           .pocketCall = config_.pocketCall,
-          .tier = config_.tier};
+          .tier = config_.tier,
+          .simple = config_.simple};
 }
 
 }  // namespace standin

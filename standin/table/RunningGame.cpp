@@ -22,6 +22,7 @@ std::unique_ptr<Referee> MakeReferee(Venue& venue, int breaker) {
   const GameSetup setup{.seed = static_cast<int>(venue.settings.random() >> 1),
                         .breaker = venue.settings.breaker.value_or(breaker),
                         .pocketCall = venue.rules.pocketCall,
+                        .simple = venue.rules.simple,
                         .cues = venue.host.Cues(),
                         .layout = std::exchange(venue.settings.nextLayout, {})};
   const bool snooker = venue.rules.game == TableGameKind::Snooker;

@@ -26,8 +26,9 @@ struct RoomRules {
   std::int64_t stake = 0;  // coins that pass from the loser to the winner; a knockout's entry fee
   std::int64_t championPrize = 0;
   std::int64_t runnerUpPrize = 0;
-  int pocketCall = 0;  // 0 never, 1 for the black, 2 for every ball
-  int tier = 0;        // 0 to 4: higher rooms have stronger robots and give more experience
+  int pocketCall = 0;   // 0 never, 1 for the black, 2 for every ball
+  int tier = 0;         // 0 to 4: higher rooms have stronger robots and give more experience
+  bool simple = false;  // snooker: nobody is made to play again after a foul
 };
 
 // What a game, or the entry to a knockout, does to an account.

@@ -4,6 +4,11 @@
 #include "engine/scene/Director.h"
 #include "framework/base/Port.h"
 #include "framework/ui/modal/ModalManager.h"
+#include "lobby/account/LimitedTips.h"
+#include "lobby/account/ResetPassword.h"
+#include "lobby/feedback/Feedback.h"
+#include "lobby/login/JxLoginLayer.h"
+#include "lobby/offers/FreeCoin.h"
 #include "teach/first/TeachDeskLayer.h"
 
 using namespace engine;
@@ -21,7 +26,7 @@ Ref<Scene> SceneOf(Tutorial tutorial) {
 
 }  // namespace
 
-void GoToLogin(bool) {}
+void GoToLogin(bool automatic) { JxLoginLayer::Open(automatic); }
 
 void GoToTutorial(Tutorial tutorial) {
   if (Ref<Scene> scene = SceneOf(tutorial)) Director::Get().ReplaceScene(scene, Transition::ZoomFlip());
@@ -30,16 +35,19 @@ void GoToTutorial(Tutorial tutorial) {
 void GoToChampionRoad() {}
 
 void OpenFriends() {
+  if (LimitedTips::I_VisitorCantSupply()) return;
   if (auto* social = Port<LobbySocialPort>::Get()) social->ShowAttentionLayer();
 }
 
-void OpenFreeCoins() {}
+void OpenFreeCoins() {
+  if (!LimitedTips::I_VisitorCantSupply()) Modals().AddModalLayer(FreeCoin::create(), FreeCoin::kTag);
+}
 
 void OpenHelp(std::string_view) {}
 
-void OpenSurvey() {}
+void OpenSurvey() { Modals().AddModalLayer(Feedback::create(), Feedback::kTag); }
 
-void OpenPasswordChange() {}
+void OpenPasswordChange() { Modals().AddModalLayer(ResetPassword::create(), "Modal_ResetPSDLayer"); }
 
 void OpenVersusIntro() {
   if (auto* versus = Port<VersusPort>::Get()) Modals().AddModalLayer(versus->create(/*fromLobby=*/true));

@@ -61,8 +61,8 @@ void lbpUserInfo::Init() {
 }
 
 void lbpUserInfo::AddButtons() {
-  back_ = Add<Button>({.at = {-25, -60}, .name = "lb_back", .tag = kBackTag}, "Common_Bt_Back_Normal.png",
-                      "Common_Bt_Back_Press.png", OnBack);
+  back_ = Add<Button>({.at = {-25, -60}, .name = "lb_back", .tag = kBackTag, .scale = 0.85f},
+                      "Common_Bt_Back_Normal.png", "Common_Bt_Back_Press.png", OnBack);
   head_ = Add<Menu>()->Add<MenuItem>({.at = {78, -58}, .name = "lb_head"}, "", "", OnHead);
   UpdateHead();
 }

@@ -9,30 +9,29 @@ using namespace engine;
 namespace {
 
 constexpr char kQuestionTag[] = "MODEAL_TAG_MSG_CONFIRMSET";
-constexpr std::size_t kFewestRows = 3;
 constexpr float kRestartSeconds = 3;
 constexpr int kDialogDelayTenths = 5;
+
+constexpr LanDec kLanguages[] = {
+    {"KEY_LANGUAGE_EN", Language::English},
+    {"KEY_LANGUAGE_ZH_HANS", Language::SimplifiedChinese},
+    {"KEY_LANGUAGE_ZH_TW", Language::TraditionalChinese},
+    {"KEY_LANGUAGE_PORTUGUESE", Language::Portuguese},
+};
+
+Language LanguageAt(int index) { return kLanguages[index].language; }
+
+bool IsCurrent(int index) { return LanguageAt(index) == GameConfig::getInstance()->getappLanguage(); }
 
 }  // namespace
 
 LanDec SetLanguage::GetLanDec(Language language) {
-  switch (language) {
-    case Language::English:
-      return {"KEY_LANGUAGE_EN", language};
-    case Language::SimplifiedChinese:
-      return {"KEY_LANGUAGE_ZH_HANS", language};
-    case Language::TraditionalChinese:
-      return {"KEY_LANGUAGE_ZH_TW", language};
-    case Language::Portuguese:
-      return {"KEY_LANGUAGE_PORTUGUESE", language};
-    default:
-      return {"", language};
-  }
+  const auto* offered = std::ranges::find(kLanguages, language, &LanDec::language);
+  return offered == std::end(kLanguages) ? LanDec{"", language} : *offered;
 }
 
 void SetLanguage::Init() {
-  languages_ = GameConfig::getappAllLanguage();
-  const float listHeight = kRowHeight * static_cast<float>(std::max(languages_.size(), kFewestRows));
+  const float listHeight = kRowHeight * std::size(kLanguages);
   const float height = listHeight + 111;
   Build({.name = "Modal_ChangeLanguageLayer",
          .titleKey = "KEY_SET_LANGUAGE",
@@ -47,9 +46,7 @@ void SetLanguage::Init() {
          .rowNames = {"cellbg", "celllabel", "celllight"}});
 }
 
-bool SetLanguage::IsCurrent(int index) const {
-  return LanguageAt(index) == GameConfig::getInstance()->getappLanguage();
-}
+int SetLanguage::RowCount(TableView& /*table*/) { return std::size(kLanguages); }
 
 // Each language is named in its own words.
 Ref<TableRow> SetLanguage::MakeRow(TableView& /*table*/, int index) {

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <vector>
-
 #include "framework/config/Language.h"
 #include "lobby/settings/ListWindow.h"
 
@@ -17,17 +15,13 @@ class SetLanguage : public ListWindow {
 
   void Init();
 
-  int RowCount(engine::TableView& /*table*/) override { return static_cast<int>(languages_.size()); }
+  int RowCount(engine::TableView& table) override;
   engine::Ref<engine::TableRow> MakeRow(engine::TableView& table, int index) override;
   void OnRowReleased(engine::TableView& table, engine::TableRow& row) override;
   void OnRowTapped(engine::TableView& table, engine::TableRow& row) override;
 
  private:
-  Language LanguageAt(int index) const { return languages_[static_cast<std::size_t>(index)]; }
-  bool IsCurrent(int index) const;
   void MsgMenuConfirm(Language chosen);
   static void MsgMenuCancel();
   static void ChangeToLogin();
-
-  std::vector<Language> languages_;
 };

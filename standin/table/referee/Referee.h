@@ -21,6 +21,7 @@ struct GameSetup {
   int seed = 0;
   int breaker = 0;
   int pocketCall = 0;
+  bool simple = false;
   rules::CueTable cues;
   std::vector<BallPlace> layout;  // when not empty, the game starts in its course with only these balls
 };

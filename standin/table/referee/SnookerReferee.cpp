@@ -14,7 +14,7 @@ constexpr int kStalemateShots = 40;  // without a pot, after which both are aske
 class SnookerReferee final : public RefereeOf<CSkqClient, SkqStepKind> {
  public:
   SnookerReferee(const GameSetup& setup, Meddling& meddling) : RefereeOf(meddling) {
-    game_.RestoreConfig({.repeatLimit = kRepeatLimit});
+    game_.RestoreConfig({.repeatLimit = setup.simple ? std::uint8_t{0} : kRepeatLimit});
     Rack(setup);
     game_.Status().blackFirst = static_cast<std::int8_t>(setup.seed & 1);
     if (!setup.layout.empty()) CountBalls();
