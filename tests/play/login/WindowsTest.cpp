@@ -34,6 +34,11 @@ Result SeesToast(test::Game& game, std::string_view text) {
   return shown ? game.UntilGone(text) : shown;
 }
 
+Result Close(test::Game& game, std::string_view partOfWindow) {
+  Result tapped = game.Tap("Close");
+  return tapped ? game.UntilGone(partOfWindow) : tapped;
+}
+
 Result OpenPasswordChange(test::Game& game) {
   Result result = game.Tap("lb_set");
   if (result) result = game.Play({"until KEY_SET_LANGUAGE", "wait 40"});
@@ -110,8 +115,7 @@ TEST(FreeCoins, AreClaimedOnceAndThenCountedDownTo) {
   EXPECT_THAT(game.Find("Countdown").value().text, ::testing::MatchesRegex("(30|29|28) m [0-5][0-9] s"));
   const std::size_t requests = servers.Journal().size();
   ASSERT_TRUE(game.Tap("ClaimCoins"));
-  ASSERT_TRUE(game.Tap("Close"));
-  ASSERT_TRUE(game.UntilGone("FreeCoin0427"));
+  ASSERT_TRUE(Close(game, "FreeCoin0427"));
   EXPECT_EQ(servers.Journal().size(), requests);
   EXPECT_EQ(servers.Books(annie.id)["coins"].asInt(), 510);
 }
@@ -165,11 +169,13 @@ TEST(LoginScreens, LackNothingInAnyLanguageOrSize) {
     ASSERT_TRUE(look("login", game.Until("GuestLogin")));
     ASSERT_TRUE(look("form", game.Tap("AccountLogin")));
     ASSERT_TRUE(look("register", game.Tap("Register")));
-    ASSERT_TRUE(game.Tap("Close") && game.UntilGone("ConfirmationField") && road::LogIn(game, annie));
+    ASSERT_TRUE(Close(game, "ConfirmationField"));
+    ASSERT_TRUE(road::LogIn(game, annie));
     ASSERT_TRUE(look("coins", game.Tap("lb_free_coins")));
-    ASSERT_TRUE(game.Tap("Close") && game.UntilGone("ClaimCoins") && game.Tap("lb_qus"));
+    ASSERT_TRUE(Close(game, "ClaimCoins"));
+    ASSERT_TRUE(game.Tap("lb_qus"));
     ASSERT_TRUE(look("survey", game.Tap("Choice2")));
-    ASSERT_TRUE(game.Tap("Close") && game.UntilGone("Choice2"));
+    ASSERT_TRUE(Close(game, "Choice2"));
     ASSERT_TRUE(look("password", OpenPasswordChange(game)));
   }
 }
