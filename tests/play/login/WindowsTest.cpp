@@ -35,8 +35,9 @@ Result SeesToast(test::Game& game, std::string_view text) {
 }
 
 Result Close(test::Game& game, std::string_view partOfWindow) {
-  Result tapped = game.Tap("Close");
-  return tapped ? game.UntilGone(partOfWindow) : tapped;
+  Result result = game.Tap("Close");
+  if (result) result = game.UntilGone(partOfWindow);
+  return result ? game.Wait(30) : result;  // It swallows touches until it has come to rest off the screen.
 }
 
 Result OpenPasswordChange(test::Game& game) {
