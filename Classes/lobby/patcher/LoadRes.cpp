@@ -18,6 +18,7 @@ namespace {
 constexpr char kWorldListMark[] = "GetAllPathFile";
 constexpr char kChampionListMark[] = "GetAllPathCpFile";
 constexpr char kFileMark[] = "DownFile";
+constexpr char kPreloadTimer[] = "preload";
 
 constexpr float kStepSeconds = 0.05f;
 constexpr float kCompareSeconds = 1;
@@ -126,6 +127,8 @@ void LoadRes::CompareWhenComplete() {
   downloads_ = patch::FindStaleFiles(versions_);
   totalBytes_ = patch::TotalSize(downloads_);
   After("download", kCompareSeconds, [this] { DownloadNext(); });
+  // When no sheet is about to be replaced, the pause is put to use. Finish takes this timer over.
+  if (downloads_.empty()) Every(kPreloadTimer, kStepSeconds, [] { USResList::getInstance()->CheckAndReloadRes(); });
 }
 
 void LoadRes::DownloadNext() {
@@ -146,9 +149,9 @@ void LoadRes::OnFile(const std::string& body) {
 }
 
 void LoadRes::Finish() {
-  Every("preload", kStepSeconds, [this] {
+  Every(kPreloadTimer, kStepSeconds, [this] {
     if (!USResList::getInstance()->CheckAndReloadRes()) return;
-    CancelTimer("preload");
+    CancelTimer(kPreloadTimer);
     After(kStepSeconds, [] { Director::Get().ReplaceScene(JxLoginLayer::createScene(true, AccountType::None)); });
   });
 }

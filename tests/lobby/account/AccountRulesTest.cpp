@@ -1,6 +1,5 @@
-#include "lobby/account/AccountRules.h"
-
 #include "framework/base/Charset.h"
+#include "lobby/account/AccountRules.h"
 
 namespace {
 

@@ -124,7 +124,8 @@ TEST(FreeCoins, AreClaimedOnceAndThenCountedDownTo) {
 TEST(Visitors, AreLedFromTheFreeCoinsToTheAccountForm) {
   test::StandIn servers;
   test::Game game(road::Against(servers));
-  ASSERT_TRUE(road::LogIn(game, servers.CreateAccount("Annie", R"({"experience": 100, "coins": 10, "limited": true})")));
+  ASSERT_TRUE(
+      road::LogIn(game, servers.CreateAccount("Annie", R"({"experience": 100, "coins": 10, "limited": true})")));
   ASSERT_TRUE(game.Tap("lb_free_coins"));
   ASSERT_TRUE(game.Play({"until Members only", "wait 40", "tap 860 320"}));
   ASSERT_TRUE(game.UntilGone("Members only"));
