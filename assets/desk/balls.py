@@ -2,6 +2,7 @@
 import math
 
 from baker.art import *
+from _roles import ROLES, role_ball
 
 TEXTURES = "OtherImage.bundle/BallTex/"
 MAP = 128, 64  # longitude by latitude
@@ -9,10 +10,6 @@ DEGREE = MAP[1] / 180
 SPOT = 31  # angular radius of a number's disc
 STRIPE = 38  # latitude of a stripe's edge
 LIGHT_SIDE, BALL_RADIUS = 32, 12.6
-
-# Puzzle roles 1 to 5: target, friend, obstacle, enemy, fixed.
-ROLES = {1: ("#dc2626", "star"), 2: ("#f7b916", "heart"), 3: ("#1650cf", "shield"), 4: ("#17181d", "close"),
-         5: ("#7d889c", "lock")}
 
 sheet = Sheet("NormalTex.bundle/MainGame/MainGame_2.plist")
 
@@ -51,8 +48,7 @@ for number in range(1, 16):
             on_both_sides(numeral(number)))
 for role, (colour, glyph) in ROLES.items():
     texture(f"0_{role}", colour, on_both_sides(cap(SPOT, IVORY) + icon(glyph, 15, colour, 4)))
-    sheet.add(f"Desk_Aim_{role}Ball_Big.png", 40, 40, circle(19.5, colour), circle(10, IVORY),
-              icon(glyph, 13.5, colour, 4), ball_light(19.5))
+    sheet.add(f"Desk_Aim_{role}Ball_Big.png", 40, 40, role_ball(role, 19.5))
 for value in range(1, 8):
     texture(f"s_{value}", SNOOKER_COLOURS[value])
     sheet.add(f"Desk_Snooker_{value}Ball_Big.png", 40, 40, sphere(18, SNOOKER_COLOURS[value]).glow("#fff5", .8))
