@@ -26,6 +26,11 @@ find_library(PELMORA_CJSON lua5.1-cjson REQUIRED)
 add_library(dep::cjson UNKNOWN IMPORTED GLOBAL)
 set_target_properties(dep::cjson PROPERTIES IMPORTED_LOCATION ${PELMORA_CJSON} INTERFACE_LINK_LIBRARIES dep::lua)
 
+# Likewise.
+find_library(PELMORA_TOLUA tolua++5.1 REQUIRED)
+add_library(dep::tolua UNKNOWN IMPORTED GLOBAL)
+set_target_properties(dep::tolua PROPERTIES IMPORTED_LOCATION ${PELMORA_TOLUA} INTERFACE_LINK_LIBRARIES dep::lua)
+
 find_package(GTest REQUIRED)
 find_package(benchmark REQUIRED)
 

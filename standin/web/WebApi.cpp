@@ -45,6 +45,7 @@ WebReply WebApi::Serve(const WebRequest& request) {
       {{kMain, "modifypwd"}, &WebApi::ChangePassword},
       {{kMain, "getmobileinfo_base"}, &WebApi::Profile},
       {{kMain, "get_champion_data2"}, &WebApi::ChampionDocument},
+      {{kMain, "set_champion_data2"}, &WebApi::SaveChampionDocument},
       {{kMain, "SetSysFace"}, &WebApi::SetFace},
       {{kMain, "uploadimg"}, &WebApi::UploadHead},
       {{kMain, "getmobile_store"}, &WebApi::PackList},

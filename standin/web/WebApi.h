@@ -37,6 +37,7 @@ class WebApi {
   // WebProfiles.cpp
   WebReply Profile(const WebRequest& request);
   WebReply ChampionDocument(const WebRequest& request);
+  WebReply SaveChampionDocument(const WebRequest& request);
   WebReply SetFace(const WebRequest& request);
   WebReply SetCountry(const WebRequest& request);
   WebReply UploadHead(const WebRequest& request);

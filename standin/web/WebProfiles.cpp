@@ -52,6 +52,15 @@ WebReply WebApi::ChampionDocument(const WebRequest& request) {
   return account ? WebReply(account->championDocument) : WebReply::kNotFound;
 }
 
+WebReply WebApi::SaveChampionDocument(const WebRequest& request) {
+  Account* const account = UserOf(request);
+  if (!account || account->loginKey == 0 || request.Text("tempwd") != std::to_string(account->loginKey))
+    return WebReply::kForbidden;
+  account->championDocument = request.Text("data");
+  world_.accounts.Save(*account);
+  return "ok";
+}
+
 // The next three requests carry no secret. The most that can be checked is that their user is logged in.
 
 WebReply WebApi::SetFace(const WebRequest& request) {

@@ -87,8 +87,8 @@ class LuaManager final : public Singleton<LuaManager>, public HttpRequestProtoco
   std::string getUserTmpPwd();
   std::string getUserName(bool utf8);
   bool getbOnLine();
-  // The player's own head when `headId` is 0; otherwise a champion's portrait or, if not `famous`, a stock face.
-  NodeRef GetHeadSprite(int headId, bool famous);
+  // The player's head in its frame, with that face; 0 is their present one.
+  NodeRef GetHeadSprite(int headId, bool light);
   void UpBanknoteList();
   // The packs of chips, as JSON.
   std::string GetBanknoteList();
