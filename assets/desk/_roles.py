@@ -8,4 +8,5 @@ ROLES = {1: ("#dc2626", "star"), 2: ("#23a038", "heart"), 3: ("#1650cf", "shield
 
 def role_ball(role, r):
     colour, glyph = ROLES[role]
-    return group(circle(19.5, colour), circle(10, IVORY), icon(glyph, 13.5, colour, 4), ball_light(19.5)).scale(r / 19.5)
+    face = group(circle(19.5, colour), circle(10, IVORY), icon(glyph, 13.5, colour, 4), ball_light(19.5))
+    return face.scale(r / 19.5)
