@@ -19,6 +19,7 @@ games = well(84, 34, 10).at(0, 17)
 sheet.add("Desk_VS_ScoreNewBg.png", 100, 84, games, title("VS", 32, "gold").at(0, -21))
 sheet.add("Desk_VS_Score_Snooker.png", 100, 84, games)
 sheet.add("Desk_VS_ScoreNewDian.png", 8, 20, circle(2.2, PALE, y=-5), circle(2.2, PALE, y=5))
+sheet.add("Desk_VS_Score_Point.png", 92, 30, rect(88, 27, alpha(INK, .85), 9, BRASS, 1.4), rect(1.2, 17, BRASS))
 
 sheet.add("Desk_Tip_Search.png", 278, 96, rect(250, 64, alpha(INK, .8), 16, BRASS, 1.5).at(4),
           polygon([(-120, -9), (-134, 0), (-120, 9)], BRASS))
@@ -26,8 +27,8 @@ sheet.add("Desk_Bt_Green_Normal.png", 120, 74, button(112, 66, "green"))
 sheet.add("Desk_Resreach_User.png", 48, 48, icon("refresh", 44).shadow(1, 1.5))
 
 # The centre tip, which names the player, lies over its upper part.
-picture(IMG + "Match_Time_Out_Over.png", 420, 260,
-        group(glow(76, "#ff8a3c"), disc(58, "red", icon("clock", 84)).shadow(3, 4)).at(0, 54))
+picture(IMG + "Match_Time_Out_Over.png", 200, 300,
+        group(glow(80, "#ff8a3c"), disc(58, "red", icon("clock", 84)).shadow(3, 4)).at(0, 70))
 
 sound("ready.mp3", echo(melody("C5 G5 C6", .09, bell, .7)), knock(180, .15) * .5)
 sound("GameTimeLess.mp3", *((.5 + second, melody("A5" if second < 3 else "D6", .1, mallet)) for second in range(5)),

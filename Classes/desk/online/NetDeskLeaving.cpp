@@ -1,9 +1,9 @@
 // Every way off the online desk, and on to the next game.
 #include "data/SystemData.h"
 #include "data/UserDocData.h"
+#include "desk/menu/DeskMenu.h"
 #include "desk/online/NetGameDesk.h"
 #include "desk/online/OnlineTags.h"
-#include "desk/ports/MenuRowsPort.h"
 #include "desk/ports/OnlinePorts.h"
 #include "framework/base/Port.h"
 #include "framework/config/GameConfig.h"
@@ -168,15 +168,20 @@ void NetGameDesk::OtherRelogin() {
 
 // ---- The in-game menu
 
-void NetGameDesk::V_BtBack(Node* sender) { DeskLayer::V_BtBack(sender); }
+void NetGameDesk::V_BtBack(Node* sender) {
+  DeskLayer::V_BtBack(sender);
+  const bool plays = m_pSocket && !IsWatching();
+  ShowDeskMenu(*this, {.reconnect = plays, .chat = true, .cueControls = plays},
+               [this](Node& row) { BtBackButton(row); });
+}
 
 void NetGameDesk::BtBackButton(const Node& row) {
   PlayButtonSound();
   const std::string name = row.GetName();
-  if (name == "Bt_Exit") ExitGame();
+  if (name == menu_button::kExit) ExitGame();
   Windows().RemoveModalLayer(kInGameMenuTag);
-  if (name == "Bt_Reconnect") ReconnectGameSocket();
-  if (name == "Bt_Resume" && !(m_pSocket && m_pSocket->IsLoggedIn())) OfferLobby();
+  if (name == menu_button::kReconnect) ReconnectGameSocket();
+  if (name == menu_button::kResume && !(m_pSocket && m_pSocket->IsLoggedIn())) OfferLobby();
 }
 
 // ---- The next game

@@ -43,11 +43,18 @@ void NetGameDesk::UpdateSnookerTurn() {
     I_ShowCenterRiseTip(Loc("KEY_SNOOKER_FREEBALL", NameOnTurn()), kFreeBallTipSeconds);
   AnnounceSnookerVerdict();
   State().ChangeDeskState();
+  OfferCueBallInTheD();
   ShowBallOn();
 
   const bool chooses = V_IsVsMode() && V_IsUserOnStep();
   Screen().snooker.concede->SetVisible(chooses && Rules().IsCanGivein());
   Screen().snooker.playAgain->SetVisible(chooses && !Rules().IsCanGivein() && Rules().IsCanRepeat());
+}
+
+// The table leaves a cue ball in hand on the blue's spot, or in the pocket that it fell into.
+void NetGameDesk::OfferCueBallInTheD() {
+  if (!Rules().GetKqGameBase()->IsCuePosValid(false))
+    State().ReflushHandState(Screen().placing.dHint->GetBoundingBox().Center());
 }
 
 void NetGameDesk::ShowFrameOver() {

@@ -34,8 +34,6 @@ bool MayTake(const PoolBaseEx& rules, int seat, Kind kind) {
   return seat == rules.GetWhoIsTurn() || (IsAnswer(kind) && rules.IsUserOnStep(seat));
 }
 
-bool IsSamePoint(VectorF2 a, VectorF2 b) { return a.x == b.x && a.y == b.y; }
-
 template <class Kind>
 rules::StepPackage<Kind> AtCueBall(const PoolBaseEx& rules, Kind kind) {
   return {kind, rules.GetKqGameBase()->BallPoint(kCueBall)};
@@ -98,9 +96,9 @@ void NetGameDesk::ReceiveStep(const MsgGAM& message) {
   const rules::StepPackage<Kind>& step = *holder.Get();
   TakeClock(message);
   if (!MayTake(Rules(), message.seat, step.kind)) return;
-  // The echo of the player's own move would pull back an aim or a ball that has gone on since.
-  const bool isEcho = step.kind == Kind::Move && IsPlaying() && message.seat == LeftSeat() &&
-                      (IsSamePoint(step.point, sent_.aimer) || IsSamePoint(step.point, sent_.cueBall));
+  // Until the clock runs out, a move of the player's own seat is an echo. It would pull back an aim or a ball that has
+  // gone on since.
+  const bool isEcho = step.kind == Kind::Move && V_IsUserOnStep() && clocks_.turnLeft > 0;
   if (m_pSocket) m_pSocket->StepLog() += fmt::format("1{}{},", message.seat, static_cast<int>(step.kind));
   if (!isEcho) DoStep(message.seat, step);
 }
@@ -232,7 +230,7 @@ void NetGameDesk::CheckPoolStatus(const MsgGAM& message) {
 // The screen was set up for our own verdict, which the server's has replaced.
 void NetGameDesk::FollowStatus(bool groupsChanged) {
   Flags().ballsShown = true;
-  if (groupsChanged) V_SelectBall();
+  if (groupsChanged || !Flags().groupsDecided) V_SelectBall();
   RestoreUserBallInfo();
   RestoreBallToLine();
   I_EndSelectHole();

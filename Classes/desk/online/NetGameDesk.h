@@ -166,6 +166,7 @@ class NetGameDesk : public DeskLayer, public TableDesk, public WatchedDesk {
 
   // NetDeskSnooker.cpp
   void UpdateSnookerTurn();
+  void OfferCueBallInTheD();
   void ShowFrameOver();
   void AnnounceSnookerVerdict();
   void ShowBallOn();

@@ -6,7 +6,6 @@ namespace standin {
 namespace {
 
 using namespace MPLOGIC_SKQ;
-using rules::OtherSeat;
 
 constexpr std::uint8_t kRepeatLimit = 3;
 constexpr int kStalemateShots = 40;  // without a pot, after which both are asked whether to stop
@@ -19,8 +18,6 @@ class SnookerReferee final : public RefereeOf<CSkqClient, SkqStepKind> {
     game_.Status().blackFirst = static_cast<std::int8_t>(setup.seed & 1);
     if (!setup.layout.empty()) CountBalls();
   }
-
-  bool IsOnStep(int seat) const override { return RefereeOf::IsOnStep(seat) && agreed_ != seat; }
 
   Feats FeatsOf(int seat) const override { return {.highestBreak = game_.Status().seats[seat].breakMax}; }
 
@@ -53,19 +50,12 @@ class SnookerReferee final : public RefereeOf<CSkqClient, SkqStepKind> {
     return Apply(seat, step);
   }
 
-  // The players' tables take an answer only from the seat on turn, and only one. So a first yes is held back, and a
-  // no is passed on in that seat's name.
+  // After a first yes the other seat gets a clock of its own.
   std::optional<Ruling> TakeAnswer(int seat, const Step& step) {
-    if (!IsOnStep(seat) || !game_.CheckStep(seat, step)) return std::nullopt;
-    const bool otherAgreed = std::exchange(agreed_, std::nullopt).has_value();
-    if (step.value == 0) return Apply(game_.Status().whoIsTurn, Answer(false));
-    if (!otherAgreed) {
-      agreed_ = seat;
-      return Ruling{.newTurn = true};
-    }
-    drawn_ = true;
-    std::optional<Ruling> ruling = Apply(OtherSeat(seat), Answer(true));
-    ruling->steps.push_back(Apply(seat, Answer(true))->steps.front());
+    std::optional<Ruling> ruling = Apply(seat, step);
+    if (!ruling) return std::nullopt;
+    ruling->newTurn = true;
+    drawn_ = game_.Status().endResult == SkqEndReason::Agreed;
     return ruling;
   }
 
@@ -93,7 +83,6 @@ class SnookerReferee final : public RefereeOf<CSkqClient, SkqStepKind> {
   wire::Bytes atStrike_;  // also of a shot that the table then refused
   wire::Bytes beforeLastShot_;
   int shotsWithoutPot_ = 0;
-  std::optional<int> agreed_;  // the seat whose yes is held back
 };
 
 }  // namespace

@@ -11,7 +11,7 @@ using namespace MPLOGIC_JKQ;
 using namespace MPLOGIC_SKQ;
 using Outcome = GameEndUserInfo::Outcome;
 
-class Games : public TableTest {
+class Games : public QuietTables {
  protected:
   template <class Client>
   void PlayWholeGame(std::string_view room, std::int64_t stake) {
@@ -186,7 +186,7 @@ TEST_F(Games, ABlackOnTheBreakBringsANewRackForTheOpponent) {
 }
 
 // The cue ball lies behind the blue, with the one red far beyond it.
-class SnookerGames : public TableTest {
+class SnookerGames : public QuietTables {
  protected:
   SnookerGames() {
     servers_.Control("layout 0 -100 0  1 200 0  16 -273 -76  17 -273 76  18 -273 0  19 0 0  20 171 150  21 380 0");
@@ -199,8 +199,8 @@ class SnookerGames : public TableTest {
     EXPECT_EQ(ann_.corrections + bob_.corrections, 0);
   }
 
-  SnookerClient ann_{servers_, "Annie", "snooker-shanghai"};
-  SnookerClient bob_{servers_, "Bobby", "snooker-shanghai"};
+  SnookerClient ann_{servers_, "Annie", "snooker-birmingham", R"({"coins": 30000, "experience": 20000})"};
+  SnookerClient bob_{servers_, "Bobby", "snooker-birmingham", R"({"coins": 30000, "experience": 20000})"};
 };
 
 TEST_F(SnookerGames, AFoulThatLeavesASnookerGivesAFreeBallAndAReplay) {
@@ -231,7 +231,7 @@ TEST_F(SnookerGames, TheQuestionEndsTheFrameOnlyWhenBothAgree) {
   for (SnookerClient* client : {&ann_, &bob_}) client->Until([&] { return client->game.Status().requestFlag == 0; });
   ask(bob_, true);
   EXPECT_EQ(ann_.Next<MsgGDF>().results[0].outcome, Outcome::Draw);
-  EXPECT_EQ(CoinsOf(ann_), 10000);
+  EXPECT_EQ(CoinsOf(ann_), 30000);
 }
 
 }  // namespace

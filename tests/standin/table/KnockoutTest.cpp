@@ -8,7 +8,7 @@ namespace {
 constexpr std::string_view kRoom = "knockout-macao";
 constexpr int kFee = 500;
 
-class Knockouts : public TableTest {
+class Knockouts : public QuietTables {
  protected:
   Knockouts() { servers_.Set(R"({"knockout": true})"); }
 

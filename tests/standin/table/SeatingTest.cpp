@@ -9,7 +9,7 @@ constexpr std::string_view kRoom = "pool-hongkong";
 // The breaker has only the black left, in front of a pocket.
 constexpr std::string_view kLastShot = "layout 0 10 0  8 26 11  9 -20 0";
 
-class Seating : public TableTest {
+class Seating : public QuietTables {
  protected:
   // Ann wins.
   void PlayQuickGame() {
@@ -66,7 +66,7 @@ TEST_F(Seating, FixedSeatingOffersNoChoiceOfTables) {
   EXPECT_EQ(bob_.seats.size(), 2u);
 }
 
-TEST_F(TableTest, AChallengeSeatsItsTwoPlayersAndNobodyElse) {
+TEST_F(QuietTables, AChallengeSeatsItsTwoPlayersAndNobodyElse) {
   servers_.Control("robots on");
   PoolClient ann(servers_, "Annie", "duel-hongkong"), bob(servers_, "Bobby", "duel-hongkong");
   PoolClient cat(servers_, "Cathy", "duel-hongkong");
@@ -81,7 +81,7 @@ TEST_F(TableTest, AChallengeSeatsItsTwoPlayersAndNobodyElse) {
   EXPECT_EQ(ann.seats.at(1).userId, bob.account.id);
 }
 
-TEST_F(TableTest, EightPlayAtOnceBesideAConnectionThatSendsGarbage) {
+TEST_F(QuietTables, EightPlayAtOnceBesideAConnectionThatSendsGarbage) {
   std::list<PoolClient> players;
   for (int i = 0; i < 8; ++i) players.emplace_back(servers_, "Player" + std::to_string(i), kRoom).Sit();
   std::vector<std::future<MsgGDF>> games;

@@ -180,9 +180,9 @@ using PoolClient = TableClient<EightBall>;
 using SnookerClient = TableClient<Snooker>;
 
 // Servers on which nothing happens by itself: no robot comes, no clock runs out, and nothing is paced.
-class TableTest : public testing::Test {
+class QuietTables : public testing::Test {
  protected:
-  TableTest() {
+  QuietTables() {
     for (const char* control : {"seed 1", "robots off", "robot-wait 0", "clock 3000", "game-clock 30000", "pace 0",
                                 "round-break 0", "breaker 0"})
       servers_.Control(control);
