@@ -3,6 +3,7 @@
 #include "desk/ports/OnlinePorts.h"
 #include "engine/scene/Director.h"
 #include "framework/base/Port.h"
+#include "framework/lua/LuaManager.h"
 #include "framework/ui/modal/ModalManager.h"
 #include "lobby/account/LimitedTips.h"
 #include "lobby/account/ResetPassword.h"
@@ -10,6 +11,7 @@
 #include "lobby/login/JxLoginLayer.h"
 #include "lobby/offers/FreeCoin.h"
 #include "teach/first/TeachDeskLayer.h"
+#include "teach/help/CommonHelpLayer.h"
 
 using namespace engine;
 
@@ -32,7 +34,7 @@ void GoToTutorial(Tutorial tutorial) {
   if (Ref<Scene> scene = SceneOf(tutorial)) Director::Get().ReplaceScene(scene, Transition::ZoomFlip());
 }
 
-void GoToChampionRoad() {}
+void GoToChampionRoad() { LuaManager::getInstance()->entryChampionLobby(true); }
 
 void OpenFriends() {
   if (LimitedTips::I_VisitorCantSupply()) return;
@@ -43,7 +45,7 @@ void OpenFreeCoins() {
   if (!LimitedTips::I_VisitorCantSupply()) Modals().AddModalLayer(FreeCoin::create(), FreeCoin::kTag);
 }
 
-void OpenHelp(std::string_view) {}
+void OpenHelp(std::string_view key) { CommonHelpLayer::showHelpLayer(key); }
 
 void OpenSurvey() { Modals().AddModalLayer(Feedback::create(), Feedback::kTag); }
 
@@ -53,8 +55,8 @@ void OpenVersusIntro() {
   if (auto* versus = Port<VersusPort>::Get()) Modals().AddModalLayer(versus->create(/*fromLobby=*/true));
 }
 
-bool OpenProgressChoice() { return false; }
+bool OpenProgressChoice() { return LuaManager::getInstance()->ShowDocSelectLayer() == 1; }
 
-void TellScriptsOfNewLanguage() {}
+void TellScriptsOfNewLanguage() { LuaManager::getInstance()->upDataAppLanguage(); }
 
 }  // namespace lobby

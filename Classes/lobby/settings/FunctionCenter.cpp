@@ -2,6 +2,7 @@
 
 #include "data/SystemData.h"
 #include "data/UserDocData.h"
+#include "desk/menu/CueSpeedMenu.h"
 #include "framework/config/GameConfig.h"
 #include "framework/platform/Utility.h"
 #include "framework/ui/controls/UserSwitchMenu.h"
@@ -17,28 +18,11 @@ namespace {
 // Six and a half rows, so that it plainly goes on.
 constexpr float kTallestList = 429;
 
-constexpr std::pair<CueSpeed, std::string_view> kCueSpeeds[] = {
-    {CueSpeed::Slow, "KEY_LMD_LOW"}, {CueSpeed::Middle, "KEY_LMD_MID"}, {CueSpeed::Fast, "KEY_LMD_HIGHT"}};
-
 GameConfig& Config() { return *GameConfig::getInstance(); }
 
 template <class Window>
 void Open() {
   ModalManager::getInstance()->AddModalLayer(Create<Window>());
-}
-
-Ref<Sprite> Widened(std::string_view picture) {
-  auto sprite = Create<Sprite>(picture);
-  sprite->SetScaleX(1.2f);
-  return sprite;
-}
-
-void ShowCueSpeed(Node& menu) {
-  for (MenuItem* button : dynamic_cast<Menu&>(menu).GetItems()) {
-    const bool chosen = button->GetTag() == static_cast<int>(Config().getiCueSpeed());
-    button->SetEnabled(!chosen);
-    button->SetSelected(chosen);
-  }
 }
 
 }  // namespace
@@ -102,24 +86,20 @@ void FunctionCenter::AddSwitch(TableRow& row, const Entry& entry) {
   auto* slider = row.AddChild(UserSwitchMenu::creatwithdefault(),
                               {.at = InRow(706), .z = kRowFrontZ, .name = "SliderMenu", .scale = 0.95f});
   slider->setOpen(entry.isOn(), false);
-  slider->setCallBackMethod([turn = entry.turn](UserSwitchMenu& changed) { turn(changed.IsOpen()); });
+  slider->setCallBackMethod([this](UserSwitchMenu& changed) { sliderCallBack(changed); });
+}
+
+void FunctionCenter::sliderCallBack(const UserSwitchMenu& slider) const {
+  std::ranges::find(entries_, slider.GetParent()->GetName(), &Entry::key)->turn(slider.IsOpen());
 }
 
 void FunctionCenter::AddCueSpeedButtons(TableRow& row) {
-  auto* menu = row.Add<Menu>({.at = InRow(590), .z = kRowFrontZ});
-  for (const auto& [speed, textKey] : kCueSpeeds) {
-    auto* button = menu->Add<MenuItem>({.tag = static_cast<int>(speed)}, Widened("Common_cuespeed_A.png"),
-                                       Widened("Common_cuespeed_B.png"), Ref<Node>(), setCueSpeed);
-    button->Add<Label>({.at = button->GetContentCenter(), .z = 1, .color = color::kBlack}, Loc(textKey), LocFont(), 22);
-  }
-  menu->AlignHorizontally(26);
-  ShowCueSpeed(*menu);
+  row.Add<CueSpeedMenu>({.at = InRow(590), .z = kRowFrontZ}, CueSpeedMenu::PlaceOf(Config().getiCueSpeed()), setCueSpeed);
 }
 
 void FunctionCenter::setCueSpeed(MenuItem& button) {
   PlayButtonSound();
   Config().SetCueSpeed(static_cast<CueSpeed>(button.GetTag()));
-  ShowCueSpeed(*button.GetParent());
 }
 
 void FunctionCenter::OnRowPressed(TableView& /*table*/, TableRow& row) {

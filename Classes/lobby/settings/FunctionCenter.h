@@ -4,6 +4,8 @@
 
 #include "lobby/settings/ListWindow.h"
 
+class UserSwitchMenu;
+
 // The lobby's settings. Each row is named by its text key.
 class FunctionCenter : public ListWindow {
  public:
@@ -26,7 +28,8 @@ class FunctionCenter : public ListWindow {
   };
 
   const Entry& EntryOf(const engine::TableRow& row) const { return entries_[static_cast<std::size_t>(row.GetIndex())]; }
-  static void AddSwitch(engine::TableRow& row, const Entry& entry);
+  void AddSwitch(engine::TableRow& row, const Entry& entry);
+  void sliderCallBack(const UserSwitchMenu& slider) const;
   static void AddCueSpeedButtons(engine::TableRow& row);
   static void setCueSpeed(engine::MenuItem& button);
   void OpenTutorials();
