@@ -4,6 +4,7 @@
 #include "engine/scene/Director.h"
 #include "framework/base/Port.h"
 #include "framework/lua/LuaManager.h"
+#include "framework/ports/ScriptPort.h"
 #include "framework/ui/modal/ModalManager.h"
 #include "lobby/account/LimitedTips.h"
 #include "lobby/account/ResetPassword.h"
@@ -20,6 +21,9 @@ namespace {
 
 ModalManager& Modals() { return *ModalManager::getInstance(); }
 
+// Null in a program whose launch does not start the scripts.
+LuaManager* Scripts() { return Port<ScriptPort>::Get() ? LuaManager::getInstance() : nullptr; }
+
 Ref<Scene> SceneOf(Tutorial tutorial) {
   if (tutorial == Tutorial::First) return TeachDeskLayer::scene();
   auto* advanced = Port<AdvancedTutorialPort>::Get();
@@ -34,7 +38,10 @@ void GoToTutorial(Tutorial tutorial) {
   if (Ref<Scene> scene = SceneOf(tutorial)) Director::Get().ReplaceScene(scene, Transition::ZoomFlip());
 }
 
-void GoToChampionRoad() { LuaManager::getInstance()->entryChampionLobby(true); }
+bool GoToChampionRoad() {
+  if (Scripts()) Scripts()->entryChampionLobby(true);
+  return Scripts() != nullptr;
+}
 
 void OpenFriends() {
   if (LimitedTips::I_VisitorCantSupply()) return;
@@ -55,8 +62,10 @@ void OpenVersusIntro() {
   if (auto* versus = Port<VersusPort>::Get()) Modals().AddModalLayer(versus->create(/*fromLobby=*/true));
 }
 
-bool OpenProgressChoice() { return LuaManager::getInstance()->ShowDocSelectLayer() == 1; }
+bool OpenProgressChoice() { return Scripts() && Scripts()->ShowDocSelectLayer() == 1; }
 
-void TellScriptsOfNewLanguage() { LuaManager::getInstance()->upDataAppLanguage(); }
+void TellScriptsOfNewLanguage() {
+  if (Scripts()) Scripts()->upDataAppLanguage();
+}
 
 }  // namespace lobby

@@ -10,7 +10,8 @@ namespace lobby {
 // `automatic` logs in with the last account.
 void GoToLogin(bool automatic);
 void GoToTutorial(Tutorial tutorial);
-void GoToChampionRoad();
+// False when there are no scripts to take over.
+bool GoToChampionRoad();
 
 // These two are not for guests, who are told so.
 void OpenFriends();

@@ -101,8 +101,7 @@ void lbpCardEntry::OnCardTapped(GameCard id) {
     case GameCard::Friends:
       return lobby::OpenFriends();
     case GameCard::Champion:
-      m_bCardEnabled = false;
-      return lobby::GoToChampionRoad();
+      m_bCardEnabled = !lobby::GoToChampionRoad();
   }
 }
 

@@ -94,7 +94,8 @@ void FunctionCenter::sliderCallBack(const UserSwitchMenu& slider) const {
 }
 
 void FunctionCenter::AddCueSpeedButtons(TableRow& row) {
-  row.Add<CueSpeedMenu>({.at = InRow(590), .z = kRowFrontZ}, CueSpeedMenu::PlaceOf(Config().getiCueSpeed()), setCueSpeed);
+  row.Add<CueSpeedMenu>({.at = InRow(590), .z = kRowFrontZ}, CueSpeedMenu::PlaceOf(Config().getiCueSpeed()),
+                        setCueSpeed);
 }
 
 void FunctionCenter::setCueSpeed(MenuItem& button) {

@@ -208,7 +208,7 @@ TEST_F(Lobby, TheRatingIsAskedAfterAWinOnceADayUntilItIsAnswered) {
     Arrive();
     return Find("MODEAL_TAG_EVALUATIONFRAME") != nullptr;
   };
-  const auto nextDay = [] { Settings::Get().Remove("bShowEvaluation"); };
+  const auto nextDay = [] { Settings::Get().Save("bShowEvaluation", 0); };
   EXPECT_FALSE(asks());
   GameConfig::getInstance()->setbLastWin(true);
   ASSERT_TRUE(asks());

@@ -164,7 +164,9 @@ struct Device {
 
 class LobbyTour : public LobbyRoads, public testing::WithParamInterface<Device> {
  protected:
-  void Look(std::string_view what) { game_->Screenshot(fmt::format("{}-{}-{}", what, GetParam().language, GetParam().size)); }
+  void Look(std::string_view what) {
+    game_->Screenshot(fmt::format("{}-{}-{}", what, GetParam().language, GetParam().size));
+  }
 
   void Swipe(int times) {
     for (int swipe = 0; swipe < times; ++swipe) {
@@ -188,6 +190,9 @@ TEST_P(LobbyTour, FindsEveryPictureAndText) {
   Tap({"ModeCard_1v1"});
   Swipe(1);
   Look("pool");
+  Tap({"btninfo"});
+  Look("room-help");
+  TapBesideTheWindow();
   Swipe(3);
   Look("pool-end");
   Tap({"lb_back", "ModeCard_8p"});
@@ -212,6 +217,7 @@ TEST_P(LobbyTour, FindsEveryPictureAndText) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Devices, LobbyTour,
-                         testing::Values(Device{"1136x640", "en"}, Device{"960x640", "pt"}, Device{"1024x768", "zh-CN"}));
+                         testing::Values(Device{"1136x640", "en"}, Device{"960x640", "pt"},
+                                         Device{"1024x768", "zh-CN"}));
 
 }  // namespace
