@@ -55,7 +55,7 @@ void NetGameDesk::UpdataUserInfo() {
     FillPanel(m_LeftPanel, AsSeatRecord(m_pSocket->GetOwnRecord()));
   opponent ? FillPanel(m_RightPanel, *opponent) : m_RightPanel.ForgetUser();
   ShowOpponentSide(opponent != nullptr);
-  if (opponent && rematch_.button) {
+  if (opponent && m_pRematchButton) {
     ShowRematchButton(IsPractice());
     if (IsPractice()) RightRow().panel->SetVisible(false);
   }

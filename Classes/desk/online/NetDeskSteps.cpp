@@ -98,7 +98,7 @@ void NetGameDesk::ReceiveStep(const MsgGAM& message) {
   if (!MayTake(Rules(), message.seat, step.kind)) return;
   // Until the clock runs out, a move of the player's own seat is an echo. It would pull back an aim or a ball that has
   // gone on since.
-  const bool isEcho = step.kind == Kind::Move && V_IsUserOnStep() && clocks_.turnLeft > 0;
+  const bool isEcho = step.kind == Kind::Move && V_IsUserOnStep() && clocks_.m_fTurnTimeLeft > 0;
   if (m_pSocket) m_pSocket->StepLog() += fmt::format("1{}{},", message.seat, static_cast<int>(step.kind));
   if (!isEcho) DoStep(message.seat, step);
 }
@@ -220,7 +220,7 @@ void NetGameDesk::CheckPoolStatus(const MsgGAM& message) {
     if (after != before) FollowStatus(after.whoIsSingle != before.whoIsSingle);
     if ((after != before || result == StatusResult::Adopted) && !IsCueBallDropping()) State().ChangeDeskState();
   }
-  if (IsPlaying() && V_IsUserOnStep() && rules::IsSeat(LeftSeat())) m_pSocket->SendCSY(clocks_.gameLeft[LeftSeat()]);
+  if (IsPlaying() && V_IsUserOnStep() && rules::IsSeat(LeftSeat())) m_pSocket->SendCSY(clocks_.m_fGameTime[LeftSeat()]);
   if (!IsCueBallDropping()) State().RestoreHandPos();
   if (result == StatusResult::Adopted && IsPlaying() && Rules().GetLastResult() != ShotResult::Rerack &&
       after.onTable != before.onTable)

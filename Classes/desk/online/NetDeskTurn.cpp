@@ -70,12 +70,12 @@ void NetGameDesk::TakeClock(const MPMSG::MsgGAM& message) {
 }
 
 void NetGameDesk::SetClockTime(float seconds) {
-  clocks_.turnLeft = seconds;
+  clocks_.m_fTurnTimeLeft = seconds;
   m_fTurnClock = std::max(seconds, kShortestRing);
 }
 
 void NetGameDesk::CleanClockTime() {
-  clocks_.turnLeft = m_fTurnClock = TableClocks::kStopped;
+  clocks_.m_fTurnTimeLeft = m_fTurnClock = TableClocks::kStopped;
   m_LeftPanel.CleanUserTime();
   m_RightPanel.CleanUserTime();
 }
@@ -89,14 +89,14 @@ void NetGameDesk::Update(float seconds) {
     RunGameClock(m_RightPanel, RightSeat(), seconds);
   }
   SendMoves(seconds);
-  SetWaitSnLeftTime(static_cast<int>(clocks_.turnLeft));
+  SetWaitSnLeftTime(static_cast<int>(clocks_.m_fTurnTimeLeft));
 }
 
 void NetGameDesk::RunTurnClock(float seconds) {
-  clocks_.turnLeft -= seconds;
-  if (clocks_.turnLeft > 0) {
-    m_LeftPanel.SetUserTimeProgress(clocks_.turnLeft, m_fTurnClock);
-    m_RightPanel.SetUserTimeProgress(clocks_.turnLeft, m_fTurnClock);
+  clocks_.m_fTurnTimeLeft -= seconds;
+  if (clocks_.m_fTurnTimeLeft > 0) {
+    m_LeftPanel.SetUserTimeProgress(clocks_.m_fTurnTimeLeft, m_fTurnClock);
+    m_RightPanel.SetUserTimeProgress(clocks_.m_fTurnTimeLeft, m_fTurnClock);
     return;
   }
   if (V_IsUserOnStep() && Rules().IsInGame()) m_pSocket->SendAuto();
@@ -105,7 +105,7 @@ void NetGameDesk::RunTurnClock(float seconds) {
 
 void NetGameDesk::RunGameClock(NetDeskUserLayer& panel, int seat, float seconds) {
   constexpr float kLongestShown = 99 * 60 + 59;
-  float& left = clocks_.gameLeft[seat];
+  float& left = clocks_.m_fGameTime[seat];
   if (Rules().IsUserOnStep(seat)) {
     left -= seconds;
     if (seat == m_pSocket->GetOwnSeat() && std::abs(left) < kNoTimeLeft) m_pSocket->SendCSY(0);
@@ -115,12 +115,12 @@ void NetGameDesk::RunGameClock(NetDeskUserLayer& panel, int seat, float seconds)
 
 // Once the cue ball has been put down the rules take a move for the aim, although the table still has it in hand.
 void NetGameDesk::SendMoves(float seconds) {
-  sent_.secondsSinceCheck += seconds;
-  if (sent_.secondsSinceCheck < kMoveInterval || !V_IsUserOnStep()) return;
-  sent_.secondsSinceCheck = 0;
+  sent_.m_fMoveSendTimer += seconds;
+  if (sent_.m_fMoveSendTimer < kMoveInterval || !V_IsUserOnStep()) return;
+  sent_.m_fMoveSendTimer = 0;
   const CPoolBase& table = *Rules().GetKqGameBase();
   const DeskStateType state = State().GetCurDeskState();
-  if (state == DeskStateType::BallInHand && TakeMove(table.BallPoint(kCueBall), sent_.cueBall))
+  if (state == DeskStateType::BallInHand && TakeMove(table.BallPoint(kCueBall), sent_.m_vLastCueBall))
     m_pSocket->SendCueBallMove();
-  if (state == DeskStateType::Aiming && TakeMove(table.AimerPoint(), sent_.aimer)) m_pSocket->SendMoveAimer();
+  if (state == DeskStateType::Aiming && TakeMove(table.AimerPoint(), sent_.m_vLastAimer)) m_pSocket->SendMoveAimer();
 }

@@ -74,14 +74,14 @@ void NetGameDesk::AddRematchButton() {
       "Common_Bt_Yellow1_Normal.png", "Common_Bt_Yellow1_Press.png", "", [this] { RematchBt(); }, {130, 64},
       Loc("KEY_BALANCE_CHANGETITLE"), 24);
   button->GetCaption()->SetShadow(color::kBlack, {1, -1});
-  rematch_.button =
+  m_pRematchButton =
       Add<Menu>({.z = kRematchButtonZ})
           ->AddChild(button,
                      {.at = m_RightPanel.BadgePoint() - Vec2(100, 46), .name = "DeskRematch", .visible = false});
 }
 
 void NetGameDesk::ShowRematchButton(bool shown) {
-  if (rematch_.button) rematch_.button->SetVisible(shown);
+  if (m_pRematchButton) m_pRematchButton->SetVisible(shown);
 }
 
 void NetGameDesk::RematchBt() {
@@ -95,26 +95,26 @@ void NetGameDesk::RematchBt() {
 }
 
 void NetGameDesk::ShowRematchLayer() {
-  if (rematch_.shown) return ReleaseMessages();
+  if (m_bRematchShown) return ReleaseMessages();
   HoldMessages();
   if (m_pSocket) m_pSocket->StopCachingSeats();
   if (IsFreeSeating()) return;
-  RemoveChild(rematch_.roll);
-  rematch_.opponentPresent = false;
-  rematch_.roll =
+  RemoveChild(m_pRollClip);
+  m_bOpponentPresent = false;
+  m_pRollClip =
       Add<RematchRoll>({.at = m_RightPanel.HeadPoint(), .z = kRollZ, .name = "RematchRoll"},
                        RematchRoll::Callbacks{[this] { return RolledOpponent(); }, [this] { RematchContinueGame(); }});
 }
 
 Ref<SpriteFrame> NetGameDesk::RolledOpponent() {
   ShowRematchButton(false);
-  const MPMSG::GameUserInfoEx* opponent = rematch_.opponentPresent ? UserAt(RightSeat()) : nullptr;
+  const MPMSG::GameUserInfoEx* opponent = m_bOpponentPresent ? UserAt(RightSeat()) : nullptr;
   return opponent ? HeadOf(*opponent) : nullptr;
 }
 
 void NetGameDesk::RematchContinueGame() {
-  RemoveChild(std::exchange(rematch_.roll, nullptr));
-  rematch_.shown = false;
+  RemoveChild(std::exchange(m_pRollClip, nullptr));
+  m_bRematchShown = false;
   RightRow().panel->SetVisible(!IsSnooker());
   if (State().GetCurDeskState() != DeskStateType::Running || IsPractice()) ReleaseMessages();
 }

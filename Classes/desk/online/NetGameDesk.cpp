@@ -154,7 +154,7 @@ void NetGameDesk::OnGameStart() {
     }
   }
   UpdataUserInfo();
-  rematch_.shown = std::exchange(rematch_.opponentPresent, true);
+  m_bRematchShown = std::exchange(m_bOpponentPresent, true);
   ShowRematchButton(false);
 }
 
@@ -189,7 +189,7 @@ void NetGameDesk::WaitForRematch() {
   const bool alone = !UserAt(RightSeat());
   ShowRematchButton(!alone);
   RightRow().panel->SetVisible(false);
-  if (!alone || rematch_.roll || !m_pSocket) return;
+  if (!alone || m_pRollClip || !m_pSocket) return;
   m_pSocket->AskForRematch();
   ShowRematchLayer();
 }
@@ -249,5 +249,5 @@ void NetGameDesk::EndNetGame() {
   V_CleanGameScene();
   CleanClockTime();
   Flags().touchEnabled = false;
-  rematch_.shown = false;
+  m_bRematchShown = false;
 }

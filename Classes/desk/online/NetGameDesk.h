@@ -88,9 +88,9 @@ class NetGameDesk : public DeskLayer, public TableDesk, public WatchedDesk {
  private:
   // What the opponent has last been shown of the player's preparations.
   struct SentMoves {
-    VectorF2 cueBall{};
-    VectorF2 aimer{};
-    float secondsSinceCheck = 0;
+    VectorF2 m_vLastCueBall{};
+    VectorF2 m_vLastAimer{};
+    float m_fMoveSendTimer = 0;
   };
   // In the opponent's place while there is none.
   struct WaitingBlock {
@@ -98,12 +98,6 @@ class NetGameDesk : public DeskLayer, public TableDesk, public WatchedDesk {
     engine::Label* tip = nullptr;
     engine::MenuItem* search = nullptr;  // With free seating only, as is its spinner.
     engine::Node* spinner = nullptr;
-  };
-  struct Rematch {
-    engine::MenuItem* button = nullptr;  // Null with free seating.
-    engine::Weak<engine::Node> roll;
-    bool opponentPresent = true;
-    bool shown = false;  // There is no need to roll for the coming game.
   };
   // What the screen shows of an 8-ball game beside the places of the balls.
   struct PoolPicture {
@@ -213,7 +207,10 @@ class NetGameDesk : public DeskLayer, public TableDesk, public WatchedDesk {
   NetDeskUserLayer m_RightPanel;
   ScoreBlock score_;
   WaitingBlock waiting_;
-  Rematch rematch_;
+  engine::MenuItem* m_pRematchButton = nullptr;  // Null with free seating.
+  engine::Weak<engine::Node> m_pRollClip;
+  bool m_bOpponentPresent = true;
+  bool m_bRematchShown = false;  // There is no need to roll for the coming game.
   TableClocks clocks_;
   float m_fTurnClock = TableClocks::kStopped;  // The full length of the turn, as the ring shows it.
   SentMoves sent_;

@@ -37,10 +37,10 @@ void RematchRoll::Move() {
 }
 
 void RematchRoll::NewActionCallBack() {
-  if (finished_) return callbacks_.landed();
+  if (m_bRollFinished) return callbacks_.landed();
   const Ref<SpriteFrame> opponent = callbacks_.opponent();
-  finished_ = opponent != nullptr;
+  m_bRollFinished = opponent != nullptr;
   SetHead(*going_, coming_->GetFrame());
-  SetHead(*coming_, finished_ ? opponent : JxTool::RandUserHead(false));
+  SetHead(*coming_, m_bRollFinished ? opponent : JxTool::RandUserHead(false));
   Move();
 }

@@ -28,5 +28,5 @@ class RematchRoll : public engine::Node {
   engine::Node* strip_ = nullptr;
   engine::Sprite* coming_ = nullptr;
   engine::Sprite* going_ = nullptr;
-  bool finished_ = false;  // The move under way is the last.
+  bool m_bRollFinished = false;  // The move under way is the last.
 };

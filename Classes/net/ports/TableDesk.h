@@ -18,8 +18,8 @@ enum class ChatBubbleType { Phrase = 0, Emoticon = 1, WatcherArrived = 2, Text =
 struct TableClocks {
   static constexpr float kStopped = -1;
 
-  float turnLeft = kStopped;
-  std::array<float, rules::kSeatCount> gameLeft{};  // By seat. Only a knockout has these.
+  float m_fTurnTimeLeft = kStopped;
+  std::array<float, rules::kSeatCount> m_fGameTime{};  // By seat. Only a knockout has these.
 };
 
 // The desk's rules client, of either game.

@@ -189,6 +189,8 @@ class GameSocket : public engine::Object, public TableConnection {
   void ApplyAndSend(const rules::StepPackage<Kind>& step);
   template <class Kind>
   bool ShouldHandOn(const MPMSG::MsgGAM& message);
+  void SendStepPackage(wire::Bytes package) { SendPackMsg(MPMSG::MsgStep{std::move(package)}); }
+  void SendUAT(bool autoPlay) { SendPackMsg(MPMSG::MsgUAT{autoPlay}); }
   void SendMove(VectorF2 point);
   void SendSnookerChoice(MPLOGIC_SKQ::SkqStepKind kind, std::uint32_t value);
   void LogOwnStep(int kind);

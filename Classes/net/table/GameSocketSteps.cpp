@@ -33,7 +33,7 @@ CPoolBase* GameSocket::DeskTable() const {
 template <class Kind>
 void GameSocket::SendStep(const StepPackage<Kind>& step) {
   if (game_.autoPlayOn) CancelAuto();
-  SendPackMsg(MsgStep{step.Write()});
+  SendStepPackage(step.Write());
 }
 
 template <class Kind>
@@ -101,7 +101,7 @@ bool GameSocket::SendHitCue() {
 // While a change of cue is on its way, the server would strike with another cue than we do.
 bool GameSocket::MayApplyOwnHit() {
   return rules::IsSeat(ownSeat_) && IsSameCue(desk_->GetTableRules().GetEquipment(ownSeat_), game_.reportedCue) &&
-         desk_->Clocks().turnLeft > kSafeSeconds;
+         desk_->Clocks().m_fTurnTimeLeft > kSafeSeconds;
 }
 
 void GameSocket::UserUseCue() {
@@ -151,10 +151,10 @@ void GameSocket::SendCSY(float seconds) {
   SendPackMsg(MsgCSY{static_cast<std::int32_t>(std::clamp(seconds, -kLargest, kLargest))});
 }
 
-void GameSocket::SendAuto() { SendPackMsg(MsgUAT{1}); }
+void GameSocket::SendAuto() { SendUAT(true); }
 
 void GameSocket::CancelAuto() {
-  SendPackMsg(MsgUAT{0});
+  SendUAT(false);
   game_.autoPlayOn = false;
 }
 
@@ -201,7 +201,7 @@ void GameSocket::OnSSY(const MsgSSY& message) {
   const bool first = !std::exchange(game_.clocksSynced, true);
   for (int seat = 0; desk_ && seat < rules::kSeatCount; ++seat) {
     const auto seconds = message.ClockOf(seat);
-    float& clock = desk_->Clocks().gameLeft[seat];
+    float& clock = desk_->Clocks().m_fGameTime[seat];
     if (seconds && (first || std::int64_t{*seconds} + message.tolerance < static_cast<std::int64_t>(clock)))
       clock = static_cast<float>(*seconds);
   }

@@ -34,7 +34,7 @@ TEST_P(OnlineLooks, PoolFromTheWaitToARunawayOpponent) {
   RunSeconds(5);
   Shoot("practice");
   Admit(rival);
-  desk_->Clocks().turnLeft = 2000;
+  desk_->Clocks().m_fTurnTimeLeft = 2000;
   RunSeconds(2);
   ExpectPlayersInView("Bartholomew");
   Shoot("pool");

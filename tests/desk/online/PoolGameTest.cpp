@@ -30,7 +30,7 @@ class OnlinePool : public OnlineDeskTest {
   // By a step of the seat that is not on turn, which itself is dropped.
   void SetClock(std::uint16_t seconds) {
     Inject(StepOf(1, {JkqStepKind::Move}, seconds));
-    Await([&] { return desk_->Clocks().turnLeft <= seconds; });
+    Await([&] { return desk_->Clocks().m_fTurnTimeLeft <= seconds; });
   }
 
   void PotTheOne() {

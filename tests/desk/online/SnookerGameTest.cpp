@@ -56,7 +56,7 @@ TEST_F(OnlineSnooker, TheQuestionEndsTheFrameOnceBothAgree) {
   ASSERT_TRUE(Sees(kQuestion));
 
   // Silence is consent.
-  desk_->Clocks().turnLeft = 1.5f;
+  desk_->Clocks().m_fTurnTimeLeft = 1.5f;
   Await([&] { return !desk_->V_IsVsMode(); });
   EXPECT_EQ(rival_.Next<MsgGDF>().results.at(0).outcome, GameEndUserInfo::Outcome::Draw);
   EXPECT_FALSE(Modals().GetModalLayer(kQuestion));

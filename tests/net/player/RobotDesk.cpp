@@ -23,7 +23,7 @@ void RobotDesk::JoinCurrentTable() {
 
 void RobotDesk::TakeClock(const MsgGAM& message) {
   if (message.clock == MsgGAM::kNoClock) return;
-  clocks_.turnLeft = message.clock;
+  clocks_.m_fTurnTimeLeft = message.clock;
   turnIsNew_ = true;
 }
 

@@ -109,7 +109,7 @@ TEST_F(TableConnectionTest, AnOwnShotIsAppliedExactlyOnce) {
     const char* appliedAs;
   } cases[] = {{20, 0, "own shot"}, {5, 0, "step 4"}, {20, 1, "step 4"}};
   for (const auto& c : cases) {
-    desk_.clocks.turnLeft = c.clock;
+    desk_.clocks.m_fTurnTimeLeft = c.clock;
     desk_.equipment.cueSkin = c.skin;
     table_->SendHitCue();
     table_->Receive(StepOf(1, JkqStepKind::Shot));
@@ -128,7 +128,7 @@ TEST_F(TableConnectionTest, EchoesThatWouldUndoThePlayersActsAreDropped) {
   EXPECT_THAT(echo(), ElementsAre("step 1", "step 5"));
   desk_.cuePlaced = true;
   EXPECT_THAT(echo(), ElementsAre("step 2", "step 5"));
-  desk_.clocks.turnLeft = 20;
+  desk_.clocks.m_fTurnTimeLeft = 20;
   table_->SendHitCue();
   EXPECT_THAT(echo(), ElementsAre("own shot", "step 5"));
 }
@@ -174,7 +174,7 @@ TEST_F(TableConnectionTest, GameClocksAreSetOnceAndThenOnlyCorrectedDown) {
   table_->Receive(MsgSSY{.tolerance = 2, .seatMask = 3, .seconds = {600, 500}});
   table_->Receive(MsgSSY{.tolerance = 2, .seatMask = 3, .seconds = {598, 497}});
   table_->Receive(MsgSSY{.seatMask = 3, .seconds = {700}});
-  EXPECT_THAT(desk_.clocks.gameLeft, ElementsAre(600, 497));
+  EXPECT_THAT(desk_.clocks.m_fGameTime, ElementsAre(600, 497));
 }
 
 TEST_F(TableConnectionTest, ChatIsShownAtItsSendersSide) {
