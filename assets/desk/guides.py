@@ -1,5 +1,6 @@
 """The aim line, hints and marks on the cloth, the return rail, and the backgrounds of tips."""
 from _geometry import D_RADIUS
+from _faces import FACES
 from baker.art import *
 
 sheet = Sheet("NormalTex.bundle/MainGame/MainGame_2.plist")
@@ -72,5 +73,5 @@ teach.add("TeachGame_Rotate_Line.png", 340, 340, sweep.glow("#000a", 2).at(-207,
 teach.add("TeachGame_Dotted_Line.png", 380, 10, line([(-186, 0), (186, 0)], "#ffd95e", 4, "10 11"))
 
 faces = Sheet("NormalTex.bundle/MainGame/MainGame_3.plist")
-for number, face in enumerate("😀😄😂😉😎😍😮😅😢😡🤔😴😜😇🤩🥳😱😭😤🤯👍👏🙏💪🔥🎉🏆🍀", 1):
+for number, face in enumerate(FACES, 1):
     faces.add(f"EmoticonList{number:03}.png", 64, 64, emoji(face, 64))

@@ -1,0 +1,2 @@
+"""The emoticons, from number 1 on."""
+FACES = "😀😄😂😉😎😍😮😅😢😡🤔😴😜😇🤩🥳😱😭😤🤯👍👏🙏💪🔥🎉🏆🍀"
