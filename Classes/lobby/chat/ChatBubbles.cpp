@@ -121,6 +121,8 @@ bool ChatBubbles::ShowEmoticon(int number) {
 
   if (MaySound(animation->GetDuration())) PlaySound(FormatText("Sound.bundle/emoticon_sound_%03d.mp3", files.sound));
   SetName(ChatPort::kEmoticonNames[!left_]);
-  Add<Sprite>({.at = Beside({130, -32})})->RunAction(act::Sequence(animation, act::Call([this] { RemoveFromParent(); })));
+  Add<Sprite>({.at = Beside({130, -32})})->RunAction(act::Sequence(animation, act::Call([this] {
+                                                                     RemoveFromParent();
+                                                                   })));
   return true;
 }

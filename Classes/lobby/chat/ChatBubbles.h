@@ -28,7 +28,9 @@ class ChatBubbles : public engine::Layer, public ResAutoPool {
   engine::Vec2 AddFrame(engine::Size size);
   engine::Vec2 AddFrame(engine::Size size, engine::Vec2 offset);
   // An offset for the right side, turned round for the left.
-  engine::Vec2 Beside(engine::Vec2 offset) const { return head_ + engine::Vec2(left_ ? -offset.x : offset.x, offset.y); }
+  engine::Vec2 Beside(engine::Vec2 offset) const {
+    return head_ + engine::Vec2(left_ ? -offset.x : offset.x, offset.y);
+  }
 
   bool left_;
   engine::Vec2 head_;

@@ -103,8 +103,9 @@ class PageBuilder {
   }
 
   void AddOffer(int pack, const Placement& placement, Size size) {
-    const auto button = MenuItemSpriteEx::create("Common_Bt_Green2_Normal.png", "Common_Bt_Green2_Press.png", "",
-                                                 [buy = handlers_.buy, pack] { buy(pack); }, size);
+    const auto button = MenuItemSpriteEx::create(
+        "Common_Bt_Green2_Normal.png", "Common_Bt_Green2_Press.png", "", [buy = handlers_.buy, pack] { buy(pack); },
+        size);
     menu_.AddChild(button, placement);
     const PackPrice price = PriceOfPack(pack).value_or(PackPrice{});
     const TextStyle style{.font = LocFont(), .size = 22, .color = {2, 53, 2}};

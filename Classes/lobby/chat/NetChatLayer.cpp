@@ -45,8 +45,8 @@ bool NetChatLayer::Init() {
   addListFile("NormalTex.bundle/MainGame/MainGame_2.plist");
   addListFile("NormalTex.bundle/MainGame/MainGame_3.plist");
 
-  const float top = DesignSize().height, height = top + 12;
-  Add<NineSlice>({.at = {238, top / 2}}, "Common_Bg_Common.png", Size(490, height));
+  const float height = DesignSize().height + 12, top = DesignCenter().y + height / 2;
+  Add<NineSlice>({.at = {238, DesignCenter().y}}, "Common_Bg_Common.png", Size(490, height));
   Add<NineSlice>({.at = {245, top - 47}}, "Desk_Talk_Bg.png", Size(468, 72));
   AddTabs(top - 50);
   upDataPacket(false);
@@ -119,7 +119,8 @@ void NetChatLayer::menuBuy(int pack) {
   if (!price) return;
   if (CanAfford(*price)) {
     GameData().ServerBuyProp(pack, 1, !price->inGems);
-    LoadDlg::ShowLoadDlg(kPurchaseDialog, "KEY_TIP_BUY_ING", kPurchaseTimeoutSeconds, [] { TellOfPurchase(false); }, 0);
+    LoadDlg::ShowLoadDlg(
+        kPurchaseDialog, "KEY_TIP_BUY_ING", kPurchaseTimeoutSeconds, [] { TellOfPurchase(false); }, 0);
   } else if (auto* recharge = Port<RechargePort>::Get()) {
     recharge->ShowRechargeLayer(price->inGems ? RechargeType::Gems : RechargeType::Coins, true);
   }

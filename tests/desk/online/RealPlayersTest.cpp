@@ -144,6 +144,20 @@ TEST_F(RealPlayers, PlaySnookerToTheEndWhileAThirdWatches) {
   ExpectTheEnd(200);
 }
 
+TEST_F(RealPlayers, SeeEachOthersChat) {
+  StartGame<PoolClient>("pool-hongkong", kPoolEnding);
+  Game &clara = Join(0), &dylan = Join(1);
+  Must(clara.Tap("DeskTalk"));
+  Must(clara.Until("Good luck!"));
+  Must(clara.Wait(30));
+  Must(clara.Drag(240, 100, 240, 400, 60));
+  Must(clara.Tap("Good game!"));
+  EXPECT_TRUE(dylan.UntilAlongside("Good game!", {&clara}));
+
+  for (const char* target : {"DeskTalk", "Btn_Expression", "EmoticonList006.png"}) Must(dylan.Tap(target));
+  EXPECT_TRUE(clara.UntilAlongside("chat_expression_right", {&dylan}));
+}
+
 // Clara has just potted the 1 when something befalls her.
 class Interruptions : public RealPlayers {
  protected:
