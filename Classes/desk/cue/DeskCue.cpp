@@ -83,8 +83,12 @@ bool DeskLayer::I_SetCueInterface(int cueId, int skin) {
   return true;
 }
 
-void DeskLayer::RestartCueEffect() {
+void DeskLayer::StopCueEffect() {
   if (effects_.cue) effects_.cue->StopCueEffect();
+}
+
+void DeskLayer::RestartCueEffect() {
+  StopCueEffect();
   CueEffectPort* effects = Port<CueEffectPort>::Get();
   const CueEffectConfig config{equipment_.cueId, screen_.cue.stick, equipment_.cueSkin};
   if (!effects || !GameConfig::getInstance()->HasCueEffect() || !effects->ConfigEffect(config)) return;

@@ -162,6 +162,7 @@ class DeskLayer : public engine::Layer, public ResAutoPool, public Notification 
   int ApplyEquippedCue();
   // Stops the cue's effect, and starts that of the present cue if it has one and effects are on.
   void RestartCueEffect();
+  void StopCueEffect();
   // Returns whether the cloth changed.
   bool I_SetDeskIndex(int tableId);
   void I_SetHaveTailing(int tailId);

@@ -40,4 +40,4 @@ void CpDeskUserLayer::TurnUserStep() {
   turnMarker_->RunAction(act::Forever(act::FadeIn(1), act::FadeOut(1)));
 }
 
-void CpDeskUserLayer::NotUserStep() { hud::StopAndHide(*turnMarker_); }
+void CpDeskUserLayer::NotUserStep() { StopAndHide(turnMarker_); }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "desk/screen/ByLayout.h"
+#include "desk/view/NodeMoves.h"
 #include "framework/ui/UiKit.h"
 
 namespace hud {
@@ -20,11 +21,6 @@ inline engine::TextStyle Numerals(float size, float outline = 0) {
 inline engine::ActionRef FlyOffAfter(float seconds) {
   return engine::act::Sequence(engine::act::Delay(seconds), engine::act::MoveBy(0.3F, {0, 300}),
                                engine::act::RemoveSelf());
-}
-
-inline void StopAndHide(engine::Node& node) {
-  node.StopAllActions();
-  node.SetVisible(false);
 }
 
 }  // namespace hud
