@@ -9,7 +9,6 @@ class BossPanel;
 class CpDeskUserLayer;
 class MechanismPreview;
 class MechanismViews;
-class MsgDlg;
 class PuzzlePanel;
 class ScorePanel;
 

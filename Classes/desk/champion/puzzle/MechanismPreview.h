@@ -19,7 +19,6 @@ class MechanismPreview : public engine::Node {
 
   void StartMechTargetAction(CHeroMechanismBase& mechanism);
   void StopMechTargetAction();
-  bool IsShowing() const { return !GetChildren().empty(); }
 
  protected:
   void OnEnter() override { ScheduleUpdate(); }
