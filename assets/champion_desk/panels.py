@@ -5,7 +5,7 @@ ANIMATIONS = "NormalTex.bundle/AnimationRes/"
 sheet = Sheet("NormalTex.bundle/MainGame/Champion.plist")
 
 # A duel. These face the left player; the game mirrors them.
-sheet.add("Desk_Userinfo_Mark.png", 60, 20, rect(60, 1.2, alpha(BRASS, .45), y=6))
+sheet.add("Desk_Userinfo_Mark.png", 60, 20, rect(60, 1.2, "#e2ad4570", y=6))
 sheet.add("BallDeskLayer_UserBg.png", 270, 26,
           path("M-135-12H84L102 12H-135Z", linear("#fffdf4", "#cfd6e4"), BRASS, 1.2))
 sheet.add("BallDeskLayer_IsTurn.png", 380, 104,

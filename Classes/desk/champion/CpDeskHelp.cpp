@@ -42,7 +42,9 @@ void CpGameDesk::ShowGameHelpLayer() {
   if (!ShowModeHelp(WhileAlive(this, [this] { StarGameCallBack(); }))) StarGameCallBack();
 }
 
-void CpGameDesk::BtHelp() { ShowModeHelp([] {}); }
+void CpGameDesk::BtHelp() {
+  ShowModeHelp([] {});
+}
 
 void CpGameDesk::BtPuzzleHelp() {
   PlayButtonSound();

@@ -73,8 +73,8 @@ void CpGameDesk::AddDuelHud() {
 }
 
 void CpGameDesk::AddBossHud() {
-  hud_.boss = Add<BossPanel>({.z = 42}, Stage(), info_.GetNpcName(), OpponentHead(Stage()),
-                             [this] { DeskScoreEndCallBack(); });
+  hud_.boss =
+      Add<BossPanel>({.z = 42}, Stage(), info_.GetNpcName(), OpponentHead(Stage()), [this] { DeskScoreEndCallBack(); });
   clock_.Reset(Stage().total_time);
   hud_.boss->Clock().SetText(clock_.Text());
   PlaceHelpAndCue(hud::At(-290, 300), hud::At(-350, 300), 0.6F);
@@ -207,7 +207,8 @@ void CpGameDesk::DelayToShow() {
   const bool won = Rules().GetLastStar() > 0;
   if (run_.resultSent || (!won && IsMode(MapMode::Endless))) return;
   PlaySound(won ? "Sound.bundle/Cp_KO.mp3" : "Sound.bundle/Cp_Timeover.mp3");
-  const char* picture = won ? "OtherImage.bundle/OtherImg/CpGame_Ko.png" : "OtherImage.bundle/OtherImg/CpGame_TimeOver.png";
+  const char* picture =
+      won ? "OtherImage.bundle/OtherImg/CpGame_Ko.png" : "OtherImage.bundle/OtherImg/CpGame_TimeOver.png";
   hud_.passing->Add<Sprite>({.at = DesignCenter() + Vec2(500, 0), .z = 2}, addImgFile(picture))
       ->RunAction(act::Sequence(act::MoveTo(0.3F, DesignCenter() + Vec2(40, 0)), act::MoveTo(0.1F, DesignCenter())));
 }

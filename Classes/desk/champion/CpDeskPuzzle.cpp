@@ -45,11 +45,13 @@ int CpGameDesk::getBallIndex(PuzzleBallType role) {
 
 void CpGameDesk::UpPuzzleDataInfo() {
   if (!hud_.puzzle) return;
-  hud_.puzzle->SetCounts(Rules().GetLeftTarget(), Rules().GetLeftCue(), std::max(kRollBacks - Rules().GetUndoCount(), 0));
+  hud_.puzzle->SetCounts(Rules().GetLeftTarget(), Rules().GetLeftCue(),
+                         std::max(kRollBacks - Rules().GetUndoCount(), 0));
 }
 
 void CpGameDesk::OnMechanismNotify(const CHeroMechanismBase* mechanism, bool /*on*/) {
-  if (mechanism->GetType() != HeroMechanismType::Star || hud_.puzzle->AddStar()) parts_.views->ShowTriggered(*mechanism);
+  if (mechanism->GetType() != HeroMechanismType::Star || hud_.puzzle->AddStar())
+    parts_.views->ShowTriggered(*mechanism);
 }
 
 void CpGameDesk::OnEventNotify(const CHeroTriggerEventBase* event, bool /*on*/) {

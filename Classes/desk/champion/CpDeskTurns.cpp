@@ -77,15 +77,18 @@ void CpGameDesk::RobotNextAction() {
 void CpGameDesk::RobotTakeStep(const CHeroActionElem& action) {
   const VectorF2 point{action.x, action.y};
   switch (action.type) {
-    case CHeroActionElem::Type::Move: return RobotAims(Rules().PhyPointToViewPoint(point));
+    case CHeroActionElem::Type::Move:
+      return RobotAims(Rules().PhyPointToViewPoint(point));
     case CHeroActionElem::Type::Place:
       Rules().CpStep(HeroCheckNode::Cue(kRobotSeat, point));
       return State().ChangeDeskState();
-    case CHeroActionElem::Type::Shot: return RobotShoots(action);
+    case CHeroActionElem::Type::Shot:
+      return RobotShoots(action);
     case CHeroActionElem::Type::Call:
       Rules().CpStep(HeroCheckNode::Specify(kRobotSeat, action.pocket, action.value));
       return I_ShowSelectHoleAction(Rules().GetSpecHole(), true);
-    case CHeroActionElem::Type::None: return;
+    case CHeroActionElem::Type::None:
+      return;
   }
 }
 

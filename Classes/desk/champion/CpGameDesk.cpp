@@ -35,20 +35,29 @@ const tinyxml2::XMLElement* FindStage(const tinyxml2::XMLDocument& list, const M
 
 std::string_view TitleOf(const MapData& stage) {
   switch (stage.mode) {
-    case MapMode::Normal: return stage.win_round > 1 ? "Cp_Boss_Title.png" : "Cp_8Ball_Title.png";
-    case MapMode::Lightning: return "Cp_Lightning_Title.png";
-    case MapMode::NewPuzzle: return "Cp_Puzzle_Title.png";
-    case MapMode::Endless: return "Cp_EndLess_Title.png";
-    default: return {};
+    case MapMode::Normal:
+      return stage.win_round > 1 ? "Cp_Boss_Title.png" : "Cp_8Ball_Title.png";
+    case MapMode::Lightning:
+      return "Cp_Lightning_Title.png";
+    case MapMode::NewPuzzle:
+      return "Cp_Puzzle_Title.png";
+    case MapMode::Endless:
+      return "Cp_EndLess_Title.png";
+    default:
+      return {};
   }
 }
 
 GameRealMode ModeOf(GameStartType type) {
   switch (type) {
-    case GameStartType::Puzzle: return GameRealMode::Puzzle;
-    case GameStartType::Lightning: return GameRealMode::Lightning;
-    case GameStartType::Endless: return GameRealMode::Endless;
-    default: return GameRealMode::ChampionNormal;
+    case GameStartType::Puzzle:
+      return GameRealMode::Puzzle;
+    case GameStartType::Lightning:
+      return GameRealMode::Lightning;
+    case GameStartType::Endless:
+      return GameRealMode::Endless;
+    default:
+      return GameRealMode::ChampionNormal;
   }
 }
 
@@ -64,7 +73,7 @@ CpGameDesk* CpGameDesk::Running() {
   return RunningScene() ? RunningScene()->FindChild<CpGameDesk>(kChampionDeskName) : nullptr;
 }
 
-CpGameDesk::CpGameDesk() { GameConfig::getInstance()->setlastFaceType(static_cast<StatisticsFaceType>(11)); }
+CpGameDesk::CpGameDesk() { GameConfig::getInstance()->setlastFaceType(StatisticsFaceType::ChampionTable); }
 
 bool CpGameDesk::Init(const std::string& description) {
   SetDeskInfo(description);

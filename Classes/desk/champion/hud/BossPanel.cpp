@@ -43,14 +43,16 @@ void BossPanel::Init(const MapData& stage, std::string_view name, Ref<SpriteFram
                               .box = {136, 29}});
   inner_->Add<Sprite>({.at = HeadPlace(), .z = 5, .size = {74, 74}}, std::move(head));
   AddBar(std::max(stage.pass_score_C, 1));
-  clock_ = inner_->Add<Label>({.at = At(-350, 0), .z = 100, .name = "Clock", .visible = stage.mode == MapMode::Lightning},
-                              "00:00", hud::Numerals(22, 2));
+  clock_ =
+      inner_->Add<Label>({.at = At(-350, 0), .z = 100, .name = "Clock", .visible = stage.mode == MapMode::Lightning},
+                         "00:00", hud::Numerals(22, 2));
 }
 
 Vec2 BossPanel::HeadPlace() const { return At(358, -4); }
 
 void BossPanel::AddBar(int segments) {
-  inner_->Add<NineSlice>({.at = BarEnd(), .z = 6, .anchor = anchor::kRight}, "Desk_Lightning_Blood0.png", Size(714, 50));
+  inner_->Add<NineSlice>({.at = BarEnd(), .z = 6, .anchor = anchor::kRight}, "Desk_Lightning_Blood0.png",
+                         Size(714, 50));
   for (int i = 0; i < segments; ++i) {
     const Placement place{.at = BarEnd() - Vec2(1, 0), .z = 6 + i, .anchor = anchor::kRight};
     segments_.push_back(inner_->Add<NineSlice>(place, SegmentPicture(i), kSegment));

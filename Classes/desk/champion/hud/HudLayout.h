@@ -8,7 +8,9 @@
 namespace hud {
 
 // A point of the bar above the table, from the screen's centre. The tall layout has the bar higher.
-inline engine::Vec2 At(float x, float y) { return engine::DesignCenter() + engine::Vec2(x, IsTallLayout() ? y + 30 : y); }
+inline engine::Vec2 At(float x, float y) {
+  return engine::DesignCenter() + engine::Vec2(x, IsTallLayout() ? y + 30 : y);
+}
 
 // The height of the heads.
 inline constexpr float kHeadY = 264;

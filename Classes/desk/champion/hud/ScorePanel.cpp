@@ -36,8 +36,7 @@ void ScorePanel::AddRounds() {
 }
 
 ProgressNode* ScorePanel::AddBar(int number) {
-  auto* bar =
-      Add<ProgressNode>({.at = ScorePlace(), .z = 10 + number}, fmt::format("Desk_Cp_Score_Ing{}.png", number));
+  auto* bar = Add<ProgressNode>({.at = ScorePlace(), .z = 10 + number}, fmt::format("Desk_Cp_Score_Ing{}.png", number));
   bar->SetBar();
   return bar;
 }

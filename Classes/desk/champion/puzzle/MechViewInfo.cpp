@@ -49,9 +49,12 @@ MechViewInfo PocketView(const PoolBaseEx& rules, const MechanismHole& shape) {
 
 MechViewInfo PlaceOf(const PoolBaseEx& rules, const CHeroMechanismBase& mechanism) {
   switch (mechanism.GetType()) {
-    case HeroMechanismType::Boundary: return CushionView(rules, ShapeOf<MechanismBoundary>(mechanism));
-    case HeroMechanismType::Hole: return PocketView(rules, ShapeOf<MechanismHole>(mechanism));
-    default: return RoundView(rules, mechanism);
+    case HeroMechanismType::Boundary:
+      return CushionView(rules, ShapeOf<MechanismBoundary>(mechanism));
+    case HeroMechanismType::Hole:
+      return PocketView(rules, ShapeOf<MechanismHole>(mechanism));
+    default:
+      return RoundView(rules, mechanism);
   }
 }
 

@@ -19,7 +19,7 @@ constexpr float kCushionGlowWidth = 35;
 constexpr std::string_view kPadRing = "PushAction";
 constexpr int kCushionGlowTag = 1;
 
-ActionRef Animation(std::string_view name) { return AnimatePacker::getInstance()->getAnimate(name); }
+ActionRef Play(std::string_view name) { return AnimatePacker::getInstance()->getAnimate(name); }
 
 void ShowPushSwitch(PictureNode& pad, const MechViewInfo& view) {
   pad.SetPicture(fmt::format("Cp_Push_{}_On.png", view.colour));
@@ -42,11 +42,16 @@ void ShowDoubleSwitch(PictureNode& pad, const MechViewInfo& view) {
 void Show(PictureNode& node, HeroMechanismType type, const MechViewInfo& view) {
   node.Place({.at = view.position, .visible = view.valid && !view.hidden});
   switch (type) {
-    case HeroMechanismType::Star: return node.SetScale(view.size.width / kStarWidth);
-    case HeroMechanismType::Push: return ShowPushSwitch(node, view);
-    case HeroMechanismType::Boundary: return ShowCushionSwitch(node, view);
-    case HeroMechanismType::Hole: return node.SetScale(view.scale);
-    case HeroMechanismType::Double: return ShowDoubleSwitch(node, view);
+    case HeroMechanismType::Star:
+      return node.SetScale(view.size.width / kStarWidth);
+    case HeroMechanismType::Push:
+      return ShowPushSwitch(node, view);
+    case HeroMechanismType::Boundary:
+      return ShowCushionSwitch(node, view);
+    case HeroMechanismType::Hole:
+      return node.SetScale(view.scale);
+    case HeroMechanismType::Double:
+      return ShowDoubleSwitch(node, view);
   }
 }
 
@@ -78,7 +83,7 @@ PictureNode* MechanismViews::AddView(HeroMechanismType type) {
   if (type == HeroMechanismType::Double) return Add<Sprite>({}, "Cp_Double_0_Off.png");
   if (type == HeroMechanismType::Star) {
     auto* star = Add<Sprite>({.z = 1}, "CpStarRotation (1).png");
-    star->RunAction(act::Forever(Animation("CpStarRotation")));
+    star->RunAction(act::Forever(Play("CpStarRotation")));
     return star;
   }
   if (type == HeroMechanismType::Push) {
@@ -88,7 +93,7 @@ PictureNode* MechanismViews::AddView(HeroMechanismType type) {
     return pad;
   }
   auto* strip = Add<NineSlice>({}, "Cp_Boundry_On.png");
-  strip->Add<Sprite>({.tag = kCushionGlowTag}, "CpBoundry (1).png")->RunAction(act::Forever(Animation("CpBoundry")));
+  strip->Add<Sprite>({.tag = kCushionGlowTag}, "CpBoundry (1).png")->RunAction(act::Forever(Play("CpBoundry")));
   return strip;
 }
 
@@ -110,9 +115,9 @@ void MechanismViews::ShowTriggered(const CHeroMechanismBase& mechanism) {
   } else if (mechanism.GetType() == HeroMechanismType::Boundary) {
     Add<NineSlice>({.at = view.position, .rotation = view.rotation}, "Cp_Boundry_Off.png", view.size)
         ->RunAction(act::Sequence(act::Blink(0.3F, 3), act::RemoveSelf()));
-    Burst(view.position, {"OtherImage.bundle/Particle/Cp_Boundry_Star1.plist",
-                          "OtherImage.bundle/Particle/Cp_Boundry_Star2.plist",
-                          "OtherImage.bundle/Particle/Cp_Boundry_Round.plist"});
+    Burst(view.position,
+          {"OtherImage.bundle/Particle/Cp_Boundry_Star1.plist", "OtherImage.bundle/Particle/Cp_Boundry_Star2.plist",
+           "OtherImage.bundle/Particle/Cp_Boundry_Round.plist"});
   }
 }
 
@@ -125,7 +130,7 @@ void MechanismViews::Burst(Vec2 place, std::initializer_list<const char*> partic
 
 void MechanismViews::ShowTeleport(VectorF2 from, VectorF2 to) {
   Add<Sprite>({.at = desk_.Rules().PhyPointToViewPoint(from)}, "CpEventHide (1).png")
-      ->RunAction(act::Sequence(Animation("CpEventHide"), act::RemoveSelf()));
+      ->RunAction(act::Sequence(Play("CpEventHide"), act::RemoveSelf()));
   Add<Sprite>({.at = desk_.Rules().PhyPointToViewPoint(to)}, "CpEventShow (1).png")
-      ->RunAction(act::Sequence(Animation("CpEventShow"), act::RemoveSelf()));
+      ->RunAction(act::Sequence(Play("CpEventShow"), act::RemoveSelf()));
 }

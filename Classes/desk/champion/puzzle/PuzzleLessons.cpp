@@ -23,7 +23,8 @@ PuzzleLessons ChoosePuzzleLessons(const MapData& stage, bool hasFixedBall, std::
   teach(kStar, true);
   int switches = 0;
   for (const MapPuzzleEvent& event : stage.events) {
-    for (const MapPuzzleSwitch& one : event.switches) switches += teach(kFirstSwitch + static_cast<int>(one.type), true);
+    for (const MapPuzzleSwitch& one : event.switches)
+      switches += teach(kFirstSwitch + static_cast<int>(one.type), true);
   }
   teach(kSeveralSwitches, switches > 1);
   teach(kFriend, stage.friend_ball > 0);
@@ -42,8 +43,8 @@ void TeachBubble::Init(std::string_view picture, std::string_view text, Vec2 poi
   AddRing(counts ? Vec2(40, 70) : Vec2(-20, 20), counts ? 0.8F : 1);
 
   auto* plate = Add<NineSlice>({.z = 2}, picture, Size(), Rect(50, 57, 1, 1));
-  auto* label = Add<Label>({.z = 2}, text,
-                           TextStyle{.font = LocFont(), .size = 22, .color = color::kBlack, .maxWidth = kWidest - kPadding});
+  auto* label = Add<Label>(
+      {.z = 2}, text, TextStyle{.font = LocFont(), .size = 22, .color = color::kBlack, .maxWidth = kWidest - kPadding});
   const Size size(label->GetWidth() + kPadding,
                   std::max(plate->GetHeight(), kLineHeight * static_cast<float>(label->GetLineCount()) + 12));
   // The picture's tail is on its right, near the top unless the part above it is the one that stretches.
