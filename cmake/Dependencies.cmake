@@ -20,6 +20,8 @@ pelmora_dependency(crypto libcrypto)
 pelmora_dependency(ssl libssl libcrypto)
 pelmora_dependency(lua luajit)
 pelmora_dependency(httplib cpp-httplib)
+pelmora_dependency(png libpng)
+pelmora_dependency(x11 x11)
 
 # Its pkg-config file would bring in a second Lua beside LuaJIT.
 find_library(PELMORA_CJSON lua5.1-cjson REQUIRED)

@@ -6,6 +6,7 @@
 #include "framework/base/Md5.h"
 #include "standin/core/JsonMembers.h"
 #include "standin/core/Secrets.h"
+#include "standin/web/OutsideWeb.h"
 
 namespace standin {
 namespace {
@@ -63,6 +64,7 @@ WebReply WebApi::Serve(const WebRequest& request) {
   const std::string& name = action.empty() ? request.path : action;
   world_.Note("web " + name);
   if (world_.controls.failWeb.contains(name)) return WebReply::kUnavailable;
+  if (auto outside = ServeOutsideWeb(request.path)) return std::move(*outside);
   const auto route = kRoutes.find({request.path, action});
   return route == kRoutes.end() ? PatchFile(request.path) : (this->*route->second)(request);
 }

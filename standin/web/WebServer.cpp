@@ -21,7 +21,7 @@ void Answer(const WebServer::Handler& handler, const httplib::Request& in, std::
   request.AddFields(body);
   const WebReply reply = handler(request);
   out.status = reply.status;
-  out.set_content(reply.body, "application/octet-stream");
+  out.set_content(reply.body, reply.contentType);
 }
 
 }  // namespace

@@ -30,6 +30,7 @@ struct WebReply {
 
   Status status = kOk;
   std::string body;
+  const char* contentType = "application/octet-stream";
 };
 
 // HTTPS on a free loopback port, from construction to destruction. The handler runs on the server's own threads.

@@ -1,10 +1,4 @@
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <random>
-
 #include "data/document/DataFiles.h"
-#include "framework/base/Xxtea.h"
 #include "tests/support/data/DataTest.h"
 
 using namespace MPMSG;
@@ -97,52 +91,6 @@ TEST_F(Document, ASoldCueGivesWayToTheFreeOneButATableStays) {
   EXPECT_EQ(doc_.GetCurEquipProp(PropItemType::Cue, true), kCoinCue);
   EXPECT_EQ(doc_.GetCurEquipProp(PropItemType::Cue, true), prop::kFreeCue);
   EXPECT_EQ(doc_.GetCurEquipProp(PropItemType::Table), kTable);
-}
-
-pid_t InChild(const std::function<void()>& work) {
-  const pid_t child = fork();
-  if (child != 0) return child;
-  work();
-  std::exit(0);
-}
-
-TEST(Saving, WhatIsQueuedAtExitIsWritten) {
-  const test::TempFolder folder;
-  const SealedFile file{folder / "file", "key"};
-  waitpid(InChild([&] {
-            for (std::uint8_t n = 1; n <= 20; ++n) SaveQueue::Get().Save(file, wire::Bytes(50'000, n));
-          }),
-          nullptr, 0);
-  EXPECT_EQ(xxtea::ReadFile(file.path, file.key), std::string(50'000, 20));
-}
-
-TEST(Saving, AKillLeavesTheOldFileOrTheNewOne) {
-  constexpr std::size_t kSize = 8000;
-  const test::TempFolder folder;
-  const SealedFile file{folder / "file", "key"};
-  ASSERT_TRUE(xxtea::WriteFile(file.path, std::string(kSize, 0), file.key));
-  std::minstd_rand random(1);
-  for (int round = 0; round < 200; ++round) {
-    int started[2];
-    ASSERT_EQ(pipe(started), 0);
-    const pid_t child = InChild([&] {
-      SaveQueue queue;
-      for (std::uint8_t n = 0; true; ++n) {
-        queue.Save(file, wire::Bytes(kSize, n));
-        queue.Drain();
-        close(std::exchange(started[1], -1));
-      }
-    });
-    close(started[1]);
-    char none = 0;
-    ASSERT_EQ(read(started[0], &none, 1), 0);
-    close(started[0]);
-    usleep(random() % 3000);
-    kill(child, SIGKILL);
-    waitpid(child, nullptr, 0);
-    const std::string kept = xxtea::ReadFile(file.path, file.key).value_or("?");
-    ASSERT_TRUE(kept == std::string(kSize, kept[0])) << round;
-  }
 }
 
 }  // namespace

@@ -2,7 +2,7 @@
 
 // Every encrypted file in the writable folder, with its key.
 
-#include "data/document/SaveQueue.h"
+#include "data/saving/SaveQueue.h"
 
 namespace files {
 

@@ -20,6 +20,7 @@ constexpr char kPayListMark[] = "WebGetPayInfo";
 constexpr char kPlatformOrderMark[] = "Mark_PlatformOrder";
 constexpr char kStoreOrderMark[] = "Mark_GoogleOrder";
 constexpr char kOrderDialog[] = "MODEAL_TAG_LOAD_GETORDER";
+constexpr char kSettleTimer[] = "payment";
 constexpr char kStoreUser[] = "google_mkq_world";
 constexpr int kStoreType = 138;
 // Gives the server time to credit the pack.
@@ -87,6 +88,8 @@ void SystemData::OnPayList(const std::string& reply) {
 }
 
 bool SystemData::PayGameCurrency(const PayItemInfo& pack) {
+  // The last payment's result may still be waiting, and must not be taken for this one's.
+  if (timers_.Has(kSettleTimer)) PayBackToGame();
   payment_ = {};
   const UserDocInfo& player = UserDoc().getuserInfo();
   if (!Utility::HasNetwork() || !LmIsConnect() || player.userId == 0 || player.name.Empty()) return false;
@@ -126,10 +129,11 @@ void SystemData::OnOrder(bool throughPlatform, const std::string& reply) {
 
 void SystemData::PayCallback(const std::string& result) {
   payment_.error = ErrorText(result);
-  timers_.After("payment", kSettleSeconds, [this] { PayBackToGame(); });
+  timers_.After(kSettleTimer, kSettleSeconds, [this] { PayBackToGame(); });
 }
 
 void SystemData::PayBackToGame() {
+  timers_.Cancel(kSettleTimer);
   ModalManager::getInstance()->RemoveModalLayer(kOrderDialog);
   const bool paid = payment_.error.empty();
   TipDlg::showTipDlg("MODE_TAG_IOSRECHARGETIP", paid ? Loc("KEY_TIP_BUY_SUCCESS") : payment_.error, Tips_Type::Info,

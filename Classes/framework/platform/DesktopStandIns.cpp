@@ -42,6 +42,12 @@ std::string SocialId() {
   return settings.GetString(kKey);
 }
 
+std::string FriendIds() { return Deployment::Text("device.social.friends"); }
+
+bool IsFriend(const std::string& id) {
+  return !id.empty() && ("," + FriendIds() + ",").find("," + id + ",") != id.npos;
+}
+
 }  // namespace
 
 void DesktopDevice::AllowRotation(bool allowed) { LogInfo("screen rotation {}", allowed ? "allowed" : "locked"); }
@@ -53,8 +59,9 @@ void DesktopDevice::LogIn(SocialType type, bool /*automatic*/) {
 
 bool DesktopDevice::IsLoginValid(SocialType /*type*/) { return Succeeds("device.social"); }
 
-SocialUserInfo DesktopDevice::SocialUser(SocialType type, const std::string& /*id*/) {
+SocialUserInfo DesktopDevice::SocialUser(SocialType type, const std::string& id) {
   if (!IsLoginValid(type)) return {};
+  if (IsFriend(id)) return {.socialType = type, .userId = id, .userName = "Friend " + id};
   return {.socialType = type,
           .userId = SocialId(),
           .userName = Deployment::Text("device.social.name", "Alex"),
@@ -63,7 +70,7 @@ SocialUserInfo DesktopDevice::SocialUser(SocialType type, const std::string& /*i
 }
 
 void DesktopDevice::AskForFriends(SocialType type, const std::string& id) {
-  DeviceReplies::Get().friends.Answer({type, id, IsLoginValid(type) ? Deployment::Text("device.social.friends") : ""});
+  DeviceReplies::Get().friends.Answer({type, id, IsLoginValid(type) ? FriendIds() : ""});
 }
 
 void DesktopDevice::Share(const SocialShareInfo& request) {

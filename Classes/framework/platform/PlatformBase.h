@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/Immortal.h"
+#include "framework/base/Port.h"
 
 // A distribution platform that sells the real-money packs itself. This one, the default, sells nothing, so the store
 // takes its price list from the web server and orders through it.
@@ -42,4 +43,8 @@ class PlatformBase {
   int typeNumber_ = 0;
 };
 
-inline PlatformBase* GetPlatformBase() { return &engine::Immortal<PlatformBase>(); }
+// The platform that has wired itself to the port, or else the default one.
+inline PlatformBase* GetPlatformBase() {
+  PlatformBase* const wired = Port<PlatformBase>::Get();
+  return wired ? wired : &engine::Immortal<PlatformBase>();
+}

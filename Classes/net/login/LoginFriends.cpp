@@ -49,7 +49,10 @@ void ShowChallenge(const UserDocBaseInfo& challenger, const ServerInfoEx& room) 
 
 }  // namespace
 
-void LoginSocket::LearnName(UserId user, const UserName& name) { UserDoc().EditUser(user).name = name.View(); }
+// The names in these messages were written by another client, which has no say in the player's own.
+void LoginSocket::LearnName(UserId user, const UserName& name) {
+  if (user != Player().userId) UserDoc().CachedUser(user).name = name.View();
+}
 
 void LoginSocket::OnFIN(const MsgFIN& message) {
   UserDoc().UpUserFriendInfo(message.records);
@@ -90,7 +93,6 @@ void LoginSocket::OnFFA(const MsgFFA& message) {
   if (!room || message.targetId != Player().userId) return;
   if (WelcomesChallenge(message.challengerId, *room)) {
     LearnName(message.challengerId, challenge.challengerName);
-    LearnName(message.targetId, challenge.targetName);
     if (!UserDoc().UserInGame()) return ShowChallenge(UserDoc().GetUserBaseInfo(message.challengerId), *room);
   }
   GameData().LmRefuseChallenge(message.challengerId, challenge.room.Str(), ChallengeRefusal::Automatic);

@@ -1,9 +1,8 @@
 // Coins and props: purchases at the table, rewards, and the end of a game.
-#include <fmt/format.h>
-
 #include "data/SystemData.h"
 #include "data/UserDocData.h"
 #include "data/store/StoreResults.h"
+#include "data/system/PostJson.h"
 #include "engine/scene/Director.h"
 #include "framework/base/Port.h"
 #include "framework/config/GameConfig.h"
@@ -45,8 +44,8 @@ void GameSocket::TakeRewards(const MsgRLA& message) {
 
 void GameSocket::OnRER(const MsgRER& message) {
   if (message.code == 0 || (message.request != MsgId::BPD && message.request != MsgId::BUY)) return;
-  PushNotification(message.request == MsgId::BPD ? "Notification_GemResult" : "Notification_CoinResult",
-                   fmt::format(R"({{"code":{},"itemCount":0,"itemType":0}})", message.code));
+  PostJson(message.request == MsgId::BPD ? "Notification_GemResult" : "Notification_CoinResult",
+           {{"code", message.code}, {"itemType", 0}, {"itemCount", 0}});
 }
 
 void GameSocket::OnMIR(const MsgMIR& message) {

@@ -4,7 +4,7 @@
 
 #include "data/SystemData.h"
 #include "data/UserDocData.h"
-#include "data/document/SaveQueue.h"
+#include "data/saving/SaveQueue.h"
 #include "desk/online/NetGameDesk.h"
 #include "framework/base/Deployment.h"
 #include "framework/base/Port.h"

@@ -54,11 +54,26 @@ TEST_F(LoginFriends, AreFoundFollowedAndDropped) {
   EXPECT_EQ(UserDoc().GetUserBaseInfo(first.userId).name.View(), first.name.View());
 }
 
+TEST_F(LoginFriends, ThoseOnTheSocialNetworkAreFollowedAtLoginUnderTheirOwnIds) {
+  servers_.Books(bob_.id, R"({"socialId": "202"})");
+  Deployment::Set("device.social.id", "101");
+  Deployment::Set("device.social.friends", "303,,202");
+  const auto alex = servers_.CreateAccount("Alexa", R"({"socialId": "101"})");
+  Answer("Notification_UserFriendUpdata",
+         [&] { GameData().LmLoginWithSocial(AccountType::Social, "101", alex.name, alex.passwordDigest); });
+  ASSERT_THAT(UserDoc().GetFollowedUsers(), ElementsAre(bob_.id));
+  EXPECT_EQ(UserDoc().GetUserSocialInfo(alex.id)->userId, "101");
+  EXPECT_EQ(UserDoc().GetUserSocialInfo(bob_.id)->userId, "202");
+  Answer("Notification_HeadDownFinish", [&] { GameData().WebDownUserHead(bob_.id, SocialType::Facebook, "202"); });
+}
+
 TEST_F(LoginFriends, AChallengeIsShownOnlyForARoomThePlayerCanAfford) {
   const auto window = [] { return Modals().Find<Window>(ChallengeWindow::kTag); };
   Inject(MsgFFA{{"Bobby", "Annie", "duel-rio"}, 0, bob_.id, Player().userId});
   EXPECT_TRUE(ServerGets(MsgId::FFD));
   EXPECT_FALSE(window());
+  Inject(MsgFAT{"Bobby", "Forged", bob_.id, Player().userId});
+  EXPECT_EQ(Player().ShownName(), "Annie");
 
   bobsLine_.Send(MsgFFA{{"Bobby", "Annie", kRoom}, bob_.id});
   ASSERT_TRUE(RunUntil(window));

@@ -11,6 +11,14 @@ using testing::IsEmpty;
 
 namespace {
 
+struct Desk : engine::Node, WatchedDesk {
+  test::ScriptedTable table;
+  int reconnects = 0;
+
+  TableConnection* GetTableConnection() override { return &table; }
+  void ReconnectGameSocket() override { ++reconnects; }
+};
+
 using LoginSession = LoginServerTest;
 
 TEST_F(LoginSession, AGuestLogsInFromAnEmptyFolderPastADeadServer) {
@@ -109,6 +117,24 @@ TEST_F(LoginSession, ALongAbsenceEndsIt) {
   EXPECT_THAT(around_.calls, ElementsAre("leave rooms", "automatic login scene"));
 }
 
+TEST_F(LoginSession, ASeatedPlayerMayBeAwayForOnlyThirtySeconds) {
+  static std::int64_t now = 0;
+  g_WallClock = [] { return now; };
+  const auto stayAway = [](int seconds) {
+    GameData().ChangeAppStatus(AppStatus::Background);
+    now += seconds;
+    GameData().ChangeAppStatus(AppStatus::Foreground);
+  };
+  Desk* desk = Stage().AddChild(engine::Create<Desk>());
+  desk->SetName(std::string(kOnlineDeskName));
+  stayAway(31);
+  desk->table.OnConnect();
+  stayAway(30);
+  EXPECT_THAT(around_.calls, IsEmpty());
+  stayAway(31);
+  EXPECT_THAT(around_.calls, ElementsAre("leave rooms"));
+}
+
 TEST_F(LoginSession, ARefusalGoesToTheLoginSceneOrElseToADialog) {
   test::StandIn::Account account = servers_.CreateAccount("Annie");
   account.passwordDigest[0] ^= 1;
@@ -170,14 +196,6 @@ TEST_F(ServerList, KeepsTheUsableAddressesForTheNextStart) {
   lists.ReadServerListFromLoc();
   EXPECT_EQ(Walk(lists).size(), 6u);
 }
-
-struct Desk : engine::Node, WatchedDesk {
-  test::ScriptedTable table;
-  int reconnects = 0;
-
-  TableConnection* GetTableConnection() override { return &table; }
-  void ReconnectGameSocket() override { ++reconnects; }
-};
 
 using TableWatchdog = test::DataTest;
 

@@ -1,4 +1,5 @@
 #include "framework/config/Shortcuts.h"
+#include "framework/platform/PlatformBase.h"
 #include "tests/net/login/LoginServerTest.h"
 
 namespace {
@@ -78,6 +79,44 @@ TEST_F(LoginStore, APaidPackIsCreditedAndAFailedOrderEndsTheWait) {
   EXPECT_TRUE(Until(Loc("KEY_RECHAGEGEM_PURCHASEEERR")));
   EXPECT_EQ(Modals().getModalCount(), 0);
   ExpectSameBooks();
+}
+
+// Sells the packs itself, and answers when the test says so.
+struct OwnPlatform : PlatformBase {
+  std::optional<Order> order;
+  PayCallback answer;
+
+  OwnPlatform() { Port<PlatformBase>::Wire(this); }
+  ~OwnPlatform() override { Port<PlatformBase>::Wire(nullptr); }
+  bool PlatformHavePay() override { return true; }
+  bool PlatformBuyProp(PayCallback callback, const Order& placed) override {
+    answer = std::move(callback);
+    order = placed;
+    return true;
+  }
+};
+
+TEST_F(LoginStore, APlatformsFailedPaymentIsNotTakenForTheSuccessOfTheNext) {
+  LogIn();
+  Answer("LAYERMSG_GETPAYLIST", [&] { data_.WebGetPayInfo(); });
+  const PayItemInfo pack = data_.GetPayList(GameMoneyType::Gems).at(0);
+  const auto& successes = Heard("Pay_Item_Success");
+  OwnPlatform platform;
+  const auto order = [&] {
+    platform.order.reset();
+    return data_.PayGameCurrency(pack) && RunUntil([&] { return platform.order.has_value(); });
+  };
+  ASSERT_TRUE(order());
+  platform.answer("3001");
+  ASSERT_TRUE(order());
+  RushSeconds(4);
+  EXPECT_THAT(successes, testing::IsEmpty());
+
+  EXPECT_EQ(platform.order->product, fmt::format("Gem {}", pack.packCount));
+  EXPECT_EQ(platform.order->orderId, servers_.Books(Player().userId)["orders"][1]["id"].asString());
+  platform.answer("9000");
+  RushSeconds(4);
+  EXPECT_THAT(successes, testing::ElementsAre(pack.billingPoint));
 }
 
 }  // namespace

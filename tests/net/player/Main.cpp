@@ -8,7 +8,7 @@
 
 #include "data/SystemData.h"
 #include "data/UserDocData.h"
-#include "data/document/SaveQueue.h"
+#include "data/saving/SaveQueue.h"
 #include "engine/platform/Display.h"
 #include "engine/platform/FrameLoop.h"
 #include "engine/scene/Director.h"

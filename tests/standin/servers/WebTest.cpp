@@ -137,6 +137,13 @@ TEST_F(Web, ProfilesAndHeadsChangeOnlyWhileTheirUserIsLoggedIn) {
   EXPECT_EQ(Get(fmt::format("get_champion_data2&uid={}", id)), "[7]");
 }
 
+TEST_F(Web, StandsInForTheSocialNetworkAndTheBrowsersPages) {
+  EXPECT_TRUE(servers_.Web("101/picture?type=large").body.starts_with("\x89PNG"));
+  EXPECT_NE(servers_.Web("101/picture").body, servers_.Web("202/picture").body);
+  EXPECT_EQ(servers_.Web("pages/feedback?uid=1").status, 200);
+  EXPECT_EQ(servers_.Web("pages/other").status, 404);
+}
+
 TEST_F(Web, ServesPatchesAndNothingBesideThem) {
   const auto world = servers_.Folder() / "patches/world";
   create_directories(world / "files/a");

@@ -4,9 +4,9 @@
 
 #include "data/SystemData.h"
 #include "data/UserDocData.h"
-#include "data/document/SaveQueue.h"
 #include "data/ports/RoomsPort.h"
 #include "data/ports/ScreenPorts.h"
+#include "data/saving/SaveQueue.h"
 #include "framework/base/Deployment.h"
 #include "framework/base/Port.h"
 #include "framework/config/GameConfig.h"

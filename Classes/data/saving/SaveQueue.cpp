@@ -1,4 +1,4 @@
-#include "data/document/SaveQueue.h"
+#include "data/saving/SaveQueue.h"
 
 #include "framework/base/Xxtea.h"
 
