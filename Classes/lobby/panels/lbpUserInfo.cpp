@@ -4,6 +4,7 @@
 #include "framework/base/Port.h"
 #include "framework/tool/JxTool.h"
 #include "lobby/hub/LobbyLayer.h"
+#include "lobby/panels/PlayerHead.h"
 #include "lobby/ports/LobbyPorts.h"
 
 using namespace engine;
@@ -17,15 +18,6 @@ constexpr float kXWithBackButton = 60;
 constexpr float kXWithoutBackButton = -20;
 constexpr int kBackTag = 10;
 constexpr std::string_view kPortraitsSeen = "Notification_OpenFamousImg";
-
-Ref<Sprite> PlayerHead(bool light) {
-  const UserDocInfo& player = UserDoc().getuserInfo();
-  auto head = Create<Sprite>(JxTool::GetHeadWithId(static_cast<std::int64_t>(player.userId),
-                                                   static_cast<std::int8_t>(player.sex),
-                                                   static_cast<std::int8_t>(player.headKind), player.face, light));
-  head->SetContentSize(kHeadSize);
-  return head;
-}
 
 void OnBack() {
   PlayButtonSound();
@@ -92,8 +84,8 @@ void lbpUserInfo::UpdateLevel(std::int64_t experience) {
 }
 
 void lbpUserInfo::UpdateHead() {
-  head_->SetImage(MenuItem::State::Normal, PlayerHead(false));
-  head_->SetImage(MenuItem::State::Selected, PlayerHead(true));
+  head_->SetImage(MenuItem::State::Normal, PlayerHead(kHeadSize, false));
+  head_->SetImage(MenuItem::State::Selected, PlayerHead(kHeadSize, true));
 }
 
 void lbpUserInfo::UpdateHeadPoint() {

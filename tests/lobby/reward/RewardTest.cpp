@@ -1,0 +1,66 @@
+#include "app/Wiring.h"
+#include "framework/config/Shortcuts.h"
+#include "framework/tool/JxTool.h"
+#include "framework/ui/modal/ModalManager.h"
+#include "lobby/ports/UnlockedCuesPort.h"
+#include "lobby/reward/RewardLayer.h"
+#include "tests/desk/online/OnlineDeskTest.h"
+
+namespace test {
+namespace {
+
+constexpr int kCoins = 0, kTail = 426, kCue = 70;
+
+// Logged in, for the catalogue, at level 9, which unlocks two cues.
+class RewardTest : public OnlineDeskTest, public UnlockedCuesPort {
+ protected:
+  RewardTest() {
+    LaunchSteps unused;
+    WireLayers(unused);
+    Port<UnlockedCuesPort>::Wire(this);
+    LogIn();
+  }
+
+  void Open(engine::Ref<RewardLayer> window) {
+    ModalManager::getInstance()->AddModalLayer(std::move(window), RewardLayer::kComposedTag);
+    RunSeconds(2.5f);
+  }
+  void Close() {
+    Tap("BTN_TAG_OK");
+    RunSeconds(1);
+    EXPECT_FALSE(Find(RewardLayer::kComposedTag));
+  }
+  void ShowUnLockCueLayer() override { ++unlockWindows_; }
+
+  int unlockWindows_ = 0;
+};
+
+TEST_F(RewardTest, ALevelUpCentresItsItemsAndLeadsToTheCuesItUnlocks) {
+  Open(RewardLayer::create(RewardType::LevelUp, {{kTail, 1}, {kCoins, 2500}, {prop::kGems, 5}}));
+  Screenshot("reward-level");
+  EXPECT_TRUE(Sees("x2500"));
+  for (const auto& [id, x] : {std::pair{kCoins, 418}, {prop::kGems, 568}, {kTail, 718}})
+    EXPECT_NEAR(Find(JxTool::GetPropResFileName(id))->GetWorldBox().Center().x, x, 0.5) << id;
+  Close();
+  EXPECT_EQ(unlockWindows_, 1);
+}
+
+TEST_F(RewardTest, ShowsACueAPropOrOnlyTheTitle) {
+  Open(RewardLayer::create(RewardType::CueSent, kCue));
+  Screenshot("reward-cue");
+  EXPECT_NEAR(Find(JxTool::GetCueResFileName(kCue))->GetWorldBox().width, 800, 0.5);
+  EXPECT_TRUE(Sees(Loc("KEY_PROP_70_NAME")));
+  Close();
+
+  Open(RewardLayer::create(kTail));
+  EXPECT_TRUE(Sees(JxTool::GetPropResFileName(kTail)));
+  Close();
+
+  Open(RewardLayer::create(9999));
+  EXPECT_TRUE(Sees(Loc("KEY_REWARDLAYER_COMPOSED")));
+  Close();
+  EXPECT_EQ(unlockWindows_, 0);
+}
+
+}  // namespace
+}  // namespace test
