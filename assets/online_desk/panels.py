@@ -26,9 +26,9 @@ sheet.add("Desk_Tip_Search.png", 278, 96, rect(250, 64, alpha(INK, .8), 16, BRAS
 sheet.add("Desk_Bt_Green_Normal.png", 120, 74, button(112, 66, "green"))
 sheet.add("Desk_Resreach_User.png", 48, 48, icon("refresh", 44).shadow(1, 1.5))
 
-# The centre tip, which names the player, lies over its upper part.
-picture(IMG + "Match_Time_Out_Over.png", 200, 300,
-        group(glow(80, "#ff8a3c"), disc(58, "red", icon("clock", 84)).shadow(3, 4)).at(0, 70))
+# Its upper half is left free for the centre tip, which names the player.
+picture(IMG + "Match_Time_Out_Over.png", 200, 380,
+        group(glow(80, "#ff8a3c"), disc(58, "red", icon("clock", 84)).shadow(3, 4)).at(0, 108))
 
 sound("ready.mp3", echo(melody("C5 G5 C6", .09, bell, .7)), knock(180, .15) * .5)
 sound("GameTimeLess.mp3", *((.5 + second, melody("A5" if second < 3 else "D6", .1, mallet)) for second in range(5)),

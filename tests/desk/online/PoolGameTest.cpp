@@ -92,6 +92,78 @@ TEST_F(OnlinePool, AStatusThatChangesTheTurnHandsTheCueOver) {
   EXPECT_EQ(GameConfig::getInstance()->getiCheckHitCount(), 0);
 }
 
+TEST_F(OnlinePool, AfterTheOpponentsBlackOnTheBreakThePlayerBreaksANewRack) {
+  std::string layout = "layout 0 0 5";
+  for (int ball = 1; ball < kPoolBallCount; ++ball)
+    layout += fmt::format(" {} {} {}", ball, 3 * ball - 24, ball == kEightBall ? 14 : -9);
+  servers_.Control("breaker 1");
+  Start(layout.c_str());
+  rival_.Shoot({0, 12}, 0.3f);
+  rival_.UntilJudged();
+  AwaitVerdict();
+  EXPECT_TRUE(Table().IsBallOnPool(kEightBall));
+  EXPECT_THAT(desk_->Strip().Balls(), IsEmpty());
+  EXPECT_TRUE(Sees("LeftTurnRing"));
+
+  PlaceCueBall(desk_->TableCenter() + Vec2(-300, 0));
+  Settle();
+  Strike(1);
+  AwaitVerdict();
+  EXPECT_EQ(GameConfig::getInstance()->getiCheckHitCount(), 0);
+}
+
+TEST_F(OnlinePool, AShotThatWaitsForTheServerSaysSoAfterFiveSeconds) {
+  Start(kMidGame);
+  servers_.Set(R"({"ignore": [8198]})");
+  SetClock(4);
+  Strike(0.5f);
+  Sync();
+  EXPECT_TRUE(Table().IsStopped());
+  EXPECT_TRUE(Until("Slow connection. Sending your shot…"));
+}
+
+TEST_F(OnlinePool, ALeaveThatIsNotConfirmedEndsInAnApology) {
+  Start(kMidGame);
+  servers_.Set(R"({"ignore": [9482, 9478]})");
+  desk_->ExitGame();
+  Settle();
+  Tap("Leave");
+  Sync();
+  RunSeconds(7);
+  EXPECT_TRUE(Sees("The connection was lost. Please log in again."));
+  Await([&] { return std::ranges::count(servers_.Journal(), "table 9478") == 1; });
+}
+
+TEST_F(OnlinePool, ResumingWithoutAConnectionOffersTheLobby) {
+  Sit("pool-hongkong");
+  Settle();
+  servers_.Cut(me_.id, "table");
+  Await([] { return !Socket(); });
+  Tap("DeskBack");
+  Settle();
+  Tap("Bt_Resume");
+  EXPECT_TRUE(Until("The table cannot be reached. Back to the lobby!"));
+}
+
+TEST_F(OnlinePool, BothMayPlayAgainAndTheScoreIsKept) {
+  Start("layout 0 10 8  8 26 12  9 -5 5");
+  Tap(AimToPot(kEightBall));
+  Strike(0.3f);
+  while (!Table().IsStopped()) RunFrames();
+  rival_.PlayOut();
+  RunSeconds(2.9f);
+  EXPECT_TRUE(desk_->V_IsVsMode());
+  Await([&] { return Find<Label>("LeftGames")->GetText() == "1"; });
+  EXPECT_TRUE(Sees("Not ready"));
+
+  ASSERT_TRUE(desk_->AgainToGame());
+  rival_.Command(TableCommand::Ready);
+  EXPECT_TRUE(Until("You break"));
+  RunSeconds(5);
+  EXPECT_TRUE(desk_->V_IsVsMode());
+  EXPECT_EQ(rules::CountOnTable(Table(), kFirstSolid, rules::kLastStripe), 15);
+}
+
 TEST_F(OnlinePool, StepsOfASeatThatDoesNotExistAreDropped) {
   Start(kMidGame);
   Inject(StepOf(2, {JkqStepKind::Dead}));
