@@ -1,0 +1,189 @@
+#include "desk/champion/ChampionEntry.h"
+#include "desk/champion/hud/BossPanel.h"
+#include "desk/champion/hud/ScorePanel.h"
+#include "tests/desk/champion/ChampionTest.h"
+
+using namespace engine;
+using testing::ElementsAre;
+using testing::FloatEq;
+
+namespace test {
+namespace {
+
+TEST_F(ChampionTest, ADuelRunsFromHelpThroughTheRobotsTurnsToOneResult) {
+  Open("31_1");
+  ASSERT_EQ(Modals().getModalCount(), 1);
+  Tap(Vec2(4, 4));
+  ASSERT_TRUE(Until("Cp_Game_Ready.png"));
+  ASSERT_TRUE(Until("Cp_Game_Go.png"));
+  EXPECT_FALSE(Desk().Flags().ballsShown);
+  ASSERT_TRUE(AwaitTurn());
+
+  PlaceCueBall(Desk().TableCenter() + Vec2(-300, 0));
+  ShootAt(Desk().TableCenter() + Vec2(-300, 100), 0.05F);
+  ASSERT_TRUE(RunUntil([&] { return !Desk().V_IsUserOnStep(); }));
+  ASSERT_TRUE(RunUntil([&] { return !Rules().GetKqGameBase()->IsStopped(); }));
+  EXPECT_TRUE(Sees("CueArm"));
+  const Vec2 struck = Desk().CueBallPoint();
+  RunSeconds(1);
+  EXPECT_EQ(Desk().CueBallPoint(), struck) << "the ball waits for the robot's cue";
+
+  const Json::Value result = PlayToResult();
+  EXPECT_EQ(result["over"], 1);
+  EXPECT_EQ(result["gameMode"], "normal");
+  EXPECT_EQ(result["keep"], 5);
+  EXPECT_EQ(result["result"].asBool(), Rules().GetCurWinRound().won == 1);
+  EXPECT_EQ(result["result"].asBool(), result["iStar"].asInt() > 0);
+  EXPECT_EQ(TextOf("Score"), result["iScore"].asString());
+  RunSeconds(5);
+  EXPECT_EQ(results_.size(), 1U);
+}
+
+TEST_F(ChampionTest, ABossWithCalledPocketsGoesOnThroughItsRounds) {
+  Start("34_6");
+  Json::Value result = PlayToResult();
+  for (int round = 1; result["over"] == 2 && round < 3; ++round) {
+    EXPECT_EQ(result["iWin"].asInt() + result["iLoss"].asInt(), round);
+    champion::ContinueGame("");
+    EXPECT_EQ(TextOf("RoundsWon"), result["iWin"].asString());
+    EXPECT_EQ(TextOf("Score"), result["iCurScore"].asString());
+    result = PlayToResult();
+  }
+  EXPECT_GE(results_.size(), 2U);
+  EXPECT_EQ(result["over"], 1);
+  EXPECT_GE(Rules().GetCurWinRound().won, 1) << "the player never got to call the black";
+  champion::ContinueGame("");
+  EXPECT_FALSE(Rules().IsInGame());
+}
+
+TEST_F(ChampionTest, LightningsClockStartsWithTheBreakAndRunsOut) {
+  Start("35_5");
+  RunSeconds(3);
+  EXPECT_EQ(TextOf("Clock"), "01:50");
+  PlayWell();
+  ASSERT_TRUE(RunUntil([&] { return Find("OtherImage.bundle/OtherImg/CpGame_TimeOver.png"); }, 60 * 200));
+  RunSeconds(0.5F);
+  Screenshot("time-over");
+  EXPECT_EQ(TextOf("Clock"), "00:00");
+  const Json::Value result = AwaitResult();
+  EXPECT_EQ(result["result"], 0);
+  EXPECT_EQ(result["gameMode"], "lightning");
+  EXPECT_EQ(result["iStar"], 0);
+}
+
+TEST_F(ChampionTest, ScoringKnocksTheBossOut) {
+  Start("31_5");
+  while (AwaitTurn() && Rules().IsInGame() && !HasFailure()) {
+    PlayWell();
+    ASSERT_TRUE(RunUntil([&] { return Desk().Flags().touchEnabled || !Rules().IsInGame(); }));
+    if (!Rules().IsInGame()) break;
+  }
+  ASSERT_TRUE(Until("OtherImage.bundle/OtherImg/CpGame_Ko.png"));
+  RunSeconds(0.5F);
+  Screenshot("knock-out");
+  EXPECT_FALSE(Find("Desk_Lightning_Blood1.png"));
+  const Json::Value result = AwaitResult();
+  EXPECT_EQ(result["result"], 1);
+  EXPECT_EQ(result["iScore"], Rules().GetLeftTick() / 60);
+}
+
+TEST_F(ChampionTest, EndlessLosesAHeartWithEveryMiss) {
+  Start("35_1");
+  PlaceCueBall(Desk().TableCenter() + Vec2(-300, 0));
+  int shots = 0;
+  for (; shots < 10 && AwaitTurn(); ++shots) {
+    EXPECT_EQ(std::ssize(Find("Cp_Heart.png")->GetParent()->GetChildren()), Rules().GetLeftLife());
+    ShootAt(Desk().CueBallPoint() + Vec2(0, 100), 0.02F);
+  }
+  EXPECT_EQ(shots, 5) << "the break is free";
+  ASSERT_EQ(results_.size(), 1U);
+  EXPECT_EQ(results_[0]["result"], 0);
+  EXPECT_EQ(results_[0]["gameMode"], "N14-1");
+  EXPECT_FALSE(Find("Cp_Heart.png"));
+}
+
+TEST_F(ChampionTest, TheMenuResumesRestartsAndLeaves) {
+  Start("31_3");
+  PlayWell();
+  AwaitTurn();
+  const Vec2 afterBreak = Rules().GetBallViewPos(kEightBall);
+  ChooseFromMenu("Bt_Resume");
+  EXPECT_EQ(Modals().getModalCount(), 0);
+  replayAllowed_ = false;
+  ChooseFromMenu("Bt_Rebegin");
+  EXPECT_TRUE(Sees(Loc("KEY_CP_REPLAY_FAILED")));
+  EXPECT_EQ(Rules().GetBallViewPos(kEightBall), afterBreak);
+
+  replayAllowed_ = true;
+  ChooseFromMenu("Bt_Rebegin");
+  ASSERT_TRUE(AwaitTurn());
+  EXPECT_EQ(Desk().State().GetCurDeskState(), DeskStateType::BallInHand);
+  EXPECT_TRUE(results_.empty());
+  ChooseFromMenu("Bt_Exit");
+  EXPECT_EQ(AwaitResult()["over"], 0);
+}
+
+TEST_F(ChampionTest, AnotherStageGetsADeskOfItsOwn) {
+  Start("31_1");
+  const Weak<CpGameDesk> first = &Desk();
+  champion::PlayGame(Description("31_1"));
+  Settle();
+  EXPECT_EQ(first.Get(), &Desk());
+  Start("31_2");
+  EXPECT_FALSE(first);
+  EXPECT_EQ(TextOf("TargetsLeft"), "x2");
+}
+
+TEST_F(ChampionTest, AStageThatIsNotThereCanStillBeLeft) {
+  Open("31_99");
+  Tap(Vec2(4, 4));
+  RunSeconds(3);
+  Drag({300, 300}, {500, 300});
+  ChooseFromMenu("Bt_Exit");
+  EXPECT_EQ(AwaitResult()["over"], 0);
+}
+
+TEST_F(ChampionTest, TheConsoleClearsAStageOnce) {
+  Start("31_6");
+  PushNotification("Notification_ClearMap", 2);
+  PushNotification("Notification_ClearMap", 3);
+  ASSERT_EQ(results_.size(), 1U);
+  EXPECT_EQ(results_[0]["iScore"], Desk().Stage().star2);
+  EXPECT_EQ(results_[0]["iStar"], 2);
+  EXPECT_EQ(results_[0]["iWin"], 3);
+  EXPECT_EQ(ChampionDeskInfo("{").LeftResult(), "null\n");
+}
+
+TEST(ChampionBars, ShareOutScoreAndHitPoints) {
+  EXPECT_EQ(StarBarPercent(150, 0, 300), 50);
+  EXPECT_EQ(StarBarPercent(150, 300, 600), 0);
+  EXPECT_EQ(StarBarPercent(450, 300, 600), 50);
+  EXPECT_EQ(StarBarPercent(0, 0, 0), 100);
+  EXPECT_THAT(HpSegmentShares(1000, 4, 300), ElementsAre(1, 1, FloatEq(0.8F), 0));
+  EXPECT_THAT(HpSegmentShares(2, 3, 5), ElementsAre(0, 0, 0));
+}
+
+class ChampionLooks : public testing::WithParamInterface<DeskDevice>, public ChampionTest {
+ protected:
+  ChampionLooks() : ChampionTest(GetParam()) {}
+};
+
+// The fixture fails on any picture, sound or text that is missing.
+TEST_P(ChampionLooks, EveryModePlaysAShot) {
+  const bool tall = GetParam().tablet;
+  if (tall) GameConfig::getInstance()->SetLocLanguage(Language::SimplifiedChinese);
+  for (const std::string stage : {"31_6", "33_3", "31_5", "35_4"}) {
+    Start(stage);
+    PlayWell();
+    if (AwaitTurn() && Desk().Stage().mode != MapMode::NewPuzzle) PlayWell();
+    AwaitTurn();
+    RunSeconds(0.9F);
+    Screenshot(fmt::format("{}-{}", GetParam().name, stage));
+    EXPECT_TRUE(Desk().Flags().ballsShown);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(, ChampionLooks, testing::ValuesIn(kDeskDevices), testing::PrintToStringParamName());
+
+}  // namespace
+}  // namespace test
