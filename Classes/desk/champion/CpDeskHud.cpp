@@ -166,7 +166,9 @@ void CpGameDesk::ScoreRollTime(std::int64_t step) {
 
 void CpGameDesk::ThrowBombs() {
   std::vector<std::int64_t> hits{Feats().shown.score};
-  for (const DeskAction& action : Feats().queue) hits.push_back(action.score);
+  for (const DeskAction& action : Feats().queue) {
+    if (action.score > 0) hits.push_back(action.score);
+  }
   const int bombs = static_cast<int>(std::min(hits.size(), std::size(kBombOffsets)));
   for (int i = 0; i < bombs; ++i) {
     const Vec2 place = hud_.boss->HeadPlace() + kBombOffsets[i];

@@ -64,9 +64,7 @@ void CpGameDesk::OnEventNotify(const CHeroTriggerEventBase* event, bool /*on*/) 
 bool CpGameDesk::OnTouchBegan(const Touch& touch) {
   StopPreview();
   if (!Flags().touchEnabled || IsPanelHeld()) return false;
-  // In the narrow layouts the power bar and the wheel lie over the short cushions.
-  const bool onTable = V_GetGameRealMode() == GameRealMode::Puzzle && !TouchTest(touch);
-  CHeroMechanismBase* mechanism = onTable ? GetMechWithTouch(Rules(), touch.location) : nullptr;
+  CHeroMechanismBase* mechanism = GetMechWithTouch(Rules(), touch.location);
   if (!mechanism) return DeskLayer::OnTouchBegan(touch);
   parts_.previewFinger = touch.id;
   parts_.preview->StartMechTargetAction(*mechanism);
@@ -95,6 +93,11 @@ void CpGameDesk::TryRollBack() {
   if (Rules().GetUndoCount() >= kRollBacks || !TryUseItem(HeroItemType::Rollback, kRollbackTakeBack)) return;
   RollBackAllStatus();
   I_RestoreBallInLine(false);
+}
+
+void CpGameDesk::GiveUpPuzzle() {
+  TryUseItem(HeroItemType::Rollback, kRollbackGiveUp);
+  State().ChangeDeskState();
 }
 
 void CpGameDesk::RollBackAllStatus() {
@@ -141,7 +144,7 @@ void CpGameDesk::BtPuzzleEnd(const Node* sender) {
   if (!HasTimer(kOfferTimer)) return;
   CloseRollBackOffer();
   if (sender) PlayButtonSound();
-  TryUseItem(HeroItemType::Rollback, kRollbackGiveUp);
+  GiveUpPuzzle();
   ContinueStopStep();
 }
 

@@ -117,7 +117,7 @@ bool CpGameDesk::V_StopStepLogic() {
       OfferRollBack();
       return true;
     }
-    TryUseItem(HeroItemType::Rollback, kRollbackGiveUp);
+    GiveUpPuzzle();
   }
   ContinueStopStep();
   return true;

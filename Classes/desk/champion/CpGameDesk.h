@@ -183,6 +183,7 @@ class CpGameDesk : public DeskLayer, public CHeroMechanismNotify {
   void StopPreview();
   bool TryUseItem(HERO_ZONE::HeroItemType item, std::uint16_t parameter);
   void TryRollBack();
+  void GiveUpPuzzle();
   void RollBackAllStatus();
   void BtPuzzleRollBack();
   void OfferRollBack();

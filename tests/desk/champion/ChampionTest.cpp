@@ -51,7 +51,7 @@ void ChampionTest::Open(const std::string& mapName) {
 
 void ChampionTest::Start(const std::string& mapName) {
   Open(mapName);
-  if (Modals().getModalCount() > 0) Tap(kEmptyCorner);
+  Tap(kEmptyCorner);
   ASSERT_TRUE(RunUntil([&] { return Desk().Flags().ballsShown; }));
   for (RunSeconds(1); Find("TeachBubble"); Settle()) Tap(kEmptyCorner);
 }

@@ -128,7 +128,7 @@ TEST_F(PuzzleTest, AWonPuzzleReportsItsStarsAndCanBeShared) {
   champion::SharePuzzleResult(true, "title", "text", "link");
   Port<PuzzleSharePort>::Wire(nullptr);
   EXPECT_EQ(sharing.card.table, Rect(82, 100.5, 972, 539));
-  EXPECT_EQ(sharing.card.shots, 5);
+  EXPECT_EQ(sharing.card.shotsLeft, 5);
   EXPECT_GT(std::filesystem::file_size(sharing.card.screenshotPath), 10'000U);
 }
 

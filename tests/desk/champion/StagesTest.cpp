@@ -1,6 +1,7 @@
 #include "desk/champion/ChampionEntry.h"
 #include "desk/champion/hud/BossPanel.h"
 #include "desk/champion/hud/ScorePanel.h"
+#include "framework/config/GameConfig.h"
 #include "tests/desk/champion/ChampionTest.h"
 
 using namespace engine;
@@ -12,7 +13,7 @@ namespace {
 
 TEST_F(ChampionTest, ADuelRunsFromHelpThroughTheRobotsTurnsToOneResult) {
   Open("31_1");
-  ASSERT_EQ(Modals().getModalCount(), 1);
+  ASSERT_TRUE(Sees(Loc("KEY_HELP_TAP_TO_CONTINUE")));
   Tap(Vec2(4, 4));
   ASSERT_TRUE(Until("Cp_Game_Ready.png"));
   ASSERT_TRUE(Until("Cp_Game_Go.png"));

@@ -107,9 +107,11 @@ TEST_F(Panels, TheSettingsChooseTheSides) {
   EXPECT_LT(Find("PowerBar")->GetX(), Center().x);
   EXPECT_FALSE(Find("LeftWheel"));
   GameConfig::getInstance()->SetHandleLeft(true);
+  Settle();
   EXPECT_GT(Find("PowerBar")->GetX(), Center().x);
   EXPECT_TRUE(Find("LeftWheel") && !Find("RightWheel"));
   GameConfig::getInstance()->SetFreeHit(true);
+  Settle();
   EXPECT_TRUE(Find("LeftWheel") && Find("RightWheel") && !Find("PowerBar"));
 }
 

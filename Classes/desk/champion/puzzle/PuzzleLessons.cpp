@@ -39,8 +39,9 @@ PuzzleLessons ChoosePuzzleLessons(const MapData& stage, bool hasFixedBall, std::
 void TeachBubble::Init(std::string_view picture, std::string_view text, Vec2 point, bool counts) {
   constexpr float kPadding = 50, kWidest = 430, kLineHeight = 30, kTailLength = 8;
   SetPosition(point + Vec2(20, -20));
+  const Vec2 ring = counts ? Vec2(40, 70) : Vec2(-20, 20);
   if (counts) AddRing({-40, 70}, 0.8F);
-  AddRing(counts ? Vec2(40, 70) : Vec2(-20, 20), counts ? 0.8F : 1);
+  AddRing(ring, counts ? 0.8F : 1);
 
   auto* plate = Add<NineSlice>({.z = 2}, picture, Size(), Rect(50, 57, 1, 1));
   auto* label = Add<Label>(
@@ -53,8 +54,8 @@ void TeachBubble::Init(std::string_view picture, std::string_view text, Vec2 poi
   if (low) plate->SetCapInsets({50, 10, 1, 1});
   const float tailToMiddle = (size.height - plate->GetHeight()) / 2;
   const float highest = DesignSize().height - size.height / 2 - GetY();
-  const float y = std::clamp(20 + (low ? tailToMiddle : -tailToMiddle), size.height / 2 - GetY(), highest);
-  const Vec2 center(onRight ? size.width / 2 + 20 : -size.width / 2 - 70, y);
+  const float y = std::clamp(ring.y + (low ? tailToMiddle : -tailToMiddle), size.height / 2 - GetY(), highest);
+  const Vec2 center(ring.x + (onRight ? size.width / 2 + 40 : -size.width / 2 - 50), y);
   plate->Place({.at = center, .size = size});
   plate->SetFlippedX(onRight);
   label->SetPosition(center + Vec2(onRight ? kTailLength : -kTailLength, 0));
