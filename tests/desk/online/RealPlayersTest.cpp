@@ -158,6 +158,30 @@ TEST_F(RealPlayers, SeeEachOthersChat) {
   EXPECT_TRUE(clara.UntilAlongside("chat_expression_right", {&dylan}));
 }
 
+TEST_F(RealPlayers, ChatReachesTheOtherPlayerAndAWatchersLineTheTable) {
+  StartGame<PoolClient>("pool-hongkong", kPoolEnding);
+  Game &clara = Join(0), &dylan = Join(1);
+  Must(clara.Tap("DeskTalk"));
+  Must(clara.Wait(30));
+  Must(clara.Play({"press 240 100", "move 240 150", "move 240 280", "wait 30", "release"}));
+  Must(clara.Tap("Good game!"));
+  Must(clara.Until("chat_ttf_left"));
+  Must(dylan.Until("chat_ttf_right"));
+  EXPECT_TRUE(dylan.Sees("Good game!"));
+
+  Must(dylan.Tap("DeskTalk"));
+  Must(dylan.Tap("Btn_Expression"));
+  Must(dylan.Tap("EmoticonList002.png"));
+  Must(dylan.Until("chat_expression_left"));
+  Must(clara.Until("chat_expression_right"));
+
+  Socket()->SendTalkOrEmo(1000);
+  Await([&] { return Find("Annie:") != nullptr; });
+  Must(clara.Until(Loc("KEY_NETCHAT_COMMONCHAT1")));
+  Must(clara.Wait(20));
+  clara.Screenshot("chat");
+}
+
 // Clara has just potted the 1 when something befalls her.
 class Interruptions : public RealPlayers {
  protected:
