@@ -192,7 +192,7 @@ void NetGameDesk::ShowCloth(int seat, int tableId) {
                                 : UserDoc().GetCurEquipProp(PropItemType::Table);
   const int chosen = ChooseTable(left, TableOfCloth(Rules().GetDeskIndex(RightSeat())), GameData());
   if (IsPlaying() && chosen == tableId)
-    ShowEmoticonAndChat(ChatBubbleType::Text, seat == LeftSeat(), 0, Loc("KEY_GAMELAYER_SPE_DESK"), {});
+    ShowEmoticonAndChat(ChatBubbleType::Text, seat == LeftSeat(), 0, {}, Loc("KEY_GAMELAYER_SPE_DESK"));
   I_SetDeskIndex(chosen);
 }
 

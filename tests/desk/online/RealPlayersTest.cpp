@@ -158,7 +158,7 @@ TEST_F(RealPlayers, SeeEachOthersChat) {
   EXPECT_TRUE(clara.UntilAlongside("chat_expression_right", {&dylan}));
 }
 
-TEST_F(RealPlayers, ChatReachesTheOtherPlayerAndAWatchersLineTheTable) {
+TEST_F(RealPlayers, HearEachOtherTheWatcherAndOfANewTable) {
   StartGame<PoolClient>("pool-hongkong", kPoolEnding);
   Game &clara = Join(0), &dylan = Join(1);
   Must(clara.Tap("DeskTalk"));
@@ -180,6 +180,13 @@ TEST_F(RealPlayers, ChatReachesTheOtherPlayerAndAWatchersLineTheTable) {
   Must(clara.Until(Loc("KEY_NETCHAT_COMMONCHAT1")));
   Must(clara.Wait(20));
   clara.Screenshot("chat");
+
+  const wire::Bytes table = wire::Write(rules::ItemStep{.id = 253});
+  const PoolClient::Step brings{.kind = EightBall::Kind::Item, .data = table};
+  servers_.Inject(accounts_[0].id, "table",
+                  Encode(MsgGAM{.kind = MsgGAM::Kind::Step, .seat = 1, .data = brings.Write()}));
+  EXPECT_TRUE(clara.Until("Let's play on my table!"));
+  EXPECT_THAT(clara.Find("Cloth")->picture, testing::HasSubstr("253"));
 }
 
 // Clara has just potted the 1 when something befalls her.
