@@ -2,6 +2,7 @@
 #include "desk/champion/puzzle/MechViewInfo.h"
 #include "desk/champion/puzzle/PuzzleLessons.h"
 #include "framework/base/Port.h"
+#include "framework/config/GameConfig.h"
 #include "rules/stage/mechanism/CHeroMechanisms.h"
 #include "tests/desk/champion/ChampionTest.h"
 
@@ -30,6 +31,7 @@ class PuzzleTest : public ChampionTest {
 };
 
 TEST_F(PuzzleTest, BubblesExplainEachPartOnce) {
+  GameConfig::getInstance()->SetLocLanguage(Language::Portuguese);  // the longest texts
   Open("33_1");
   ASSERT_TRUE(Until("TeachBubble"));
   EXPECT_TRUE(Sees(Loc("KEY_CHANPIONTEACH_DLG0", 6, 2)));
@@ -73,6 +75,18 @@ TEST_F(PuzzleTest, HoldingAnySwitchPreviewsItAndChangesNothing) {
       EXPECT_TRUE(!still || StageState() == before) << stage;
     }
   }
+}
+
+TEST_F(PuzzleTest, ACancelledOrSecondTouchEndsThePreview) {
+  Start("33_1");
+  const Touch hold{.id = 1, .location = getMechanismsPos(Rules(), HeroMechanismType::Double)};
+  Desk().OnTouchBegan(hold);
+  ASSERT_FALSE(Desk().Puzzle().notDrawn.empty());
+  Desk().OnTouchCancelled(hold);
+  EXPECT_TRUE(Desk().Puzzle().notDrawn.empty());
+  Desk().OnTouchBegan(hold);
+  Press(Desk().TableCenter());
+  EXPECT_TRUE(Desk().Puzzle().notDrawn.empty());
 }
 
 TEST_F(PuzzleTest, AScratchCanBeTakenBackThreeTimes) {

@@ -36,6 +36,7 @@ TEST_F(ChampionTest, ADuelRunsFromHelpThroughTheRobotsTurnsToOneResult) {
   EXPECT_EQ(result["result"].asBool(), Rules().GetCurWinRound().won == 1);
   EXPECT_EQ(result["result"].asBool(), result["iStar"].asInt() > 0);
   EXPECT_EQ(TextOf("Score"), result["iScore"].asString());
+  Screenshot("duel-over");
   RunSeconds(5);
   EXPECT_EQ(results_.size(), 1U);
 }
@@ -48,6 +49,7 @@ TEST_F(ChampionTest, ABossWithCalledPocketsGoesOnThroughItsRounds) {
     champion::ContinueGame("");
     EXPECT_EQ(TextOf("RoundsWon"), result["iWin"].asString());
     EXPECT_EQ(TextOf("Score"), result["iCurScore"].asString());
+    Screenshot("next-round");
     result = PlayToResult();
   }
   EXPECT_GE(results_.size(), 2U);
@@ -108,6 +110,11 @@ TEST_F(ChampionTest, TheMenuResumesRestartsAndLeaves) {
   PlayWell();
   AwaitTurn();
   const Vec2 afterBreak = Rules().GetBallViewPos(kEightBall);
+  Tap("ModeHelp");
+  Settle();
+  ASSERT_TRUE(Sees(Loc("KEY_HELP_TAP_TO_CONTINUE")));
+  Tap(Vec2(4, 4));
+  Settle();
   ChooseFromMenu("Bt_Resume");
   EXPECT_EQ(Modals().getModalCount(), 0);
   replayAllowed_ = false;
