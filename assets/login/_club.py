@@ -58,28 +58,33 @@ def _bed(margin, far):
     return [_on_cloth(side * (1 + margin), y)[:2] for side, y in ((-1, far), (1, far), (1, 380), (-1, 380))]
 
 
-def _table():
-    cloth = polygon(_bed(0, 106), radial("#35c4cc", (.45, "#16819a"), "#06304a", centre=(.5, .25), reach=.62))
+def _table(light, middle, dark):
+    cloth = polygon(_bed(0, 106), radial(light, (.45, middle), dark, centre=(.5, .25), reach=.62))
     pockets = (ellipse(30, 10, "#04060c", BRASS, 4, x=side * 392, y=100) for side in (-1, 1))
     sights = (ellipse(4, 1.6, IVORY, x=x, y=87) for x in (-200, 0, 200))
     return group(polygon(_bed(.24, 78), "#000").blur(14).fade(.7),
                  polygon(_bed(.22, 80), linear("#b06a36", (.1, "#6e3518"), "#3a1a0c"), "#d99a5a", 1.5),
-                 polygon(_bed(.07, 94), linear("#2fb3c0", "#0d5f78")), cloth,
+                 polygon(_bed(.07, 94), linear(mix(light, middle, .3), mix(middle, dark, .4))), cloth,
                  grain(polygon(_bed(0, 106)), strength=.14),
                  line(_bed(0, 106)[-1:] + _bed(0, 106)[:3], alpha("#021c2c", .55), 5).blur(2), pockets, sights)
 
 
-def _balls():
+def _balls(draw=lambda r, number: ball(r, number, turn=number * 37 % 60 - 30)):
     lie = [(-.72, 128, 6), (.62, 126, 4), (-.42, 140, 13), (.8, 150, 10), (.5, 168, 5), (-.7, 176, 3), (.69, 206, 9),
            (-.46, 204, 0), (-.67, 232, 2)]
     for across, y, number in lie:
         x, y, scale = _on_cloth(across, y)
         r = 27 * scale ** 1.3
         yield ellipse(r * 1.05, r * .3, alpha("#01141f", .65), x=x + r * .2, y=y).blur(r * .12)
-        yield ball(r, number, turn=number * 37 % 60 - 30).at(x, y - r * .92)
+        yield draw(r, number).at(x, y - r * .92)
 
 
-def club():
+def club(cloth=("#35c4cc", "#16819a", "#06304a"), balls=_balls):
     vignette = rect(WIDTH, HEIGHT, radial((.55, alpha(INK, 0)), alpha("#04060f", .75), reach=.75))
-    return group(_wall().blur(1.2), _table(), _lamp().scale(.8).at(260, -150).mirrored(),
-                 _balls(), vignette)
+    return group(_wall().blur(1.2), _table(*cloth), _lamp().scale(.8).at(260, -150).mirrored(),
+                 balls(), vignette)
+
+
+def snooker_club():
+    colours = {0: IVORY, 2: "#f28fb4", 4: "#1c54d0", 9: "#15161c"}
+    return club(("#5fc85a", "#238a3a", "#08361c"), lambda: _balls(lambda r, n: sphere(r, colours.get(n, "#d3202a"))))
