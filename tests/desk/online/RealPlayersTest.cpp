@@ -98,7 +98,7 @@ class RealPlayers : public OnlineDeskTest {
 
   void ExpectTheEnd(std::int64_t stake) {
     PlayUntil([&] { return !desk_->V_IsVsMode(); });
-    for (std::optional<Game>& game : games_) EXPECT_TRUE(game->Until("LeftGames"));
+    for (std::optional<Game>& game : games_) EXPECT_TRUE(game->Until(ResultScreenPort::kTag));
     EXPECT_EQ(std::abs(CoinsOf(0) - CoinsOf(1)), 2 * stake);
     EXPECT_THAT(Reports(), testing::IsEmpty());
   }
@@ -265,6 +265,7 @@ TEST_F(Interruptions, RunningAwayCostsTheStakeAndEndsTheGameForTheOthers) {
   Must(Clara().Until("LobbyLayer"));
   EXPECT_EQ(CoinsOf(0), 9900);
   EXPECT_TRUE(dylan.Until("Clara left or ran out of time"));
+  EXPECT_TRUE(dylan.Until(ResultScreenPort::kTag));
   EXPECT_TRUE(Until("You can no longer watch Clara"));
 }
 
