@@ -5,15 +5,16 @@
 #include "net/ports/MatchScreens.h"
 #include "tests/desk/online/OnlineDeskTest.h"
 #include "tests/support/roads/Roads.h"
+#include "tests/support/roads/Table.h"
 
 namespace test {
 namespace {
 
 using engine::Vec2;
+using road::kPowerBar;
 using namespace std::chrono_literals;
 
 constexpr char kDesk[] = "NetGameDesk";
-constexpr char kPowerBar[] = "Unique_Frame.png";
 constexpr char kHand[] = "BallDeskLayer_Have_Put_Ball_Hand.png";
 // The first player has the solids. The 1, the 9 and the black each hang over a corner pocket.
 constexpr char kPoolEnding[] = "layout 0 10 8  1 26 12  9 -26 12  8 -26 -12";
@@ -21,13 +22,6 @@ constexpr char kSnookerEnding[] = "layout 0 300 150  20 430 200  21 430 -200";
 
 void Must(const Game::Result& result) {
   if (!result) throw std::runtime_error(result.message());
-}
-
-void Pull(Game& game, float power) {
-  constexpr float kRestHeight = 280, kTravel = 326;
-  const Game::Node bar = game.Find(kPowerBar).value();
-  const float x = bar.x + bar.width / 2, y = bar.y + kRestHeight;
-  Must(game.Drag(x, y, x, y - kTravel * power, 3));
 }
 
 class RealPlayers : public OnlineDeskTest {
@@ -84,7 +78,7 @@ class RealPlayers : public OnlineDeskTest {
     Must(game.Wait(40));
     Must(game.Tap(aim.x, aim.y));
     const int verdicts = GameConfig::getInstance()->getiHitCount();
-    Pull(game, power);
+    Must(road::PullPower(game, power));
     PlayUntil([&] { return GameConfig::getInstance()->getiHitCount() > verdicts; });
   }
 
@@ -226,7 +220,7 @@ TEST_F(Interruptions, ACutConnectionLeadsBackToTheTable) {
 TEST_F(Interruptions, SilenceAfterAnOwnShotLeadsBackToTheServersBalls) {
   servers_.Set(R"({"ignore": [8198]})");
   Must(Clara().Wait(40));
-  Pull(Clara(), 1);
+  Must(road::PullPower(Clara(), 1));
   Must(Clara().Wait(11 * 60));
   EXPECT_FALSE(Clara().Find("MODEAL_TAG_LOAD_GAMERECONNECT"));
   Must(Clara().Until("MODEAL_TAG_LOAD_GAMERECONNECT"));

@@ -1,15 +1,13 @@
 #include "tests/support/roads/Tutorial.h"
 
+#include "tests/support/roads/Table.h"
+
 namespace test::road {
 namespace {
 
 constexpr char kButton[] = "TeachButton";
 constexpr char kLobbyFinger[] = "NAME_TEACH_HANDER";
 constexpr int kLobbySettleFrames = 30;
-constexpr char kPowerBar[] = "Unique_Frame.png";
-// Of the power bar: where a finger gives no power, from the frame's foot, and the way to full power.
-constexpr float kRestHeight = 280;
-constexpr float kTravel = 326;
 
 Game::Result TapBall(Game& game) {
   const Game::Node cloth = game.Find("Cloth").value_or(Game::Node());
@@ -33,10 +31,7 @@ Game::Result BeginTutorial(Game& game) {
 Game::Result ShootInTutorial(Game& game, float power) {
   Game::Result result = TapBall(game);
   if (result) result = game.Until("TeachGame_Arrow.png");
-  if (!result) return result;
-  const Game::Node bar = game.Find(kPowerBar).value_or(Game::Node());
-  const float x = bar.x + bar.width / 2, y = bar.y + kRestHeight;
-  return game.Drag(x, y, x, y - kTravel * power);
+  return result ? PullPower(game, power) : result;
 }
 
 Game::Result PlayTutorial(Game& game) {
