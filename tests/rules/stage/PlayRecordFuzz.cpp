@@ -1,5 +1,6 @@
 // The input as a play record, and as changes to a sound record of the mode that its first byte picks. Random bytes
-// alone would never get past the compression and the first check number.
+// alone would never get past the compression and the first check number. The record's nodes are also
+// given to a running game, which a refused one must leave as it was.
 
 #include "framework/codec/QuickLz.h"
 #include "rules/stage/logic/HeroRecordedLogic.h"
@@ -48,11 +49,36 @@ const Sample& SampleOf(std::size_t type) {
   return sample;
 }
 
+auto StateOf(HeroRecordedLogic& logic) {
+  return std::tuple(HeroGetCheckNum(logic.Table()), logic.Record().Pack(), logic.GetCurrentScore(), logic.IsStopped(),
+                    logic.IsUserTurn(), logic.IsFreeBall(false));
+}
+
+// Tries a node at every offset, so the unchanged ones are met among many that are nonsense.
+void StepThrough(const test::StageFolder& folder, const char* mode, std::span<const std::uint8_t> bytes) {
+  const auto owner = HeroCreateLogic(mode);
+  auto& logic = dynamic_cast<HeroRecordedLogic&>(*owner);
+  if (!folder.Load(logic) || !logic.NewGame(1)) std::abort();
+  for (; !bytes.empty(); bytes = bytes.subspan(1)) {
+    wire::Reader reader(bytes);
+    const auto node = HeroReadNode(reader);
+    if (!node) continue;
+    const auto before = StateOf(logic);
+    const bool mayMoveCueBall = node->kind == HeroNodeKind::Cue && logic.IsFreeBall(false);
+    if (logic.Step(*node)) {
+      logic.RunTillStop();
+    } else if (!mayMoveCueBall && StateOf(logic) != before) {
+      std::abort();
+    }
+  }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   wire::Reader reader({data, size});
-  const Sample& sample = SampleOf(reader.Read<std::uint8_t>().value_or(0) % kHeroModeNames.size());
+  const std::size_t type = reader.Read<std::uint8_t>().value_or(0) % kHeroModeNames.size();
+  const Sample& sample = SampleOf(type);
   sample.folder.Check({data, data + size});
 
   wire::Bytes plain = sample.plain;
@@ -62,5 +88,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   wire::AppendBytes(plain, reader.Rest());
   sample.folder.Check(codec::CompressBlock(plain));
+  StepThrough(sample.folder, kHeroModeNames[type], plain);
   return 0;
 }
