@@ -67,7 +67,7 @@ void NetBalance::SetFonts() {
   for (const char* name :
        {"Banalce_Match_Name", "Balance_User_Coin", "Balance_User_Gem", "Balance_User_Grade", "Balance_Prop_Title",
         "Balance_Label_addExp", "Balance_Label_UserClear", "Balance_Label_EmyTip", "Balance_Label_EmyClear1",
-        "Balance_Label_EnyClear", "Balance_Emy_Grade", "Label_OverReson"})
+        "Balance_Label_EnyClear", "Balance_Emy_Grade", "Balance_Label_Winner", "Label_OverReson"})
     Part<Label>(name).SetFont(LocFont());
   Part<Label>("Balance_Coin_AddCount").SetFont(kNumberFont);
   Part<Label>("Balance_Prop_Title").SetText(Loc("KEY_BALANCE_GETITEMSTITLE"));

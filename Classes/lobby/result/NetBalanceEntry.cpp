@@ -44,8 +44,8 @@ void NetBalance::RunStep() {
 void NetBalance::AnnounceWinner() {
   using namespace act;
   const float x = bWinMatch() ? -152 : 230;
-  auto& mark = Part<ImageView>("Balance_Winer_Icon");
-  mark.SetPicture(JxTool::GetResOtherType("nb_winner.png"));
+  Node& mark = Part("Balance_Winer_Icon");
+  Part<Label>("Balance_Label_Winner").SetText(Loc("KEY_BALANCE_WINNER"));
   mark.Place({.at = {x, 400}, .visible = true});
   mark.RunAction(Sequence(Delay(0.2f), Ease(ease::BackOut, MoveTo(0.3f, {x, 210}))));
   Part("Balance_Label_addExp").SetVisible(true);

@@ -1,5 +1,7 @@
 #include "lobby/versus/VersusCard.h"
 
+#include <algorithm>
+
 #include "data/SystemData.h"
 #include "desk/ports/CueEffectPort.h"
 #include "framework/base/Port.h"
@@ -30,13 +32,21 @@ void VersusCard::AddPlayerParts() {
   levelBadge_ = Add<Sprite>({.at = {x - 95, 115}, .z = 2, .name = Named("LevelBg")}, JxTool::GetLvBgWithExp(0));
   level_ = Add<Label>({.at = {x - 97, 115}, .z = 3, .name = Named("LevelLabel")}, "0", kNumberFont, 24);
   head_ = Add<Sprite>({.at = HeadPoint(), .z = 4, .name = Named("HeadImg")});
-  name_ = Add<Label>({.at = {x, -72}, .z = 3, .name = Named("NameLabel")}, "", kSystemFont, 22);
+  name_ = Add<Label>({.at = {x, -72}, .z = 3, .name = Named("NameLabel")}, "",
+                     TextStyle{.font = kSystemFont,
+                               .size = 22,
+                               .align = Align::Center,
+                               .verticalAlign = VerticalAlign::Center,
+                               .box = {208, 30}});
 }
 
 void VersusCard::AddCueParts() {
-  const float x = 404 * side_;
+  constexpr float kFromMiddle = 404;
+  const float x = kFromMiddle * side_;
+  // Slimmer where the screen is too narrow for the whole frame.
+  const float width = std::min(174.f, DesignSize().width - 2 * kFromMiddle);
   Node& group = *(cue_.group = Add<Node>());
-  group.Add<NineSlice>({.at = {x, -10}, .z = 1, .name = Named("CueFrame")}, "Common_NewFrame.png", Size(174, 556));
+  group.Add<NineSlice>({.at = {x, -10}, .z = 1, .name = Named("CueFrame")}, "Common_NewFrame.png", Size(width, 556));
   // The tip points up.
   cue_.holder = group.Add<Node>(
       {.at = {x, -10}, .z = 2, .anchor = anchor::kCenter, .name = Named("CueNode"), .size = {30, 30}, .rotation = -90});

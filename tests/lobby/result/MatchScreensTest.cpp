@@ -1,8 +1,13 @@
 // The versus intro and the result screen around a real table, with a scripted rival.
 #include "app/Wiring.h"
+#include "desk/ports/OnlinePorts.h"
 #include "framework/config/Shortcuts.h"
+#include "framework/ports/RechargePort.h"
+#include "framework/tool/JxTool.h"
 #include "framework/ui/modal/ModalManager.h"
+#include "lobby/ports/UnlockedCuesPort.h"
 #include "lobby/result/NetBalance.h"
+#include "lobby/reward/RewardLayer.h"
 #include "lobby/versus/EnterGameFrame.h"
 #include "lobby/versus/VsLayer.h"
 #include "net/ports/MatchScreens.h"
@@ -15,19 +20,52 @@ using Outcome = GameEndUserInfo::Outcome;
 
 constexpr char kPoolRoom[] = "pool-hongkong";
 
+constexpr char kLongName[] = "WilliamWWMMW";
+constexpr int kStarredCue = 71;
+
+// Notes the windows that it is asked for.
+struct ScriptedShop final : RechargePort, UnlockedCuesPort {
+  std::vector<std::string> opened;
+
+  void ShowRechargeLayer(RechargeType type, bool tip) override {
+    opened.push_back(fmt::format("{}{}", type == RechargeType::Coins ? "coins" : "gems", tip ? " lacking" : ""));
+  }
+  void ShowUnLockCueLayer() override { opened.push_back("cues"); }
+};
+
+struct GameStartEar : engine::Node, Notification {
+  bool heard = false;
+
+  void Init() { AddObNotification("Notification_GameStart"); }
+  void OnNotification(const std::string&, const engine::Value&) override { heard = true; }
+};
+
 class MatchScreensTest : public OnlineDeskTest {
  protected:
   explicit MatchScreensTest(const DeskDevice& device = kWideDevice, const char* language = "en")
       : OnlineDeskTest(device, language), language_(language) {
     LaunchSteps unused;
     WireLayers(unused);
-    LogIn();
+    Port<RechargePort>::Wire(&shop_);
+    Port<UnlockedCuesPort>::Wire(&shop_);
+    LogIn(R"({"coins": 10000, "experience": 5000, "bag": {"71": {"count": 1, "durability": 500, "level": 3}}})");
   }
 
   void OpenIntro(const char* room) {
     Rooms().ConnectServerSocket(room, ServerSocketType::Normal, 0);
     Await([] { return Socket() && Socket()->IsSeated(); });
     ModalManager::getInstance()->AddModalLayer(VsLayer::create(true));
+  }
+
+  // The intro's clock stands still meanwhile, however long the servers take.
+  void StartGameBehindIntro() {
+    engine::Node& intro = *ModalManager::getInstance()->GetModalLayer(VersusPort::kTag);
+    intro.SetPaused(true);
+    const auto* start = Stage().Add<GameStartEar>();
+    rival_.Sit();
+    rival_.Command(TableCommand::Ready);
+    Await([&] { return start->heard; });
+    intro.SetPaused(false);
   }
 
   // Against a rival who is seated, so that the screen has a name and a head for them.
@@ -49,7 +87,8 @@ class MatchScreensTest : public OnlineDeskTest {
   void Shoot(const char* what) { Screenshot(fmt::format("{}-{}", what, language_)); }
 
   const char* language_;
-  PoolClient rival_{servers_, "Bobby", kPoolRoom};
+  ScriptedShop shop_;
+  PoolClient rival_{servers_, kLongName, kPoolRoom};
 };
 
 TEST_F(MatchScreensTest, ALonePlayerIsCountedDownToTheTable) {
@@ -74,6 +113,84 @@ TEST_F(MatchScreensTest, WithoutATableTheIntroGivesUpAndCloses) {
   Tap(Loc("KEY_SIGNUP_MODIFY"));
   RunSeconds(1);
   EXPECT_EQ(ModalManager::getInstance()->getModalCount(), 0);
+}
+
+TEST_F(MatchScreensTest, AnEarlyRivalIsKeptBackUntilTheThirdSecond) {
+  OpenIntro(kPoolRoom);
+  StartGameBehindIntro();
+  RunSeconds(2.8f);
+  EXPECT_FALSE(Find(kLongName));
+  RunSeconds(0.7f);
+  EXPECT_TRUE(Sees(kLongName));
+  EXPECT_EQ(Speaker().TimesPlayed("Sound.bundle/Opponent.mp3"), 1);
+  RunSeconds(2.3f);
+  EXPECT_FALSE(NetGameDesk::Running());
+  RunSeconds(1);
+  EXPECT_TRUE(NetGameDesk::Running());
+}
+
+TEST_F(MatchScreensTest, ALateRivalStillBeatsTheTimeOut) {
+  OpenIntro(kPoolRoom);
+  RunSeconds(6.3f);
+  StartGameBehindIntro();
+  RunSeconds(2);
+  EXPECT_TRUE(Sees(kLongName));
+  EXPECT_FALSE(Find(EnterGameFrame::kTag));
+  Await([] { return NetGameDesk::Running() && NetGameDesk::Running()->V_IsVsMode(); });
+}
+
+TEST_F(MatchScreensTest, AFailedChangeOfRivalLeadsBackToTheLobby) {
+  ModalManager::getInstance()->AddModalLayer(VsLayer::create(false));
+  RunSeconds(8);
+  Tap(Loc("KEY_SIGNUP_MODIFY"));
+  EXPECT_TRUE(Until("LobbyLayer"));
+}
+
+TEST_F(MatchScreensTest, ARivalWhoAsksForARematchAndThenLeavesTakesTheOfferAlong) {
+  GameBalanceInfo result = ResultOf(Outcome::Won, 100);
+  result.bEmyClear = true;
+  ShowResult(result);
+  RunSeconds(1);
+  EXPECT_TRUE(Sees("Balance_Image_EmyClearBg"));
+
+  PushNotification("Notification_OtherReady");
+  EXPECT_TRUE(Sees(Loc("KEY_BALANCE_OTHER_AGAIN")));
+  EXPECT_TRUE(Sees("Balance_Label_EmyClear1"));
+  EXPECT_FALSE(Find("Balance_Image_EmyClearBg"));
+  Shoot("result-rematch");
+
+  PushNotification("Notification_OtherLeave");
+  PushNotification("Notification_OtherReady");
+  RunSeconds(0.5f);
+  EXPECT_TRUE(Sees(Loc("KEY_BALANCE_OTHERLEFT")));
+  EXPECT_FALSE(Find("Balance_AgainBt_Bg"));
+  EXPECT_EQ(XOf("Balance_ShareBt_Bg"), -110);
+  EXPECT_EQ(XOf("Balance_ChagneBt_Bg"), 110);
+}
+
+TEST_F(MatchScreensTest, APlayerWhoCannotPayTheStakeIsSentToTheShop) {
+  ShowResult(ResultOf(Outcome::Lost, -100));
+  UserDoc().SetUserCoin(GameData().GetServerRoomInfo(kPoolRoom)->minCoins - 1);
+  RunSeconds(1);
+  Tap("Balance_AgainBt_Bg");
+  Tap("Balance_ChagneBt_Bg");
+  EXPECT_THAT(shop_.opened, testing::ElementsAre("coins lacking", "coins lacking"));
+
+  PushNotification("Notification_OtherLeave");
+  RunSeconds(1);
+  EXPECT_LT(engine::Require<engine::Node>(Stage(), "Balance_ChagneBt_Bg").GetWorldBox().MaxY(), 0);
+}
+
+TEST_F(MatchScreensTest, ARoomThatIsGoneLeadsBackToTheLobby) {
+  GameBalanceInfo result = ResultOf(Outcome::Lost, -100);
+  result.szServerName = "closed";
+  ShowResult(result);
+  RunSeconds(1);
+  Tap("Balance_AgainBt_Bg");
+  Settle();
+  ASSERT_TRUE(Sees(Loc("KEY_MSG_AGAIN_FAIL")));
+  Tap(Loc("KEY_MSGBOX_OK"));
+  EXPECT_TRUE(Until("LobbyLayer"));
 }
 
 TEST_F(MatchScreensTest, ADrawCountsNothingAndARunawayLeavesNoRematch) {
@@ -110,12 +227,17 @@ class MatchScreensEverywhere : public MatchScreensTest, public testing::WithPara
 };
 
 TEST_P(MatchScreensEverywhere, TheIntroRevealsTheRivalAndLeadsToTheGame) {
+  UserDoc().EquipProp(PropItemType::Cue, kStarredCue);
   OpenIntro(kPoolRoom);
   rival_.Sit();
   rival_.Command(TableCommand::Ready);
-  ASSERT_TRUE(Until("Bobby"));
+  ASSERT_TRUE(Until(kLongName));
   RunSeconds(1);
   Shoot("versus");
+  EXPECT_TRUE(Sees(JxTool::GetCueResFileName(kStarredCue)));
+  EXPECT_TRUE(Sees("CueDock_Left"));
+  EXPECT_FALSE(Find("CueDock_Right"));
+  EXPECT_GE(Find("CueFrame_Left")->GetWorldBox().MinX(), 0);
   EXPECT_EQ(XOf("CueFrame_Right"), 404);
   Await([] { return NetGameDesk::Running() && NetGameDesk::Running()->V_IsVsMode(); });
 }
@@ -143,6 +265,21 @@ TEST_P(MatchScreensEverywhere, ARivalsCenturyBreakStaysThreeSecondsBeforeTheTip)
   Shoot("result-tip");
   EXPECT_FALSE(Find("112"));
   EXPECT_TRUE(Sees("Balance_Image_EmyTipBg"));
+}
+
+TEST_P(MatchScreensEverywhere, ANewLevelShowsItsRewardBeforeItsCues) {
+  GameBalanceInfo result = ResultOf(Outcome::Draw, 0);
+  result.selfResult.experienceChange = 4000;
+  ShowResult(result);
+  RunSeconds(1);
+  EXPECT_THAT(std::exchange(shop_.opened, {}), testing::ElementsAre("cues"));
+
+  result.mapLevelReward = {{prop::kCoins, 500}, {prop::kGems, 5}};
+  ShowResult(result);
+  RunSeconds(2);
+  Shoot("result-level");
+  ASSERT_TRUE(Sees(RewardLayer::kLevelUpTag));
+  EXPECT_THAT(shop_.opened, testing::IsEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Match, MatchScreensEverywhere,
