@@ -4,6 +4,7 @@
 
 #include "data/UserDocData.h"
 #include "desk/controls/HitSetLayer.h"
+#include "desk/cue/RepairKeys.h"
 #include "desk/ports/CueShopPort.h"
 #include "desk/screen/ByLayout.h"
 #include "desk/view/DeskLayer.h"
@@ -22,7 +23,6 @@ constexpr Color kNumberColor{206, 206, 206};
 constexpr int kPickerZ = 9999;
 
 constexpr char kRepairPromptTag[] = "MODEAL_TAG_MSG_REPAIRTIP";
-constexpr char kPromptedCueKey[] = "TIP_TO_REPAIR_CUE";
 
 int EquippedCue() { return UserDoc().GetCurEquipProp(PropItemType::Cue); }
 
@@ -124,8 +124,8 @@ void HitSetPragmaLayer::PostTeachProgress() const {
 bool HitSetPragmaLayer::OfferRepair() {
   const int cue = EquippedCue();
   if (teach_.IsTeaching() || UserDoc().GetUserCueStatus(cue) != CueStatus::Worn) return false;
-  if (Settings::Get().GetInt(kPromptedCueKey) == cue) return false;
-  Settings::Get().Save(kPromptedCueKey, cue);
+  if (repair_keys::Holds(repair_keys::kPrompted, cue)) return false;
+  Settings::Get().Save(repair_keys::kPrompted, cue);
   MsgDlg::ShowMsgDlg(
       kRepairPromptTag, "KEY_CUE_REPAIR_TIP", "KEY_CUE_REPAIR_BTTIP", [this] { BtRepair(); }, "KEY_MSGBOX_CANCLE",
       [this] { BtCancle(); });

@@ -6,6 +6,19 @@
 
 using engine::Vec2;
 
+namespace {
+
+// The middle of a snooker table is the blue's spot and outside the D, so the ball goes to a free place in the D.
+void PutInD(PoolBaseEx& rules) {
+  constexpr Vec2 kPlaces[] = {{-295, -38}, {-295, 38}, {-325, -25}, {-325, 25}, {-305, 0}};  // in the table's units
+  for (const Vec2 place : kPlaces) {
+    rules.SafeSetCueBallPosWhenInHand(place, false);
+    if (rules.GetKqGameBase()->IsCuePosValid(false)) return;
+  }
+}
+
+}  // namespace
+
 PoolBaseEx& DeskInternalState::Rules() const { return desk_.Rules(); }
 
 CPoolBase& DeskInternalState::Table() const { return *Rules().GetKqGameBase(); }
@@ -66,7 +79,8 @@ void DeskInternalState::EnterState(DeskStateType state) {
 void DeskInternalState::EnterBallInHand() {
   const GameRealMode mode = desk_.V_GetGameRealMode();
   if (mode == GameRealMode::Teaching) return;
-  if (mode == GameRealMode::Online || state_ == DeskStateType::Aiming) {
+  const bool keepsPlace = mode == GameRealMode::Online || state_ == DeskStateType::Aiming;
+  if (keepsPlace && (!desk_.IsSnooker() || Table().IsCuePosValid(false))) {
     ReflushHandState(desk_.CueBallPoint());
   } else {
     RestoreHandPos();
@@ -112,7 +126,11 @@ Vec2 DeskInternalState::HandPosToBallPos(Vec2 finger) { return finger + Vec2(-40
 
 bool DeskInternalState::RestoreHandPos() {
   if (GetCurDeskState() != DeskStateType::BallInHand) return false;
-  Rules().SafeSetCueBallPosWhenInHand({}, false);
+  if (desk_.IsSnooker()) {
+    PutInD(Rules());
+  } else {
+    Rules().SafeSetCueBallPosWhenInHand({}, false);
+  }
   return ReflushHandState(desk_.CueBallPoint());
 }
 

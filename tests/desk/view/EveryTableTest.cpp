@@ -70,6 +70,20 @@ TEST_P(EveryTable, TheBreakIsPlacedBehindTheLine) {
   Release();
 }
 
+TEST_P(EveryTable, TheBallInHandStartsWhereItMayStay) {
+  const auto mayStay = [&] {
+    return desk_->Table().IsCuePosValid(false) && desk_->Screen().placing.validHand->IsVisible();
+  };
+  EXPECT_TRUE(mayStay());
+  if (IsPool()) return;
+  desk_->Rules().SetBallViewPos(1, BallAt(kCueBall));
+  PlaceCueBall(Center() + Vec2(100, 30));
+  EXPECT_TRUE(mayStay()) << "back from outside the D, with a red on its first place";
+  desk_->Rules().SetBallViewPos(kCueBall, Center());
+  desk_->Start(GameRealMode::Online);
+  EXPECT_TRUE(mayStay()) << "online";
+}
+
 TEST_P(EveryTable, TheBallsWaitForTheCueAndMeetAtTheGhost) {
   desk_->LayOut({{0, {-200, -40}}, {3, {100, 60}}, {5, {-300, 150}}, {11, {250, -120}}, {8, {0, 160}}});
   Tap(BallAt(3) + Vec2(0, 12));

@@ -16,7 +16,10 @@ namespace {
 
 class PoolDesk : public test::DeskTest {
  protected:
+  using DeskTest::DeskTest;
+
   float AimAngle() { return desk_->Rules().aimerRadians(); }
+  float HeadString() { return desk_->Rules().tableRect().At({0.25F, 0}).x; }
   MPLOGIC_JKQ::CJkqPoolStatus& Status() { return desk_->Rules().kqClient()->Status(); }
   // A full rack along the bottom and the left of the table, out of the way of LineUpPot.
   static std::map<int, Vec2> Bystanders(int first = 1) {
@@ -33,9 +36,17 @@ class PoolDesk : public test::DeskTest {
   }
 };
 
-class LargeDesk : public test::DeskTest {
+class EveryPoolDesk : public testing::WithParamInterface<test::DeskDevice>, public PoolDesk {
  protected:
-  LargeDesk() : DeskTest({"large", {2272, 1280}}) {}
+  EveryPoolDesk() : PoolDesk(GetParam()) {}
+
+  void Shot(std::string_view what) { Screenshot(fmt::format("{}-{}", what, GetParam().name)); }
+};
+
+// Two pixels to a point, so that a ball's number can be made out.
+class LargeDesk : public testing::WithParamInterface<test::DeskDevice>, public test::DeskTest {
+ protected:
+  LargeDesk() : DeskTest({GetParam().name, GetParam().frame * 2, GetParam().tablet}) {}
 
   // The middle of the ball's white spot, from the ball's centre.
   Vec2 SpotOf(int ball) {
@@ -52,7 +63,10 @@ class LargeDesk : public test::DeskTest {
   }
 };
 
-TEST_F(LargeDesk, ABallThatRollsRightCarriesItsNumberRight) {
+INSTANTIATE_TEST_SUITE_P(Desk, EveryPoolDesk, testing::ValuesIn(test::kDeskDevices), testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(Desk, LargeDesk, testing::ValuesIn(test::kDeskDevices), testing::PrintToStringParamName());
+
+TEST_P(LargeDesk, ABallThatRollsRightCarriesItsNumberRight) {
   Open();
   // The numbers lie on the ball's own z axis, which a rack turns at random. It must be able to come up.
   const auto axis = [&](std::size_t part) { return std::abs(desk_->Rules().GetBallViewWpos(7)[8 + part]); };
@@ -150,7 +164,7 @@ TEST_F(PoolDesk, ThePathFollowsTheCushionsOnlyWhenAsked) {
   Screenshot("path");
 }
 
-TEST_F(PoolDesk, TheFirstPotDecidesTheGroupsAndFillsAnIcon) {
+TEST_P(EveryPoolDesk, TheFirstPotDecidesTheGroupsAndFillsAnIcon) {
   Open(kPoolTable, GameRealMode::Online);
   LineUpPot(3, Bystanders());
   Shoot(0.3F);
@@ -158,19 +172,21 @@ TEST_F(PoolDesk, TheFirstPotDecidesTheGroupsAndFillsAnIcon) {
   EXPECT_TRUE(Sees("Desk_User_Solids.png"));
   EXPECT_THAT(Icons(desk_->Screen().solids), ElementsAre("BallDeskLayer_BallInHole_3.png"));
   EXPECT_THAT(Icons(desk_->Screen().stripes), IsEmpty());
+  const Color icon = PixelAt(desk_->Screen().solids.icons[0]->GetWorldBox().At({0.5F, 0.18F}));
+  EXPECT_GT(icon.r, icon.b + 50) << "the red of the 3 is on the screen";
   EXPECT_EQ(desk_->Screen().table.ballLayer->GetChildren().back()->ShownPicture(), "BallDeskLayer_Volumes_Ball.png");
 
   Tap(BallAt(15));
   EXPECT_EQ(desk_->Screen().aim.ghostBall->GetColor(), color::kRed);
-  Screenshot("groups");
+  Shot("groups");
   Shoot(0.3F);
   RunSeconds(0.5F);
   EXPECT_TRUE(Sees(Loc("KEY_GAME_FOUL_STR") + Loc("KEY_GAME_FOUL_STR2")));
   EXPECT_EQ(desk_->Stored(), DeskStateType::BallInHand);
-  Screenshot("foul");
+  Shot("foul");
 }
 
-TEST_F(PoolDesk, AFinishedGroupTurnsIntoTheBlackWhosePocketMustBeCalled) {
+TEST_P(EveryPoolDesk, AFinishedGroupTurnsIntoTheBlackWhosePocketMustBeCalled) {
   Open(kPoolTable, GameRealMode::Online);
   Status().config.specHoleMode = MPLOGIC_JKQ::JkqCallMode::OnBlack;
   Status().whoIsSingle = 0;
@@ -184,7 +200,7 @@ TEST_F(PoolDesk, AFinishedGroupTurnsIntoTheBlackWhosePocketMustBeCalled) {
   RunSeconds(3);
   EXPECT_THAT(Icons(desk_->Screen().solids), ElementsAre("BallDeskLayer_BallInHole_8.png"));
   ASSERT_TRUE(Sees(Loc("KEY_EIGHT_HOLE")));
-  Screenshot("call");
+  Shot("call");
 
   const float aim = AimAngle();
   Tap(BallAt(kEightBall));
@@ -196,7 +212,37 @@ TEST_F(PoolDesk, AFinishedGroupTurnsIntoTheBlackWhosePocketMustBeCalled) {
   EXPECT_FALSE(Find(Loc("KEY_EIGHT_HOLE")));
   Tap(BallAt(kEightBall));
   EXPECT_NE(AimAngle(), aim);
-  Screenshot("called");
+  Shot("called");
+}
+
+TEST_F(PoolDesk, TheBlackOnTheBreakCallsForANewRack) {
+  Open(kPoolTable, GameRealMode::Online);
+  LineUpPot(kEightBall, Bystanders());
+  Status().firstCue = true;
+  Shoot(0.3F);
+  RunSeconds(0.5F);
+  EXPECT_TRUE(Sees(Loc("KEY_GAME_CUE_RESTART")));
+  EXPECT_FALSE(desk_->GetBallInLine(kEightBall));
+  EXPECT_EQ(desk_->Stored(), DeskStateType::BallInHand);
+  EXPECT_LT(BallAt(kCueBall).x, HeadString());
+}
+
+TEST_F(PoolDesk, AScratchOnTheBreakGivesBallInHandBehindTheLine) {
+  Open(kPoolTable, GameRealMode::Online);
+  std::map<int, Vec2> balls = Bystanders(2);
+  balls[kCueBall] = {0, 50};
+  desk_->LayOut(balls);
+  Status().firstCue = true;
+  Tap(desk_->Rules().GetHoleInfo(kTopSidePocket).center);
+  Shoot(0.3F);
+  RunSeconds(1);
+  ASSERT_EQ(desk_->Rules().GetLastResult(), ShotResult::BreakFoul);
+  EXPECT_TRUE(Sees(Loc("KEY_GAME_FOUL_STR") + Loc("KEY_GAME_FOUL_STR3")));
+  EXPECT_EQ(desk_->GetBallInLine(1) == nullptr, desk_->Table().IsBallOnPool(1)) << "the strip follows the table";
+  ASSERT_EQ(desk_->Stored(), DeskStateType::BallInHand);
+  PlaceCueBall(Center() + Vec2(200, 100));
+  EXPECT_EQ(desk_->Stored(), DeskStateType::Aiming);
+  EXPECT_LT(BallAt(kCueBall).x, HeadString());
 }
 
 TEST_F(PoolDesk, TheBallsOfTheBreakAreListedOnce) {
