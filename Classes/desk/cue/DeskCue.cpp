@@ -125,7 +125,7 @@ void DeskLayer::BtBackSwitch(Node* sender) {
   PlayButtonSound();
   const auto* toggle = dynamic_cast<UserSwitchMenu*>(sender);
   if (!toggle) return;
-  const std::string& row = (toggle->GetName().empty() ? toggle->GetParent() : toggle)->GetName();
+  const std::string& row = toggle->GetParent()->GetName();
   const bool on = toggle->IsOpen();
   GameConfig& config = *GameConfig::getInstance();
   if (row == "Bt_Talk") {

@@ -172,7 +172,7 @@ class DeskLayer : public engine::Layer, public ResAutoPool, public Notification 
   void StartShotParticles();
   void MoveShotParticles(bool cueBallHasTouched);
   void StopShotParticles();
-  // For the in-game menu. A switch is a UserSwitchMenu that, or whose parent, bears the row's name; the speed control's
+  // For the in-game menu. A switch is a UserSwitchMenu whose parent bears the row's name; the speed control's
   // tag is a CueSpeed.
   void BtBackSwitch(engine::Node* sender);
   void BtCueSpeedSet(engine::Node* sender);

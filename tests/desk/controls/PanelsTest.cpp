@@ -124,6 +124,20 @@ TEST_F(Panels, TheBarFillsInStepsForAnotherPlayersStroke) {
   EXPECT_EQ(Power(), 0.8F);
 }
 
+TEST_F(Panels, TheWheelReportsTheAimThatItsLessonAsksFor) {
+  constexpr std::int8_t kFineAimStage = 7;
+  LineUp();
+  Tap(BallAt(kCueBall) + Vec2::FromAngle(ToRadians(14)) * 200);
+  desk_->SetGameRealMode(GameRealMode::Teaching);
+  desk_->Teaching().teachStage = kFineAimStage;
+  desk_->AddObNotification("TEATCH_8");
+  const Vec2 wheel = Find("RightWheel")->GetWorldBox().Center();
+  Drag(wheel, wheel + Vec2(0, 40));
+  EXPECT_TRUE(desk_->heard.empty()) << "14.8 degrees";
+  Drag(wheel, wheel + Vec2(0, 25));
+  EXPECT_TRUE(desk_->heard.contains("TEATCH_8")) << "15.3 degrees";
+}
+
 TEST_F(Panels, ASpinLessonTakesOnlyTheTouchItAsksFor) {
   LineUp();
   desk_->AddObNotification("SeniorTeachLowCueMsg_4");

@@ -75,6 +75,22 @@ TEST_F(WornCue, IsPromptedForOnceAndLeadsToTheRechargeWithoutCoins) {
   EXPECT_FALSE(Find("Desk_Repair_Tip.png")) << "the player has been to the repair window";
 }
 
+TEST_F(WornCue, IsBroughtUpOnceBeforeTheSpinPicker) {
+  desk_->LayOut({{kCueBall, {-100, 0}}, {1, {0, 0}}});
+  const auto tap = [&](auto target) {
+    Tap(target);
+    Settle();
+  };
+  tap("SpinButton");
+  EXPECT_TRUE(Sees(Loc("KEY_CUE_REPAIR_TIP")));
+  tap(Loc("KEY_MSGBOX_CANCLE"));
+  ASSERT_TRUE(Find("HitSetLayer"));
+  tap(DesignCenter());
+  ASSERT_FALSE(Find("HitSetLayer"));
+  tap("SpinButton");
+  EXPECT_TRUE(Find("HitSetLayer"));
+}
+
 TEST_F(WornCue, IsPromptedForAgainWhenTheServerRefuses) {
   UserDoc().SetUserCoin(1000);
   UserDoc().SetCueConfig(kCue, CueConfigType::AutoRepair, 0);
