@@ -1,10 +1,6 @@
 """The icons of the gem and chip packs, smallest first. The lobby draws those of the coin packs."""
+from _chips import chip
 from baker.art import *
-
-
-def chip(colour):
-    return group(circle(20, colour, darker(colour, .4), 1.5), circle(14, None, "#ffffff", 3),
-                 circle(8, lighter(colour, .3)))
 
 
 def chips(count):

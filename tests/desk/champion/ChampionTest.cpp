@@ -89,8 +89,18 @@ void ChampionTest::PlayWell() {
     if (table.IsCueBallInHand()) PlaceCueBall(Desk().TableCenter() + Vec2(-300, 150));
     rules::RestoreShot(table, *action.GetVarParam());
     Rules().RefreshAimerRadians();
-    Strike(std::max(table.GetHitPercent(), 0.05F));
+    const float power = std::max(table.GetHitPercent(), 0.05F);
+    if (aimsByTouch_) AimByTouch();
+    Strike(power);
   }
+}
+
+// Turns the cue round, takes its spin off, and taps where it pointed.
+void ChampionTest::AimByTouch() {
+  const Vec2 ball = Rules().GetBallViewPos(kCueBall), aim = Rules().GetAimerPos(true);
+  Rules().GetKqGameBase()->InitCueHit();
+  Desk().I_SetAimerPos(ball * 2 - aim, true);
+  Tap(aim);
 }
 
 void ChampionTest::ShootAt(Vec2 point, float power) {

@@ -38,6 +38,7 @@ class ChampionTest : public TableTest, ChampionResultPort, ChampionHelpPort {
 
   std::vector<Json::Value> results_;
   bool replayAllowed_ = true;
+  bool aimsByTouch_ = false;
 
  private:
   void endChampionGame(const std::string& result) override { results_.push_back(json::Parse(result)); }
@@ -48,6 +49,7 @@ class ChampionTest : public TableTest, ChampionResultPort, ChampionHelpPort {
   void ShowPuzzleGuideLayer(int step, Closed closed) override;
   void ShowDecodeHelp() override;
   HERO_ZONE::PoolTurn Turn();
+  void AimByTouch();
 
   FolderStageSource stages_{ResourcePath()};
   HERO_ZONE::CHeroRobot coach_;

@@ -1,3 +1,4 @@
+#include "engine/input/Input.h"
 #include "engine/particles/ParticleEmitter.h"
 #include "engine/widgets/ScrollView.h"
 #include "framework/lua/binding/Binder.h"
@@ -84,7 +85,12 @@ void BindKinds(Binder& nodes) {
   nodes.Method("setNineSlice", [](ImageView* image, bool sliced) { image->SetNineSlice(sliced); });
   nodes.Method("setEnabled", [](Widget* widget, bool enabled) { widget->SetEnabled(enabled); });
   nodes.Method("onClick", [](Widget* widget, const Callback& callback) { widget->SetOnClick(callback); });
-  nodes.Method("onBackKey", [](Node* node, const Callback& callback) { node->SetBackKeyHandler(callback); });
+  nodes.Method("onBackKey", [](Node* node, const Callback& callback) {
+    node->SetBackKeyHandler([callback] {
+      Input::Get().ConsumeKey();
+      callback();
+    });
+  });
   nodes.Method("content", [](ScrollView* view) { return NodeRef(&view->Content()); });
   nodes.Method("setInnerSize", [](ScrollView* view, float width, float height) {
     view->SetInnerSize({width, height});

@@ -1,0 +1,127 @@
+// Champion mode with its real scripts around the desk.
+#include "app/Wiring.h"
+#include "data/UserDocData.h"
+#include "desk/menu/DeskMenu.h"
+#include "engine/render/TextureCache.h"
+#include "framework/config/Shortcuts.h"
+#include "framework/lua/LuaManager.h"
+#include "framework/ui/modal/ModalManager.h"
+#include "tests/desk/champion/ChampionTest.h"
+#include "tests/support/roads/Roads.h"
+
+namespace test {
+namespace {
+
+using engine::Vec2;
+
+class RoadTest : public ChampionTest {
+ protected:
+  RoadTest() {
+    LaunchSteps unused;
+    WireLayers(unused);
+    UserDoc();  // Opens the storage.
+    LuaManager::getInstance()->entryChampionLobby(true);
+  }
+
+  void Choose(std::initializer_list<const char*> targets) {
+    for (const char* target : targets) {
+      ASSERT_TRUE(Until(target));
+      Settle();
+      Tap(target);
+    }
+  }
+
+  // Through the help and the opening.
+  void Begin() {
+    ASSERT_TRUE(Until("CpGameDesk"));
+    Settle();
+    Tap(Vec2(4, 4));
+    ASSERT_TRUE(RunUntil([&] { return Desk().Flags().ballsShown; }));
+    for (RunSeconds(1); Find("TeachBubble"); Settle()) Tap(Vec2(4, 4));
+  }
+
+  // Until the scripts show a panel.
+  void PlayOn() {
+    const auto isOver = [&] { return Find("CpBalance") || Find("CpRound"); };
+    const auto mayShoot = [&] {
+      return Desk().Flags().touchEnabled && !Desk().IsCueBallDropping() &&
+             Desk().State().GetStoredState() != DeskStateType::Running;
+    };
+    for (int shot = 0; shot < 200 && !isOver(); ++shot) {
+      for (int wait = 0; wait < 2000 && !mayShoot() && !isOver(); ++wait) RunFrames(20);
+      if (!isOver()) PlayWell();
+    }
+    RunSeconds(2);
+  }
+};
+
+TEST_F(RoadTest, AWinOpensTheNextStageForGood) {
+  Choose({"Card_32"});
+  EXPECT_TRUE(Sees(Loc("KEY_ROAD_BEAT_FIRST", Loc("KEY_CHAMPION_NAME_31"))));
+  Choose({"Card_31", "Stage_31_2"});
+  EXPECT_TRUE(Sees(Loc("KEY_ROAD_WIN_FIRST")));
+  Choose({"Stage_31_1"});
+  aimsByTouch_ = true;
+  Begin();
+  PlayOn();
+  Screenshot("road-won");
+  ASSERT_TRUE(Sees(Loc("KEY_ROAD_WON")));
+  EXPECT_TRUE(Sees("Road_Star_On.png"));
+  const std::string chips = TextOf("ChipsWon").substr(1);
+
+  Choose({"Next"});
+  RunSeconds(1);
+  Begin();
+  EXPECT_EQ(Desk().Stage().mode, MapMode::NewPuzzle);
+  EXPECT_FALSE(Rules().GetKqGameBase()->IsBallOnPool(15));
+
+  GameSetup restart = road::WithoutNetwork();
+  restart.userFolder = UserFolder().Path();
+  Game game(restart);
+  ASSERT_TRUE(road::PlayOffline(game));
+  for (const char* target : {"ModeCard_champion", "Card_31"}) ASSERT_TRUE(game.Tap(target));
+  ASSERT_TRUE(game.Until("Stage_31_2"));
+  EXPECT_EQ(game.Find("ChipCount")->text, chips);
+  ASSERT_TRUE(game.Tap("Stage_31_2"));
+  EXPECT_TRUE(game.Until("CpGameDesk"));
+}
+
+TEST_F(RoadTest, ABossGoesOnAfterARoundAndTheMenuRestartsAndLeaves) {
+  LuaManager::getInstance()->Console_UnlockAllMap();
+  Choose({"Card_31", "Stage_31_6"});
+  Begin();
+  PlayOn();
+  Screenshot("road-round");
+  Choose({"Continue"});
+  PlayOn();
+  EXPECT_TRUE(Find("CpBalance") || Find("1 : 1"));
+  Choose({Find("Again") ? "Again" : "Continue"});
+  RunSeconds(4);
+
+  ChooseFromMenu("Bt_Rebegin");
+  RunSeconds(4);
+  EXPECT_TRUE(Rules().IsFirstCue());
+  ChooseFromMenu(menu_button::kExit);
+  EXPECT_TRUE(Until("CpLvLayer"));
+}
+
+TEST_F(RoadTest, ChipsRaiseABonusAndLeavingFreesThePictures) {
+  const auto isLoaded = [](const char* file) { return engine::TextureCache::Get().Find(file) != nullptr; };
+  LuaManager::getInstance()->Console_AddChip(100);
+  Choose({"OpenShop", "Raise_baseScore", "Raise_baseScore"});
+  EXPECT_EQ(TextOf("ShopChips"), "60");
+  EXPECT_TRUE(Sees(Loc("KEY_ROAD_TOO_FEW_CHIPS")));
+  PressKey(engine::Key::Back);
+  Settle();
+  EXPECT_FALSE(Find("CpShop"));
+  ASSERT_TRUE(Sees("CpWorldLayer"));
+
+  ASSERT_TRUE(isLoaded("lua.bundle/Road/Road.png") && isLoaded("lua.bundle/Road/Road_Bg.jpg"));
+  Choose({"Back"});
+  Settle();
+  EXPECT_FALSE(Find("CpWorldLayer"));
+  EXPECT_FALSE(isLoaded("lua.bundle/Road/Road.png") || isLoaded("lua.bundle/Road/Road_Bg.jpg"));
+}
+
+}  // namespace
+}  // namespace test
