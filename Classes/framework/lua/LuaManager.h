@@ -14,7 +14,7 @@ class Node;
 }
 
 // The bridge to the champion mode's scripts: what they may ask of the game, and the game's calls of their globals.
-// Scripts know it as the class "LuaManager"; see docs/scripts.md. Main thread only.
+// Scripts know it as the class "LuaManager"; see docs/champion.md. Main thread only.
 class LuaManager final : public Singleton<LuaManager>, public HttpRequestProtocol {
  public:
   using Text = const std::string&;

@@ -40,7 +40,7 @@ local function continues(newer, older)
   for name, stars in pairs(older.stars) do
     if (newer.stars[name] or -1) < stars then return false end
   end
-  return newer.revision >= older.revision
+  return newer.revision >= older.revision and Progress.chipsEverHad(newer) >= Progress.chipsEverHad(older)
 end
 
 local function takeWebCopy(web)

@@ -116,6 +116,13 @@ function Progress.bonusPrice(bonus)
   return level < Progress.MOST_BONUS_LEVEL and (level + 1) * CHIPS.bonusLevel or nil
 end
 
+-- Of any document: its chips and those that its bonuses have cost. Playing on never lowers this.
+function Progress.chipsEverHad(other)
+  local total = other.chips
+  for _, level in pairs(other.bonuses) do total = total + CHIPS.bonusLevel * level * (level + 1) / 2 end
+  return total
+end
+
 -- Returns whether the player could pay.
 function Progress.raiseBonus(bonus)
   local price = Progress.bonusPrice(bonus)
