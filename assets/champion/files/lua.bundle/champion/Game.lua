@@ -12,18 +12,13 @@ local Game = {}
 -- The "over" of a result.
 local LEFT, STAGE_OVER, ROUND_OVER = 0, 1, 2
 
-local playing -- The stage on the table.
-
 local function describe(stage)
   local description = { cardId = stage.card.id, mapName = stage.mapName, cardName = Ui.text(stage.card.nameKey) }
   for _, bonus in ipairs(Progress.BONUSES) do description[bonus.name] = Progress.bonusPoints(bonus) end
   return Json.encode(description)
 end
 
-local function play(stage)
-  playing = stage
-  LuaManager:getInstance():playChampionGame(describe(stage))
-end
+local function play(stage) LuaManager:getInstance():playChampionGame(describe(stage)) end
 
 local showStages
 
@@ -42,10 +37,8 @@ function Game.enter()
   showWorld()
 end
 
-function Game.replay()
-  if playing then play(playing) end
-  return playing ~= nil
-end
+-- A stage may always be played again. The desk restarts itself on this answer.
+function Game.replay() return true end
 
 local function finish(stage, result)
   local hadPortrait = Progress.hasPortrait(stage.card)
