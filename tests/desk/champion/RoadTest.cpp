@@ -105,6 +105,25 @@ TEST_F(RoadTest, ABossGoesOnAfterARoundAndTheMenuRestartsAndLeaves) {
   EXPECT_TRUE(Until("CpLvLayer"));
 }
 
+TEST_F(RoadTest, ALossEarnsAndOpensNothing) {
+  LuaManager& scripts = *LuaManager::getInstance();
+  scripts.CompareArchive(R"({"revision": 1, "stars": {"31_1": 0, "31_2": 0, "31_3": 0, "31_4": 0}})");
+  Choose({"Card_31", "Stage_31_5"});
+  Begin();
+  PlayWell();  // The break starts the clock.
+  ASSERT_TRUE(RunUntil([&] { return Find("CpBalance") != nullptr; }, 60 * 60 * 10)) << "the clock never ran out";
+  Settle();
+  Screenshot("road-lost");
+  EXPECT_TRUE(Sees(Loc("KEY_ROAD_LOST")));
+  EXPECT_FALSE(Find("Next"));
+  Choose({"Leave", "Stage_31_6"});
+  EXPECT_TRUE(Sees(Loc("KEY_ROAD_WIN_FIRST")));
+  EXPECT_EQ(TextOf("ChipCount"), "0");
+
+  scripts.endChampionGame("null");
+  EXPECT_TRUE(Until("CpWorldLayer"));
+}
+
 TEST_F(RoadTest, ChipsRaiseABonusAndLeavingFreesThePictures) {
   const auto isLoaded = [](const char* file) { return engine::TextureCache::Get().Find(file) != nullptr; };
   LuaManager::getInstance()->Console_AddChip(100);
