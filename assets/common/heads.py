@@ -1,16 +1,19 @@
-"""Default heads, the portraits of the club's champions, and the frames that the game draws behind a head."""
+"""Default heads, the portraits of the club's regulars, and the frames that the game draws behind a head."""
 from baker.art import *
 
 HEAD = 116
-CHAMPIONS = 60
+REGULARS = 20
+# Even numbers are women, and odd ones men.
+STYLES = [("long", "bob", "bun", "ponytail"), ("short", "spiky", "crop", "curly", "bald")]
 
 picture(IMG + "Head (Boy).png", HEAD, HEAD, portrait(HEAD, "teal", style="quiff", colour="navy", outfit="waistcoat"))
 picture(IMG + "Head (Girl).png", HEAD, HEAD,
         portrait(HEAD, "violet", style="long", hair=HAIR_COLOURS[2], colour="red", extras=["earrings"]))
 
 cards = Sheet("lua.bundle/CpCardImg/cp_card_icon.plist")
-for number in range(CHAMPIONS + 1):
-    cards.add(f"cp_icon_{number:03}.png", HEAD, HEAD, stranger(HEAD, number))
+for number in range(1, REGULARS + 1):
+    styles = STYLES[number % 2]
+    cards.add(f"cp_icon_{number:03}.png", HEAD, HEAD, stranger(HEAD, number, style=styles[number // 2 % len(styles)]))
 
 sheet = Sheet("NormalTex.bundle/CommonRes/CommonRes_2.plist")
 for level, colour in enumerate(["silver", "blue", "purple", "gold"]):

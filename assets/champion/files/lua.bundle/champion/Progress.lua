@@ -19,6 +19,8 @@ local Progress = {
 local KEY = "progress"
 local CHIPS = { firstWin = 20, laterWin = 5, newStar = 10, bonusLevel = 40 }
 local MOST_CHIPS = 999999999
+-- The portraits of the club's regulars, whom players meet online. They cannot be won.
+local REGULARS = { firstId = 101, count = 20 }
 
 local function wholeNumber(value, most)
   return type(value) == "number" and value >= 0 and math.floor(math.min(value, most)) or nil
@@ -66,6 +68,7 @@ local function publishPortraits()
     all[#all + 1] = ("%d_%d_%d"):format(card.id, card.frame, card.icon)
     if Progress.hasPortrait(card) then owned[#owned + 1] = card.id end
   end
+  for icon = 1, REGULARS.count do all[#all + 1] = ("%d_0_%d"):format(REGULARS.firstId + icon - 1, icon) end
   LuaManager:getInstance():SetAllCardId(table.concat(all, ","))
   LuaManager:getInstance():SetUserCardId(table.concat(owned, ","))
 end
