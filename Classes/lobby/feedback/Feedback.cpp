@@ -41,9 +41,9 @@ void Feedback::AddButtons(Node& form) {
   auto* menu = form.Add<Menu>({.z = 2});
   menu->Add<MenuItem>({.at = {form.GetWidth() - 30, form.GetHeight() - 30}, .name = "Close", .tag = kClose},
                       "bt_close_nor.png", "bt_close_pre.png", onPress);
-  send_ = menu->Add<MenuItem>({.at = {460, 40}, .name = "Send", .tag = kSend}, "bt_feedback_nor.png",
-                              "bt_feedback_pre.png", "bt_feedback_grey.png", onPress);
-  send_->SetEnabled(false);
+  m_pSubmit = menu->Add<MenuItem>({.at = {460, 40}, .name = "Send", .tag = kSend}, "bt_feedback_nor.png",
+                                  "bt_feedback_pre.png", "bt_feedback_grey.png", onPress);
+  m_pSubmit->SetEnabled(false);
   for (int choice = 0; choice < std::ssize(kChoicePlaces); ++choice) {
     menu->Add<MenuItem>(
         {.at = kChoicePlaces[choice], .name = "Choice" + std::to_string(choice + 1), .tag = kFirstChoice + choice},
@@ -52,12 +52,12 @@ void Feedback::AddButtons(Node& form) {
 }
 
 void Feedback::AddTextField(Node& form) {
-  advice_ = form.Add<EditBox>({.at = {152, 119}, .z = 6, .anchor = anchor::kLeft, .name = "AdviceField"}, Size(625, 69),
-                              "feedback_input_bg.png");
-  advice_->SetFont(LocFont(), 20);
-  advice_->SetTextColor(color::kBlack);
-  advice_->SetMaxLength(kMostLetters);
-  advice_->SetOnReturn([this] { editBoxReturn(); });
+  m_pAdvise = form.Add<EditBox>({.at = {152, 119}, .z = 6, .anchor = anchor::kLeft, .name = "AdviceField"},
+                                Size(625, 69), "feedback_input_bg.png");
+  m_pAdvise->SetFont(LocFont(), 20);
+  m_pAdvise->SetTextColor(color::kBlack);
+  m_pAdvise->SetMaxLength(kMostLetters);
+  m_pAdvise->SetOnReturn([this] { editBoxReturn(); });
 }
 
 void Feedback::BtCallBack(MenuItem& button) {
@@ -68,19 +68,19 @@ void Feedback::BtCallBack(MenuItem& button) {
 }
 
 void Feedback::Toggle(MenuItem& box) {
-  bool& ticked = ticked_.at(static_cast<std::size_t>(box.GetTag() - kFirstChoice));
+  bool& ticked = m_bChoice.at(static_cast<std::size_t>(box.GetTag() - kFirstChoice));
   ticked = !ticked;
   box.SetImage(MenuItem::State::Normal, ticked ? Ref<Node>(Create<Sprite>("include_bt.png")) : createNode());
-  send_->SetEnabled(HasAnswer());
+  m_pSubmit->SetEnabled(HasAnswer());
 }
 
-void Feedback::editBoxReturn() { send_->SetEnabled(HasAnswer()); }
+void Feedback::editBoxReturn() { m_pSubmit->SetEnabled(HasAnswer()); }
 
-bool Feedback::HasAnswer() const { return std::ranges::count(ticked_, true) > 0 || !advice_->GetText().empty(); }
+bool Feedback::HasAnswer() const { return std::ranges::count(m_bChoice, true) > 0 || !m_pAdvise->GetText().empty(); }
 
 void Feedback::Send() {
   if (!HasAnswer() || IsHiding()) return;
-  GameData().upUserAnsition(ticked_[0], ticked_[1], ticked_[2], advice_->GetText());
+  GameData().upUserAnsition(m_bChoice[0], m_bChoice[1], m_bChoice[2], m_pAdvise->GetText());
   CloseWindow();
   TipDlg::showTipDlg("MODE_TAG_FEEDBACKRESULT", "KEY_FEEDBACK_RESULT", Tips_Type::Info);
 }

@@ -26,7 +26,7 @@ class Feedback : public ModalLayerEx {
   bool HasAnswer() const;
   void Send();
 
-  std::array<bool, 3> ticked_{};
-  engine::MenuItem* send_ = nullptr;
-  engine::EditBox* advice_ = nullptr;
+  std::array<bool, 3> m_bChoice{};
+  engine::MenuItem* m_pSubmit = nullptr;
+  engine::EditBox* m_pAdvise = nullptr;
 };

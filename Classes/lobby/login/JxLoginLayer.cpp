@@ -117,13 +117,13 @@ void JxLoginLayer::Decide() {
   if (TryAutoLogin()) return;
   view_->ShowChoices();
   if (!Utility::HasNetwork()) return;
-  if (request_.type == AccountType::Password) OpenAccountForm();
-  if (request_.type == AccountType::Social) StartSocialLogin(false);
+  if (request_.m_nAccountType == AccountType::Password) OpenAccountForm();
+  if (request_.m_nAccountType == AccountType::Social) StartSocialLogin(false);
 }
 
 bool JxLoginLayer::TryAutoLogin() {
   const AccountInfo last = UserDoc().getaccountFileInfo().last;
-  if (!request_.automatic || !Utility::HasNetwork() || last.userId == 0) return false;
+  if (!request_.m_bAutoLogin || !Utility::HasNetwork() || last.userId == 0) return false;
   if (last.type != AccountType::Social) {
     LogIn(last);
   } else if (Utility::loginSocialTokenIsValied(SocialType::Facebook)) {

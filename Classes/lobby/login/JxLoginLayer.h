@@ -30,8 +30,8 @@ class JxLoginLayer : public engine::Layer, public Notification {
 
  private:
   struct Request {
-    bool automatic = false;
-    AccountType type = AccountType::None;
+    bool m_bAutoLogin = false;
+    AccountType m_nAccountType = AccountType::None;
   };
 
   // ---- Choosing
@@ -61,5 +61,5 @@ class JxLoginLayer : public engine::Layer, public Notification {
 
   Request request_;
   LoginView* view_ = nullptr;
-  bool changingScene_ = false;
+  bool m_bChangeScene = false;
 };

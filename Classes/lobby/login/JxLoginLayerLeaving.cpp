@@ -61,12 +61,12 @@ void JxLoginLayer::AbandonGame() {
 
 void JxLoginLayer::GoToLobby(bool online) {
   auto* lobby = Port<LobbyScenePort>::Get();
-  if (!lobby || std::exchange(changingScene_, true)) return;
+  if (!lobby || std::exchange(m_bChangeScene, true)) return;
   UserDoc().setbOnLineStatus(online);
   LobbyLayer::ResetLastStrip();
   Director::Get().ReplaceScene(lobby->scene(online, false), Transition::ZoomFlip());
 }
 
 void JxLoginLayer::GoToTable() {
-  if (!std::exchange(changingScene_, true)) Director::Get().ReplaceScene(NetGameDesk::scene(), Transition::ZoomFlip());
+  if (!std::exchange(m_bChangeScene, true)) Director::Get().ReplaceScene(NetGameDesk::scene(), Transition::ZoomFlip());
 }

@@ -78,67 +78,67 @@ void LoginView::AddPictures() {
   Add<Sprite>({.at = DesignCenter()}, addImgFile("OtherImage.bundle/OtherImg/Login_Bg.png"));
   Add<Sprite>({.at = {24, GetHeight() - 10}, .anchor = anchor::kTopLeft, .scale = 0.7f},
               addImgFile(login::kLogoPicture));
-  hostess_ = Add<Sprite>({.at = DesignCenter() + login::kHostessOffset, .z = 1}, addImgFile(login::kHostessPicture));
+  m_pGirl = Add<Sprite>({.at = DesignCenter() + login::kHostessOffset, .z = 1}, addImgFile(login::kHostessPicture));
 }
 
 void LoginView::AddButtons() {
   const auto button = [this](const login::EntryButton& look, LoginEntry entry) {
     return login::MakeEntryButton(look, *this, [this, entry] { onChoice_(entry); });
   };
-  bottomBar_ = Add<ColorLayer>({.at = kBarTrack.out, .z = 5, .visible = false}, color::kBlack.WithAlpha(120),
-                               Size(GetWidth(), 110));
-  auto* menu = bottomBar_->Add<Menu>({.at = {GetWidth() / 2, 50}, .z = 10});
+  m_pBottomBar = Add<ColorLayer>({.at = kBarTrack.out, .z = 5, .visible = false}, color::kBlack.WithAlpha(120),
+                                 Size(GetWidth(), 110));
+  auto* menu = m_pBottomBar->Add<Menu>({.at = {GetWidth() / 2, 50}, .z = 10});
   menu->AddChild(button(kGuestButton, LoginEntry::Guest));
   menu->AddChild(button(kAccountButton, LoginEntry::Account));
   menu->AddChild(button(kSocialButton, LoginEntry::Social));
   menu->AlignHorizontally(-2);
 
-  offlineMenu_ = Add<Menu>({.at = kOfflineTrack.out, .z = 10, .visible = false});
-  offlineMenu_->AddChild(button(kOfflineButton, LoginEntry::Offline),
-                         {.at = {GetWidth(), GetHeight()}, .anchor = anchor::kTopRight});
+  m_pOfflineMenu = Add<Menu>({.at = kOfflineTrack.out, .z = 10, .visible = false});
+  m_pOfflineMenu->AddChild(button(kOfflineButton, LoginEntry::Offline),
+                           {.at = {GetWidth(), GetHeight()}, .anchor = anchor::kTopRight});
 }
 
 void LoginView::AddWaitingLayer() {
   addListFile("NormalTex.bundle/AnimationRes/BallRotate.plist");
   const Vec2 textCenter = DesignCenter() + Vec2(40, -220);
-  Layer* layer = waiting_.layer =
+  Layer* layer = waiting_.m_pWaitLayer =
       Add<Layer>({.at = kWaitingTrack.out, .z = 20, .name = "LoginWaiting", .visible = false});
-  waiting_.ball = layer->Add<Sprite>({.at = DesignCenter() + Vec2(40, -150), .z = 2}, "AR_Ball_0.png");
-  waiting_.text = layer->Add<Label>({.at = textCenter, .z = 1}, "", LocFont(), 22);
-  waiting_.pill = layer->Add<NineSlice>({.at = textCenter}, "Common_Gray_Round.png");
+  waiting_.m_pBallAnim = layer->Add<Sprite>({.at = DesignCenter() + Vec2(40, -150), .z = 2}, "AR_Ball_0.png");
+  waiting_.m_pWaitLabel = layer->Add<Label>({.at = textCenter, .z = 1}, "", LocFont(), 22);
+  waiting_.m_pWaitLabelBg = layer->Add<NineSlice>({.at = textCenter}, "Common_Gray_Round.png");
   layer->AddTouchListener({.began = [this](const Touch& touch) { return BlocksTouch(touch.location); }});
 }
 
 bool LoginView::BlocksTouch(Vec2 world) const {
-  return waiting_.on && !(offersOffline_ && offlineMenu_->GetItems().front()->IsHit(world));
+  return waiting_.on && !(offersOffline_ && m_pOfflineMenu->GetItems().front()->IsHit(world));
 }
 
 void LoginView::ShowChoices() {
-  Slide(*bottomBar_, kQuick, kBarTrack.in);
-  Slide(*offlineMenu_, kQuick, kOfflineTrack.in);
-  Slide(*hostess_, kQuick, DesignCenter() + login::kHostessOffset);
+  Slide(*m_pBottomBar, kQuick, kBarTrack.in);
+  Slide(*m_pOfflineMenu, kQuick, kOfflineTrack.in);
+  Slide(*m_pGirl, kQuick, DesignCenter() + login::kHostessOffset);
   HideWaiting();
 }
 
 void LoginView::ShowWaiting(std::string_view textKey) {
   offersOffline_ = false;
-  SlideOut(*bottomBar_, kSlow, kBarTrack);
-  SlideOut(*offlineMenu_, kSlow, kOfflineTrack);
-  Slide(*hostess_, kSlow, DesignCenter() + kHostessAside);
-  waiting_.text->SetText(Loc(textKey));
-  waiting_.pill->SetContentSize({waiting_.text->GetWidth() + 100, 54});
+  SlideOut(*m_pBottomBar, kSlow, kBarTrack);
+  SlideOut(*m_pOfflineMenu, kSlow, kOfflineTrack);
+  Slide(*m_pGirl, kSlow, DesignCenter() + kHostessAside);
+  waiting_.m_pWaitLabel->SetText(Loc(textKey));
+  waiting_.m_pWaitLabelBg->SetContentSize({waiting_.m_pWaitLabel->GetWidth() + 100, 54});
   if (std::exchange(waiting_.on, true)) return;
-  waiting_.ball->RunAction(act::Forever(act::Animate(FrameRun("AR_Ball_%d.png", 0, 5, 0.1f))));
-  Slide(*waiting_.layer, kSlow, kWaitingTrack.in);
+  waiting_.m_pBallAnim->RunAction(act::Forever(act::Animate(FrameRun("AR_Ball_%d.png", 0, 5, 0.1f))));
+  Slide(*waiting_.m_pWaitLayer, kSlow, kWaitingTrack.in);
 }
 
 void LoginView::HideWaiting() {
   waiting_.on = false;
-  waiting_.ball->StopAllActions();
-  SlideOut(*waiting_.layer, kQuick, kWaitingTrack);
+  waiting_.m_pBallAnim->StopAllActions();
+  SlideOut(*waiting_.m_pWaitLayer, kQuick, kWaitingTrack);
 }
 
 void LoginView::OfferOffline() {
   offersOffline_ = true;
-  Slide(*offlineMenu_, kSlow, kOfflineTrack.in);
+  Slide(*m_pOfflineMenu, kSlow, kOfflineTrack.in);
 }

@@ -27,10 +27,10 @@ class LoginView : public engine::Layer, public ResAutoPool {
 
  private:
   struct Waiting {
-    engine::Layer* layer = nullptr;
-    engine::Node* ball = nullptr;
-    engine::Label* text = nullptr;
-    engine::Node* pill = nullptr;
+    engine::Layer* m_pWaitLayer = nullptr;
+    engine::Node* m_pBallAnim = nullptr;
+    engine::Label* m_pWaitLabel = nullptr;
+    engine::Node* m_pWaitLabelBg = nullptr;
     bool on = false;
   };
 
@@ -41,9 +41,9 @@ class LoginView : public engine::Layer, public ResAutoPool {
   void HideWaiting();
 
   std::function<void(LoginEntry)> onChoice_;
-  engine::Node* hostess_ = nullptr;
-  engine::Node* bottomBar_ = nullptr;
-  engine::Menu* offlineMenu_ = nullptr;
+  engine::Node* m_pGirl = nullptr;
+  engine::Node* m_pBottomBar = nullptr;
+  engine::Menu* m_pOfflineMenu = nullptr;
   Waiting waiting_;
   bool offersOffline_ = false;
 };

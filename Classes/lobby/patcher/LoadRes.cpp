@@ -53,28 +53,31 @@ void LoadRes::AddPictures() {
   Add<Sprite>({.at = DesignCenter()}, addImgFile("OtherImage.bundle/OtherImg/LoginLayer_Bg.png"));
   Add<Sprite>({.at = {0, GetHeight()}, .z = 2, .anchor = anchor::kTopLeft}, addImgFile(login::kLogoPicture));
   Add<Sprite>({.at = DesignCenter() + login::kHostessOffset, .z = 1}, addImgFile(login::kHostessPicture));
-  view_.waitSign = Add<Sprite>({.at = DesignCenter(), .z = 10}, addImgFile("OtherImage.bundle/OtherImg/Load.png"));
+  view_.m_pWaitSprite = Add<Sprite>({.at = DesignCenter(), .z = 10}, addImgFile("OtherImage.bundle/OtherImg/Load.png"));
 }
 
 void LoadRes::AddProgressBar() {
   constexpr TextOutline kOutline{color::kBlack, 1};
   const Vec2 center(GetWidth() / 2, 80);
   Add<Sprite>({.at = center, .z = 1}, addImgFile("OtherImage.bundle/OtherImg/App_Load_Res_Bg.png"));
-  view_.bar = Add<ProgressNode>({.at = center, .z = 2}, addImgFile("OtherImage.bundle/OtherImg/App_Load_Res.png"));
-  view_.bar->SetBar();
-  view_.size =
+  view_.m_pProgress =
+      Add<ProgressNode>({.at = center, .z = 2}, addImgFile("OtherImage.bundle/OtherImg/App_Load_Res.png"));
+  view_.m_pProgress->SetBar();
+  view_.m_pSizeLabel =
       Add<Label>({.at = center, .z = 3}, "0k/0k", TextStyle{.font = kNumberFont, .size = 18, .outline = kOutline});
-  view_.state = Add<Label>({.at = center + Vec2(0, 40), .z = 2}, Loc("KEY_LOAD_CHECK"),
-                           TextStyle{.font = LocFont(), .size = 20, .outline = kOutline, .shadow = {color::kBlack}});
+  view_.m_pStateLabel =
+      Add<Label>({.at = center + Vec2(0, 40), .z = 2}, Loc("KEY_LOAD_CHECK"),
+                 TextStyle{.font = LocFont(), .size = 20, .outline = kOutline, .shadow = {color::kBlack}});
 }
 
-void LoadRes::ShowState(std::string_view key) { view_.state->SetText(Loc(key)); }
+void LoadRes::ShowState(std::string_view key) { view_.m_pStateLabel->SetText(Loc(key)); }
 
 void LoadRes::ShowProgress() {
-  const std::uint64_t done = totalBytes_ - patch::TotalSize(downloads_);
-  view_.bar->SetPercent(totalBytes_ == 0 ? 100 : static_cast<float>(done) * 100 / static_cast<float>(totalBytes_));
-  view_.size->SetVisible(totalBytes_ != 0);
-  view_.size->SetText(fmt::format("{}k/{}k", done / kKilobyte, totalBytes_ / kKilobyte));
+  const std::uint64_t done = m_nAllFileSize - patch::TotalSize(m_mapDownFile);
+  view_.m_pProgress->SetPercent(
+      m_nAllFileSize == 0 ? 100 : static_cast<float>(done) * 100 / static_cast<float>(m_nAllFileSize));
+  view_.m_pSizeLabel->SetVisible(m_nAllFileSize != 0);
+  view_.m_pSizeLabel->SetText(fmt::format("{}k/{}k", done / kKilobyte, m_nAllFileSize / kKilobyte));
 }
 
 void LoadRes::OnEnterFinished() {
@@ -105,7 +108,7 @@ void LoadRes::USHttpRequestWeb(const std::string& mark, const std::string& body)
 void LoadRes::OnPatchList(patch::Kind kind, const std::string& body) {
   for (PathInfo& version : patch::ReadPatchList(body, kind)) {
     version.present = patch::HasListFile(version);
-    const bool isNew = versions_.emplace(version.version, version).second;
+    const bool isNew = m_mapPathInfo.emplace(version.version, version).second;
     if (isNew && !version.present) Ask(ListFileMark(version), patch::ListFileUrl(version));
   }
   --listsAwaited_;
@@ -113,37 +116,38 @@ void LoadRes::OnPatchList(patch::Kind kind, const std::string& body) {
 }
 
 void LoadRes::OnListFile(const std::string& mark, const std::string& body) {
-  const auto asked = std::ranges::find(versions_, mark, [](const auto& entry) { return ListFileMark(entry.second); });
-  if (asked == versions_.end()) return;
+  const auto asked =
+      std::ranges::find(m_mapPathInfo, mark, [](const auto& entry) { return ListFileMark(entry.second); });
+  if (asked == m_mapPathInfo.end()) return;
   asked->second.present = patch::StoreListFile(asked->second, body);
-  if (!asked->second.present) versions_.erase(asked);
+  if (!asked->second.present) m_mapPathInfo.erase(asked);
   CompareWhenComplete();
 }
 
 void LoadRes::CompareWhenComplete() {
   const auto isPresent = [](const auto& entry) { return entry.second.present; };
-  if (listsAwaited_ > 0 || !std::ranges::all_of(versions_, isPresent)) return;
+  if (listsAwaited_ > 0 || !std::ranges::all_of(m_mapPathInfo, isPresent)) return;
   ShowState("KEY_LOAD_COM");
-  downloads_ = patch::FindStaleFiles(versions_);
-  totalBytes_ = patch::TotalSize(downloads_);
+  m_mapDownFile = patch::FindStaleFiles(m_mapPathInfo);
+  m_nAllFileSize = patch::TotalSize(m_mapDownFile);
   After("download", kCompareSeconds, [this] { DownloadNext(); });
   // When no sheet is about to be replaced, the pause is put to use. Finish takes this timer over.
-  if (downloads_.empty()) Every(kPreloadTimer, kStepSeconds, [] { USResList::getInstance()->CheckAndReloadRes(); });
+  if (m_mapDownFile.empty()) Every(kPreloadTimer, kStepSeconds, [] { USResList::getInstance()->CheckAndReloadRes(); });
 }
 
 void LoadRes::DownloadNext() {
   ShowProgress();
-  if (downloads_.empty()) {
+  if (m_mapDownFile.empty()) {
     ShowState("KEY_LOAD_FINISH");
     return Finish();
   }
-  RemoveChild(std::exchange(view_.waitSign, nullptr));
+  RemoveChild(std::exchange(view_.m_pWaitSprite, nullptr));
   ShowState("KEY_LOAD_DOWN");
-  Ask(kFileMark, patch::FileUrl(downloads_.begin()->second));
+  Ask(kFileMark, patch::FileUrl(m_mapDownFile.begin()->second));
 }
 
 void LoadRes::OnFile(const std::string& body) {
-  const FileInfo file = downloads_.extract(downloads_.begin()).mapped();
+  const FileInfo file = m_mapDownFile.extract(m_mapDownFile.begin()).mapped();
   if (patch::StoreFile(file, body)) ReloadIfDictionary(file.name);
   After("download", kSecondsBetweenFiles, [this] { DownloadNext(); });
 }

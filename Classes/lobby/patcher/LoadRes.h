@@ -27,10 +27,10 @@ class LoadRes : public engine::Layer, public ResAutoPool, public HttpRequestProt
 
  private:
   struct View {
-    engine::Node* waitSign = nullptr;
-    engine::Label* state = nullptr;
-    engine::Label* size = nullptr;
-    engine::ProgressNode* bar = nullptr;
+    engine::Node* m_pWaitSprite = nullptr;
+    engine::Label* m_pStateLabel = nullptr;
+    engine::Label* m_pSizeLabel = nullptr;
+    engine::ProgressNode* m_pProgress = nullptr;
   };
 
   void AddPictures();
@@ -50,7 +50,7 @@ class LoadRes : public engine::Layer, public ResAutoPool, public HttpRequestProt
 
   View view_;
   int listsAwaited_ = 0;
-  patch::Versions versions_;
-  patch::Queue downloads_;  // The first is the one under way.
-  std::uint64_t totalBytes_ = 0;
+  patch::Versions m_mapPathInfo;
+  patch::Queue m_mapDownFile;  // The first is the one under way.
+  std::uint64_t m_nAllFileSize = 0;
 };

@@ -3,9 +3,11 @@
 #include <lua.hpp>
 
 #include "engine/services/LuaHost.h"
+#include "framework/base/Deployment.h"
 #include "framework/base/Xxtea.h"
 #include "framework/lua/LuaManager.h"
 #include "tests/support/ui/UiTest.h"
+#include "tests/support/web/WebListener.h"
 
 using namespace engine;
 using testing::HasSubstr;
@@ -88,6 +90,26 @@ TEST_F(Bridge, DataFilesAreDecryptedWhenTheyCanBe) {
   WriteFile("plain.csv", "3,4");
   EXPECT_EQ(Eval("lua:getCsvFileString('secret.csv') .. lua:getCsvFileString('plain.csv')"), "1,23,4");
   EXPECT_EQ(Eval("lua:getCsvFileString('none.csv')"), "");
+}
+
+// The web client reads its settings when the bridge is made, so this must come first.
+struct EchoingWeb {
+  EchoingWeb() {
+    Deployment::Set("web.host", web.Host());
+    Deployment::Set("web.ca", web.CaFile());
+  }
+
+  test::WebListener web{[](const test::WebRequest& request) { return test::WebReply{"got " + request.body}; }};
+};
+
+class BridgeOnline : EchoingWeb, public Bridge {};
+
+TEST_F(BridgeOnline, APostIsNoLongerThanItsBodyAndItsReplyReachesTheScripts) {
+  Deployment::Set("device.network", "1");
+  Script("replies = {}; function httpRequestWebCallback(mark, body) replies[mark] = body end");
+  Script("lua:postHttpData('long', 'a', 'abc', 1000000); lua:postHttpData('short', 'a', 'abc', 2)");
+  ASSERT_TRUE(RunUntil([] { return Eval("replies.long and replies.short") != "nil"; }));
+  EXPECT_EQ(Eval("replies.long .. ', ' .. replies.short"), "got abc, got ab");
 }
 
 TEST_F(Bridge, MessageButtonsReachTheScripts) {
