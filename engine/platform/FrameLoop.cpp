@@ -1,5 +1,7 @@
 #include "engine/platform/FrameLoop.h"
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <atomic>
 
@@ -23,6 +25,9 @@ std::atomic<bool> quitRequested = false;
 FrameLoop::FrameLoop(Application* application, double speed, Clock& clock)
     : application_(application), clock_(clock), nextFrameAt_(clock.Now()) {
   if (speed > 0) framePeriod_ = std::chrono::duration_cast<Clock::Duration>(kRealFrame / speed);
+  // Left to itself the allocator learns to keep blocks as large as a picture, and every scene change leaves holes.
+  constexpr int kLargeBlock = 256 * 1024;
+  mallopt(M_MMAP_THRESHOLD, kLargeBlock);
 }
 
 void FrameLoop::Step() {
