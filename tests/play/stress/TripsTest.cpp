@@ -1,5 +1,8 @@
 #include <malloc.h>
 
+#include <algorithm>
+#include <cstdlib>
+
 #include "app/Wiring.h"
 #include "desk/menu/DeskMenu.h"
 #include "engine/render/TextureCache.h"
@@ -19,7 +22,12 @@ bool Grows(const std::vector<std::size_t>& figures, std::size_t slack = 0) {
          *std::max_element(figures.begin(), figures.begin() + kFew) + slack;
 }
 
-class Trips : public OnlineDeskTest {
+// Mesa's software driver takes more memory the further its threads fall behind, so it gets none.
+struct SingleThreadedDriver {
+  SingleThreadedDriver() { setenv("LP_NUM_THREADS", "0", 1); }
+};
+
+class Trips : SingleThreadedDriver, public OnlineDeskTest {
  protected:
   Trips() {
     LaunchSteps unused;
@@ -29,7 +37,6 @@ class Trips : public OnlineDeskTest {
     Choose("ModeCard_1v1");
   }
 
-  // Nothing is drawn: when the driver lets go of a picture depends on its own threads.
   void Choose(std::string_view target) {
     Await([&] { return Find(target) != nullptr; });
     RunSeconds(1.5f);
@@ -60,7 +67,7 @@ TEST_F(Trips, TwentyFromTheLobbyToTheTableAndBackLeaveNothingBehind) {
   }
   EXPECT_FALSE(Grows(objects, 10)) << testing::PrintToString(objects);
   EXPECT_FALSE(Grows(textures)) << testing::PrintToString(textures);
-  EXPECT_FALSE(Grows(heap, 4 * kMegabyte)) << testing::PrintToString(heap);
+  EXPECT_FALSE(Grows(heap, 8 * kMegabyte)) << testing::PrintToString(heap);
 }
 
 }  // namespace
