@@ -1,8 +1,11 @@
 // Champion mode with its real scripts around the desk.
 #include "app/Wiring.h"
 #include "data/UserDocData.h"
+#include "desk/champion/puzzle/MechViewInfo.h"
+#include "desk/champion/puzzle/PuzzleLessons.h"
 #include "desk/menu/DeskMenu.h"
 #include "engine/render/TextureCache.h"
+#include "framework/config/GameConfig.h"
 #include "framework/config/Shortcuts.h"
 #include "framework/lua/LuaManager.h"
 #include "framework/ui/modal/ModalManager.h"
@@ -122,6 +125,48 @@ TEST_F(RoadTest, ALossEarnsAndOpensNothing) {
 
   scripts.endChampionGame("null");
   EXPECT_TRUE(Until("CpWorldLayer"));
+}
+
+TEST_F(RoadTest, EndlessRunsOutOfLives) {
+  GameConfig::getInstance()->SetLocLanguage(Language::SimplifiedChinese);
+  LuaManager::getInstance()->upDataAppLanguage();
+  LuaManager::getInstance()->Console_UnlockAllMap();
+  Choose({"Card_31", "Stage_31_3"});
+  Begin();
+  PlaceCueBall(Desk().TableCenter() + Vec2(-300, 0));
+  for (int shot = 0; shot < 12 && Rules().GetLeftLife() > 0; ++shot) {
+    ASSERT_TRUE(AwaitTurn());
+    if (Rules().GetKqGameBase()->IsCueBallInHand()) PlaceCueBall(Desk().TableCenter() + Vec2(-300, 0));
+    Tap(Desk().CueBallPoint() + Vec2(-100, 0));
+    Strike(0.02F);
+    RunSeconds(6);
+  }
+  EXPECT_TRUE(Until(Loc("KEY_ROAD_LOST")));
+  Settle();
+  Screenshot("road-lost-zh-CN");
+}
+
+TEST_F(RoadTest, APuzzlePreviewsASwitchAndTakesAScratchBack) {
+  LuaManager::getInstance()->Console_UnlockAllMap();
+  Choose({"Card_31", "Back", "Card_33", "Stage_33_1"});
+  ASSERT_TRUE(Until("TeachBubble"));
+  for (Settle(); Find("TeachBubble"); Settle()) Tap(Vec2(4, 4));
+  Press(getMechanismsPos(Rules(), HeroMechanismType::Double));
+  RunSeconds(0.5F);
+  EXPECT_FALSE(Desk().Puzzle().notDrawn.empty());
+  Release();
+  ChooseFromMenu(menu_button::kExit);
+
+  Choose({"Back", "Card_31", "Stage_31_2"});
+  Begin();
+  const Vec2 start = Desk().CueBallPoint();
+  Tap(Rules().GetHoleInfo(4).center);
+  Strike(0.4F);
+  ASSERT_FALSE(AwaitTurn());
+  Settle();
+  Tap(Loc("KEY_PUZZLE_ENDTIP_2"));
+  Settle();
+  EXPECT_EQ(Desk().CueBallPoint(), start);
 }
 
 TEST_F(RoadTest, ChipsRaiseABonusAndLeavingFreesThePictures) {
