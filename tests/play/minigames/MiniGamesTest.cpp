@@ -246,9 +246,12 @@ TEST_P(MiniGames, ARefusedOrUnansweredGuessKeepsItsStake) {
   Look("claw-abandoned");
 }
 
-INSTANTIATE_TEST_SUITE_P(Devices, MiniGames, testing::Values(Device{"1136x640", "en"}, Device{"960x640", "zh-CN"}),
+INSTANTIATE_TEST_SUITE_P(Devices, MiniGames,
+                         testing::Values(Device{"1136x640", "en"}, Device{"960x640", "zh-CN"}, Device{"960x640", "en"},
+                                         Device{"1136x640", "zh-CN"}),
                          [](const auto& info) {
-                           return std::string(info.index == 0 ? "WideEnglish" : "NarrowChinese");
+                           return fmt::format("{}{}", std::string_view(info.param.size).substr(0, 3),
+                                              info.param.language == std::string_view("en") ? "English" : "Chinese");
                          });
 
 }  // namespace
