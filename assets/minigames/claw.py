@@ -37,7 +37,7 @@ def dome(colour, striped, pressed):
     base = rect(96, 30, metal("silver"), 10, y=22)
     face = sphere(34, colour)
     if striped:
-        face = group(sphere(34, "#f4f1e8"), rect(68, 26, paint(colour)).clip(circle(34)), ball_light(34))
+        face = group(sphere(34, "#f4f1e8"), rect(68, 38, paint(colour), y=-4).clip(circle(34)), ball_light(34))
     cap = face.scale(1, .72).at(0, -6 + (4 if pressed else 0))
     return group(base.shadow(1, 2), cap.brightness(.8 if pressed else 1))
 

@@ -114,13 +114,19 @@ void CMinGameMao::AddButtons() {
   close->Add<MenuItem>({.at = {635, 453}, .name = "Claw_Close", .tag = kClose}, "close_new_1.png", "close_new_2.png",
                        press);
   gameButtons_ = overlay_->Add<Menu>({.z = 4});
-  const auto guessButton = [&](Vec2 at, std::string_view name, int tag, char kind, std::string_view key) {
-    gameButtons_->Add<MenuItem>({.at = at, .name = name, .tag = tag},
-                                GameButtonFace(fmt::format("{}ButtonUp.png", kind), key, 52),
-                                GameButtonFace(fmt::format("{}ButtonDown.png", kind), key, 48), Ref<Node>(), press);
+  struct GuessButton {
+    Vec2 at;
+    std::string_view name;
+    int tag;
+    std::string_view up, down, key;
   };
-  guessButton({197, 90}, "Claw_Solid", kSolid, 's', "KEY_MINGAME_SINGLE");
-  guessButton({473, 90}, "Claw_Striped", kStriped, 'd', "KEY_MINGAME_DOUBLE");
+  for (const GuessButton& button :
+       {GuessButton{{197, 90}, "Claw_Solid", kSolid, "sButtonUp.png", "sButtonDown.png", "KEY_MINGAME_SINGLE"},
+        GuessButton{{473, 90}, "Claw_Striped", kStriped, "dButtonUp.png", "dButtonDown.png", "KEY_MINGAME_DOUBLE"}}) {
+    gameButtons_->Add<MenuItem>({.at = button.at, .name = button.name, .tag = button.tag},
+                                GameButtonFace(button.up, button.key, 52), GameButtonFace(button.down, button.key, 48),
+                                Ref<Node>(), press);
+  }
   const auto stepButton = [&](Vec2 at, std::string_view name, int tag, bool mirrored) {
     std::array<Ref<Node>, 3> faces;
     std::size_t state = 0;
