@@ -123,10 +123,13 @@ TEST_P(MiniGames, TheServerDecidesEachSpin) {
   const Spin win = WatchReels();
   EXPECT_EQ(win.symbols, (std::array{0, 0, 0}));
   RecordProperty("restFrames", fmt::format("{}", fmt::join(win.restFrames, " ")));
-  // Each reel starts to slow down 2, 3 and 4 s after the answer, and slows for less than a second.
+  // Each reel starts to slow down 2, 3 and 4 s after the answer, and slows for less than 0.8 s. The pull comes during
+  // the drag, and a slowing reel shows its symbol whole a frame or two before it rests.
+  constexpr int kEarly = 8, kSlowing = 48, kLate = 10;
   for (std::size_t reel = 0; reel < 3; ++reel) {
-    EXPECT_GE(win.restFrames[reel], 120 + 60 * static_cast<int>(reel)) << reel;
-    EXPECT_LE(win.restFrames[reel], 120 + 60 * static_cast<int>(reel) + 50 + 10) << reel;
+    const int start = 120 + 60 * static_cast<int>(reel);
+    EXPECT_GE(win.restFrames[reel], start - kEarly) << reel;
+    EXPECT_LE(win.restFrames[reel], start + kSlowing + kLate) << reel;
   }
   EXPECT_TRUE(game_->Until("Small_x3.png"));
   Look("slots-x3");
