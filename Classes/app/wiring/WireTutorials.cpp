@@ -24,6 +24,4 @@ struct AdvancedTutorials final : AdvancedTutorialPort {
 
 }  // namespace
 
-void WireTutorials(LaunchSteps& /*steps*/) {
-  Port<AdvancedTutorialPort>::Wire(&engine::Immortal<AdvancedTutorials>());
-}
+void WireTutorials(LaunchSteps& /*steps*/) { Port<AdvancedTutorialPort>::Wire(&engine::Immortal<AdvancedTutorials>()); }

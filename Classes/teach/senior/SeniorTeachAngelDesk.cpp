@@ -1,5 +1,6 @@
 // The angle tutorial's stage script.
 #include "desk/controls/HitSetPragmaLayer.h"
+#include "framework/ui/UiKit.h"
 #include "teach/senior/SeniorTeachDesks.h"
 #include "teach/senior/SeniorTeachTalkLayer.h"
 
@@ -22,17 +23,15 @@ enum Stage : std::uint8_t {
 
 constexpr char kPrefix[] = "SeniorTeachAngelMsg_";
 // The picker sets the elevation as it tells of it, and the shot follows a moment later.
-constexpr TeachStageName kStageNames[] = {{"0", kRack},         {"1", kTurnAim},    {"2", kOpenPicker},
-                                          {"3", kPickSpin},     {"4", kReopenPicker}, {"5", kSwapPlanes},
-                                          {"6", kRaiseCue},     {"7", kCurveShot, 1}};
+constexpr TeachStageName kStageNames[] = {{"0", kRack},     {"1", kTurnAim},      {"2", kOpenPicker},
+                                          {"3", kPickSpin}, {"4", kReopenPicker}, {"5", kSwapPlanes},
+                                          {"6", kRaiseCue}, {"7", kCurveShot, 1}};
 constexpr TeachBallSpot kBalls[] = {
     {kCueBall, {{151.87F, -85.32F}, {143.87F, -85.32F}, {151.87F, -101.32F}}},
     {1, {{245, -145}, {245, -145}, {245, -145}}},
     {10, {{413, -200}, {413, -200}, {388, -185}}},
 };
 constexpr Vec2 kFirstAim{413, -193};
-// Of the scene, not of the table.
-constexpr ByLayout<Vec2> kDottedLine{{631.87F, 184.68F}, {631.87F, 184.68F}, {631.87F, 244.68F}};
 constexpr Vec2 kRotateLine{310, -150};
 constexpr Vec2 kLoopFrom{50, 0};
 constexpr Vec2 kLoopTo{340, 0};
@@ -67,7 +66,8 @@ void SeniorTeachAngelDesk::SetUpStage(std::uint8_t stage) {
       AimAt(kFirstAim);
       break;
     case kTurnAim:
-      ShowLine(Marks().dottedLine, kDottedLine(), 0);
+      // The line the cue must turn onto starts at the cue ball, wherever the layout puts the table.
+      ShowLine(Marks().dottedLine, CueBallPoint(), 0);
       ShowLine(Marks().rotateLine, TableCenter() + kRotateLine, 0);
       TraceLoop(TableCenter() + kLoopFrom, TableCenter() + kLoopTo);
       break;

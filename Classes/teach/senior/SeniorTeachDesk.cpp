@@ -77,15 +77,16 @@ void SeniorTeachDesk::AddHints() {
   addImgFile(kFinger);
   hints_.titleBar = Add<Sprite>({.at = TableCenter() + kTitleOffset, .z = kHintZ}, "Teach_TitleBg.png");
   hints_.titleBar->Add<Label>({.at = {202, 42}}, Loc("KEY_TEACH_TITLE"), LocFont(), 32.0F);
-  hints_.tipBar = Add<NineSlice>(
-      {.at = TableCenter() + Vec2(0, kTipStartY * TableScale()), .z = kHintZ, .visible = false}, "Desk_Teatch_Bg.png",
-      kTipSize);
+  hints_.tipBar =
+      Add<NineSlice>({.at = TableCenter() + Vec2(0, kTipStartY * TableScale()), .z = kHintZ, .visible = false},
+                     "Desk_Teatch_Bg.png", kTipSize);
   hints_.tipLabel = hints_.tipBar->Add<Label>(
-      {.at = kTipSize.Center()},
-      "", TextStyle{.font = LocFont(), .size = kTipTextSize, .align = Align::Center, .maxWidth = script_.textWidth});
+      {.at = kTipSize.Center()}, "",
+      TextStyle{.font = LocFont(), .size = kTipTextSize, .align = Align::Center, .maxWidth = script_.textWidth});
   hints_.finger = Add<Sprite>({.z = kHintZ, .anchor = {0.1F, 0.8F}, .visible = false}, kFinger);
   hints_.ringMark = Add<Sprite>({.z = kHintZ, .visible = false}, "Teach_Round.png");
-  hints_.dottedLine = Add<Sprite>({.z = kMarkZ, .anchor = anchor::kLeft, .visible = false}, "TeachGame_Dotted_Line.png");
+  hints_.dottedLine =
+      Add<Sprite>({.z = kMarkZ, .anchor = anchor::kLeft, .visible = false}, "TeachGame_Dotted_Line.png");
   hints_.rotateLine = Add<Sprite>({.z = kMarkZ, .visible = false}, "TeachGame_Rotate_Line.png");
 }
 
@@ -123,7 +124,8 @@ void SeniorTeachDesk::OnNotification(const std::string& name, const Value& value
     if (stage.suffix != suffix) continue;
     if (stage.delaySeconds <= 0) return EnterStage(stage.stage);
     Add<Node>({})->RunAction(act::Sequence(act::Delay(stage.delaySeconds),
-                                           act::Call([this, next = stage.stage] { EnterStage(next); }), act::RemoveSelf()));
+                                           act::Call([this, next = stage.stage] { EnterStage(next); }),
+                                           act::RemoveSelf()));
     return;
   }
 }
@@ -256,6 +258,8 @@ bool SeniorTeachDesk::V_DoCueHit() {
 
 bool SeniorTeachDesk::V_StopStepLogic() {
   DeskLayer::V_StopStepLogic();
+  // The player is on turn again.
+  V_UpTurnPlayer();
   AfterShot(Stage());
   touchEnabled_ = true;
   return true;
@@ -268,8 +272,12 @@ void SeniorTeachDesk::ShowEndTalk() { AddChild(MakeTalkLayer(), kHintZ)->SetTalk
 bool SeniorTeachDesk::OnTouchBegan(const Touch& touch) {
   if (!script_.ownsTouches) return DeskLayer::OnTouchBegan(touch);
   if (!touchEnabled_) return false;
-  if (PassesTouch()) DeskLayer::OnTouchBegan(touch);
-  if (const std::uint8_t next = StageAfterTouch(Stage())) EnterStage(next);
+  // A touch that moves the script on is not also a tap that aims: it would turn the stage's own aim away.
+  if (const std::uint8_t next = StageAfterTouch(Stage())) {
+    EnterStage(next);
+  } else if (PassesTouch()) {
+    DeskLayer::OnTouchBegan(touch);
+  }
   return touchEnabled_;
 }
 

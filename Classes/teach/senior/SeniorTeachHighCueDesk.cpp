@@ -2,6 +2,7 @@
 #include "desk/controls/FineTuningPanel.h"
 #include "desk/controls/HitSetPragmaLayer.h"
 #include "framework/core/Notification.h"
+#include "framework/ui/UiKit.h"
 #include "teach/senior/SeniorTeachDesks.h"
 #include "teach/senior/SeniorTeachTalkLayer.h"
 
@@ -25,14 +26,15 @@ enum Stage : std::uint8_t {
 };
 
 constexpr char kPrefix[] = "SeniorTeachHighCueMsg_";
-constexpr TeachStageName kStageNames[] = {
-    {"0", kRack},        {"01", kPlainShot}, {"02", kWatch},       {"03", kRerack},
-    {"1", kLine},        {"2", kOpenPicker}, {"3", kPickSpin},     {"4", kFollowShot},
-    {"5", kWatchFollow}, {"6", kFineAim},    {"7", kLastShot}};
+constexpr TeachStageName kStageNames[] = {{"0", kRack},        {"01", kPlainShot}, {"02", kWatch},   {"03", kRerack},
+                                          {"1", kLine},        {"2", kOpenPicker}, {"3", kPickSpin}, {"4", kFollowShot},
+                                          {"5", kWatchFollow}, {"6", kFineAim},    {"7", kLastShot}};
 constexpr int kLastShotBall = 8;
 constexpr TeachBallSpot kBalls[] = {
-    {kCueBall, {{30, 25}, {30, 25}, {30, 25}}},     {4, {{130, 65}, {130, 65}, {130, 65}}},
-    {kLastShotBall, {{330, 60}, {330, 60}, {310, 65}}}, {9, {{305, 35}, {305, 35}, {285, 40}}},
+    {kCueBall, {{30, 25}, {30, 25}, {30, 25}}},
+    {4, {{130, 65}, {130, 65}, {130, 65}}},
+    {kLastShotBall, {{330, 60}, {330, 60}, {310, 65}}},
+    {9, {{305, 35}, {305, 35}, {285, 40}}},
     {11, {{306, 72}, {306, 72}, {286, 75}}},
 };
 // From the table's centre.

@@ -1,6 +1,7 @@
 // The low-cue tutorial's stage script.
 #include "desk/controls/HitSetPragmaLayer.h"
 #include "framework/core/Notification.h"
+#include "framework/ui/UiKit.h"
 #include "teach/senior/SeniorTeachDesks.h"
 #include "teach/senior/SeniorTeachTalkLayer.h"
 
@@ -22,9 +23,8 @@ enum Stage : std::uint8_t {
 };
 
 constexpr char kPrefix[] = "SeniorTeachLowCueMsg_";
-constexpr TeachStageName kStageNames[] = {{"0", kRack},    {"01", kPlainShot},  {"02", kWatch},
-                                          {"03", kRerack}, {"1", kLine},        {"2", kOpenPicker},
-                                          {"3", kPickSpin}, {"4", kDrawShot}};
+constexpr TeachStageName kStageNames[] = {{"0", kRack}, {"01", kPlainShot}, {"02", kWatch},   {"03", kRerack},
+                                          {"1", kLine}, {"2", kOpenPicker}, {"3", kPickSpin}, {"4", kDrawShot}};
 constexpr int kObjectBall = 3;
 constexpr TeachBallSpot kBalls[] = {
     {kCueBall, {{-100, 200}, {-100, 200}, {-100, 188}}},

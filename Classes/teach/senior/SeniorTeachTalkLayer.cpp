@@ -89,15 +89,27 @@ void SeniorTeachTalkLayer::SetTalkStage(TeachTalkStage stage) {
   if (stage == TeachTalkStage::Intro) {
     line1_->SetText(Loc("KEY_TEACH_STR_1"));
     line2_->SetText(Loc(talk_.secondIntroLine));
-    AddButtons({{"KEY_BT_SKIP", "Common_Bt_Green3_Normal.png", "Common_Bt_Green3_Press.png", kSkipCaption,
-                 {180, -150}, &SeniorTeachTalkLayer::BtSkip},
-                {"KEY_BT_NEXT", "Common_Bt_Blue3_Normal.png", "Common_Bt_Blue3_Press.png", kNextCaption,
-                 {360, -150}, &SeniorTeachTalkLayer::BtNext}});
+    AddButtons({{"KEY_BT_SKIP",
+                 "Common_Bt_Green3_Normal.png",
+                 "Common_Bt_Green3_Press.png",
+                 kSkipCaption,
+                 {180, -150},
+                 &SeniorTeachTalkLayer::BtSkip},
+                {"KEY_BT_NEXT",
+                 "Common_Bt_Blue3_Normal.png",
+                 "Common_Bt_Blue3_Press.png",
+                 kNextCaption,
+                 {360, -150},
+                 &SeniorTeachTalkLayer::BtNext}});
   } else if (stage == TeachTalkStage::End) {
     line1_->SetText(Loc(talk_.endLines[0]));
     line2_->SetText(Loc(talk_.endLines[1]));
-    AddButtons({{"KEY_MSGBOX_OK", "Common_Bt_Blue3_Normal.png", "Common_Bt_Blue3_Press.png", kNextCaption,
-                 {270, -150}, &SeniorTeachTalkLayer::BtOk}});
+    AddButtons({{"KEY_MSGBOX_OK",
+                 "Common_Bt_Blue3_Normal.png",
+                 "Common_Bt_Blue3_Press.png",
+                 kNextCaption,
+                 {270, -150},
+                 &SeniorTeachTalkLayer::BtOk}});
   }
   SetVisible(true);
   Enter();
@@ -154,12 +166,11 @@ void SeniorTeachTalkLayer::TypeLines() {
 void SeniorTeachTalkLayer::SlideLines() {
   const Vec2 center = DesignCenter();
   line1_->Place({.at = {1500, 330}, .opacity = 0});
-  line1_->RunAction(act::Sequence(act::FadeIn(kLetterSeconds), act::Delay(0.5F), act::MoveTo(0.5F, center + kLine1Rest),
-                                  act::Call([this, center] {
-                                    line2_->Place({.at = {1500, 280}, .opacity = 0});
-                                    line2_->RunAction(act::Sequence(act::FadeIn(kLetterSeconds),
-                                                                    act::MoveTo(0.5F, center + kLine2Rest)));
-                                  })));
+  line1_->RunAction(act::Sequence(
+      act::FadeIn(kLetterSeconds), act::Delay(0.5F), act::MoveTo(0.5F, center + kLine1Rest), act::Call([this, center] {
+        line2_->Place({.at = {1500, 280}, .opacity = 0});
+        line2_->RunAction(act::Sequence(act::FadeIn(kLetterSeconds), act::MoveTo(0.5F, center + kLine2Rest)));
+      })));
   line2_->SetOpacity(0);
 }
 

@@ -3,8 +3,8 @@
 #include <array>
 #include <string>
 
-#include "framework/ui/modal/ModalLayer.h"
 #include "framework/resources/ResAutoPool.h"
+#include "framework/ui/modal/ModalLayer.h"
 #include "teach/first/TeachTalkLayer.h"
 
 namespace engine {
