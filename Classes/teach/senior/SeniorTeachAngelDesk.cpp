@@ -8,7 +8,7 @@ using namespace engine;
 
 namespace {
 
-enum Stage : std::uint8_t {
+enum SeniorTeachAngelStage : std::uint8_t {
   kNone = 220,
   kRack = 221,
   kTurnAim = 222,

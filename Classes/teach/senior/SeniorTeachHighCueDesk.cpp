@@ -10,7 +10,7 @@ using namespace engine;
 
 namespace {
 
-enum Stage : std::uint8_t {
+enum SeniorTeachHighCueStage : std::uint8_t {
   kNone = 200,
   kRack = 201,
   kPlainShot = 202,

@@ -9,7 +9,7 @@ using namespace engine;
 
 namespace {
 
-enum Stage : std::uint8_t {
+enum SeniorTeachLowCueStage : std::uint8_t {
   kNone = 100,
   kRack = 101,
   kPlainShot = 102,

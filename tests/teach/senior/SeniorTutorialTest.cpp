@@ -5,6 +5,7 @@
 #include "desk/controls/UniqueHitPercentPanel.h"
 #include "engine/services/Settings.h"
 #include "framework/config/GameConfig.h"
+#include "teach/first/TeachTalkLayer.h"
 #include "teach/senior/SeniorTeachDesks.h"
 #include "tests/support/desk/DeskTest.h"
 
@@ -76,6 +77,11 @@ class SeniorTutorial : public test::TableTest, public testing::WithParamInterfac
     Snap("picker");
     const Node* plane = Find("BallDeskLayer_HitPosBg.png");
     ASSERT_TRUE(plane);
+    const std::uint8_t stage = Stage().FindChild<SeniorTeachDesk>(lesson_)->Stage();
+    Tap(plane->GetWorldBox().Center() - fromPlaneCenter);
+    RunSeconds(1);
+    ASSERT_TRUE(Sees(HitSetLayer::kName)) << "the picker takes only the taught spot";
+    EXPECT_EQ(Stage().FindChild<SeniorTeachDesk>(lesson_)->Stage(), stage);
     Tap(plane->GetWorldBox().Center() + fromPlaneCenter);
     RunSeconds(1.5F);
   }
@@ -160,6 +166,8 @@ TEST_P(SeniorTutorial, LowCueDrawsTheCueBallBack) {
   RunSeconds(3);
   Snap("end");
   Tap("KEY_MSGBOX_OK");
+  Show(EngineExtend::SceneEx::create());
+  EXPECT_EQ(UserDoc().GetCurEquipProp(PropItemType::Cue), prop::kStarterCue);
 }
 
 TEST_P(SeniorTutorial, HighCueFollowsThroughAndEndsOnAGentleShot) {
@@ -282,6 +290,91 @@ TEST_P(SeniorTutorialTexts, TipsTakeTwoLinesAtMostAndTalkLinesOne) {
         "KEY_SENIORTEACH_ANGEL_STR_1", "KEY_SENIORTEACH_ANGEL_STR_2"}) {
     EXPECT_EQ(Lines(key, 24, 505), 1) << key;
   }
+}
+
+}  // namespace
+
+namespace {
+
+class SeniorTutorialOverlay : public test::TableTest {
+ protected:
+  template <class Desk>
+  Desk& Open() {
+    GameConfig::getInstance()->SetFreeHit(true);
+    UserDoc().EquipProp(PropItemType::Cue, prop::kStarterCue);
+    Show(Desk::scene());
+    return *Stage().FindChild<Desk>(Desk::kName);
+  }
+
+  // The overlay's label that shows the key's text.
+  Label* LabelOf(const char* key) {
+    for (const Ref<Node>& child : Find<Node>("SeniorTeachTalkLayer")->GetChildren()) {
+      auto* label = dynamic_cast<Label*>(child.Get());
+      if (label && label->GetText() == Loc(key)) return label;
+    }
+    return nullptr;
+  }
+};
+
+TEST_F(SeniorTutorialOverlay, TypesItsLinesAndWakesItsButtonsLate) {
+  auto& desk = Open<SeniorTeachAngelDesk>();
+  RunSeconds(0.75F);
+  Label* first = LabelOf("KEY_TEACH_STR_1");
+  Label* second = LabelOf("KEY_SENIORTEACH_ANGEL_STR_1");
+  ASSERT_TRUE(first && second);
+  EXPECT_GT(first->GetLetter(0)->GetOpacity(), 0);
+  EXPECT_EQ(first->GetLetter(first->GetLength() - 1)->GetOpacity(), 0) << "letter by letter";
+  EXPECT_EQ(second->GetLetter(0)->GetOpacity(), 0) << "the second line waits for the first";
+
+  const Vec2 next = DesignCenter() + Vec2(360, -150);
+  RunSeconds(1);
+  Tap(next);
+  RunSeconds(0.3F);
+  EXPECT_TRUE(Sees("SeniorTeachTalkLayer")) << "the buttons sleep for 2.2 s";
+  EXPECT_EQ(desk.State().Gates().angelGate, 220);
+  RunSeconds(0.5F);
+  Tap(next);
+  RunSeconds(0.5F);
+  EXPECT_FALSE(Find<Node>("SeniorTeachTalkLayer"));
+  EXPECT_EQ(desk.Stage(), 221);
+  EXPECT_EQ(desk.State().Gates().angelGate, 221);
+}
+
+TEST_F(SeniorTutorialOverlay, TipBarsFollowTheirText) {
+  auto& desk = Open<SeniorTeachAngelDesk>();
+  RunSeconds(2.5F);
+  Tap("KEY_BT_NEXT");
+  RunSeconds(1);
+  const auto* bar = Find<Node>("Desk_Teatch_Bg.png");
+  ASSERT_TRUE(bar);
+  const auto measure = Create<Label>();
+  measure->Init(Loc("KEY_SENIORTEACH_ANGEL_TIPSTR_0"), LocFont(), 20);
+  const float width = measure->GetWidth();
+  EXPECT_FLOAT_EQ(bar->GetContentSize().width, width < 450 ? width + 60 : 530);
+  EXPECT_EQ(bar->GetWorldBox().Center(), desk.TableCenter() + Vec2(0, 120));
+}
+
+// Also when the desk is left some other way than Skip or OK, as on a return to the login scene.
+TEST_F(SeniorTutorialOverlay, LeavingByAnyWayGivesTheCueAndTheFreeHitBack) {
+  auto& desk = Open<SeniorTeachHighCueDesk>();
+  EXPECT_FALSE(GameConfig::getInstance()->IsFreeHit());
+  EXPECT_EQ(desk.Equipment().cueId, prop::kFreeCue);
+  RunSeconds(2.5F);
+  Tap("KEY_BT_NEXT");
+  RunSeconds(1);
+  Show(EngineExtend::SceneEx::create());
+  EXPECT_EQ(UserDoc().GetCurEquipProp(PropItemType::Cue), prop::kStarterCue);
+  EXPECT_TRUE(GameConfig::getInstance()->IsFreeHit());
+  EXPECT_FALSE(Settings::Get().GetBool(fmt::format("SeniorTeachTalkLayer2_{}", UserDoc().GetUserId())));
+}
+
+TEST_F(SeniorTutorialOverlay, SkipRecordsTheTutorialAsDone) {
+  Open<SeniorTeachLowCueDesk>();
+  RunSeconds(2.5F);
+  Tap("KEY_BT_SKIP");
+  RunSeconds(1);
+  EXPECT_TRUE(Settings::Get().GetBool(fmt::format("SeniorTeachTalkLayer1_{}", UserDoc().GetUserId())));
+  EXPECT_EQ(UserDoc().GetCurEquipProp(PropItemType::Cue), prop::kStarterCue);
 }
 
 }  // namespace
