@@ -235,7 +235,7 @@ void SeniorTeachDesk::StopFinger() { StopAndHide(hints_.finger); }
 
 void SeniorTeachDesk::TraceLoop(Vec2 from, Vec2 to) {
   const Vec2 across = to - from;
-  const Vec2 up(-across.y / 2, across.x / 2);
+  const Vec2 up(-across.y / 4, across.x / 4);
   hints_.finger->StopAllActions();
   hints_.finger->Place({.at = from, .scale = 1, .visible = true});
   hints_.finger->RunAction(act::Forever(act::BezierTo(kLoopSeconds, from + up, to + up, to),

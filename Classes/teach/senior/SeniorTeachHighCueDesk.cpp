@@ -111,6 +111,10 @@ void SeniorTeachHighCueDesk::SetUpStage(std::uint8_t stage) {
     case kLastShot:
       Marks().rotateLine->SetVisible(false);
       Marks().dottedLine->SetVisible(false);
+      for (FineTuningPanel* wheel : {Screen().panels.leftWheel, Screen().panels.rightWheel}) {
+        wheel->SetTeachStage(HighCueStage::LastShot);
+      }
+      ShowWheels(false);
       barArmed_ = false;
       PointAtPowerBar();
       break;
