@@ -1,5 +1,4 @@
 #include <gmock/gmock.h>
-
 #include <pwd.h>
 #include <unistd.h>
 
