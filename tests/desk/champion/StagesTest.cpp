@@ -171,6 +171,36 @@ TEST(ChampionBars, ShareOutScoreAndHitPoints) {
   EXPECT_THAT(HpSegmentShares(2, 3, 5), ElementsAre(0, 0, 0));
 }
 
+// One hit that drains three segments shows them going one after another, each copy hidden until its turn.
+TEST_F(ChampionTest, ABossBarDrainsItsSegmentsInTurn) {
+  Start("31_5");
+  MapData stage = Desk().Stage();
+  stage.pass_score = 400;
+  stage.pass_score_C = 4;
+  int drained = 0;
+  auto* panel = Desk().Add<BossPanel>({.z = 200}, stage, "", nullptr, [&] { ++drained; });
+  panel->SetHpNum(250, false);
+  // The copies still there, and those of them on show.
+  const auto copies = [&] {
+    std::pair<int, int> count;
+    for (const Node* layer : panel->GetChildren())
+      for (const Node* child : layer->GetChildren()) {
+        count.first += child->GetName() == "HpDrain";
+        count.second += child->GetName() == "HpDrain" && child->IsVisible();
+      }
+    return count;
+  };
+  float elapsed = 0;
+  for (const auto& [seconds, left, shown, done] : {std::tuple{0.2F, 3, 1, 0}, {0.7F, 2, 1, 1}, {1.2F, 1, 1, 2}}) {
+    RunSeconds(seconds - std::exchange(elapsed, seconds));
+    EXPECT_EQ(copies(), std::pair(left, shown)) << seconds << " s";
+    EXPECT_EQ(drained, done) << seconds << " s";
+  }
+  RunSeconds(1);
+  EXPECT_EQ(copies(), std::pair(0, 0));
+  EXPECT_EQ(drained, 3);
+}
+
 class ChampionLooks : public testing::WithParamInterface<DeskDevice>, public ChampionTest {
  protected:
   ChampionLooks() : ChampionTest(GetParam()) {}
