@@ -1,6 +1,7 @@
 #include "desk/champion/ChampionEntry.h"
 #include "desk/champion/hud/BossPanel.h"
 #include "desk/champion/hud/ScorePanel.h"
+#include "engine/console/Targets.h"
 #include "framework/config/GameConfig.h"
 #include "tests/desk/champion/ChampionTest.h"
 
@@ -219,6 +220,23 @@ TEST_P(ChampionLooks, EveryModePlaysAShot) {
     Screenshot(fmt::format("{}-{}", GetParam().name, stage));
     EXPECT_TRUE(Desk().Flags().ballsShown);
   }
+}
+
+// The first teaching bubble explains the counts beside it and leaves the empty star slots above it in sight.
+TEST_P(ChampionLooks, TheFirstBubbleLeavesTheStarSlotsInSight) {
+  GameConfig::getInstance()->SetLocLanguage(Language::Portuguese);  // the longest texts
+  Open("33_1");
+  ASSERT_TRUE(Until("TeachBubble"));
+  Settle();
+  Screenshot(fmt::format("{}-first-bubble", GetParam().name));
+  const Rect bubble = Find("OtherImage.bundle/OtherImg/Champion_Teach_dlg.png")->GetWorldBox();
+  int slots = 0;
+  for (const auto& seen : VisibleNodes()) {
+    if (!seen.node->ShownPicture().ends_with("Cp_Star_Gray.png")) continue;
+    ++slots;
+    EXPECT_FALSE(bubble.Intersects(seen.box)) << "slot " << slots;
+  }
+  EXPECT_EQ(slots, 3);
 }
 
 INSTANTIATE_TEST_SUITE_P(, ChampionLooks, testing::ValuesIn(kDeskDevices), testing::PrintToStringParamName());
