@@ -66,11 +66,11 @@ common = Sheet("NormalTex.bundle/CommonRes/CommonRes_2.plist")
 common.add("Teach_Round.png", 110, 110, ring(44, "#fff0b8", 4).glow("#ffb52e", 4, 2))
 common.add("Desk_Teatch_Bg.png", 120, 86, panel(120, 86, edge=BRASS, radius=16, margin=3))
 
-# The first is shown turned half round, over the elevation picker.
-teach = Sheet("NormalTex.bundle/TeachGame/TeachGame.plist")
+# The first is shown turned half round, over the elevation picker. The tutorials and the editor show both without
+# a sheet of their own.
 sweep = arc(230, -72, -12, "#ffd95e", 7) + polygon([(-12, 0), (12, 0), (0, -24)], "#ffd95e").at(230).rotate(-72)
-teach.add("TeachGame_Rotate_Line.png", 340, 340, sweep.glow("#000a", 2).at(-207, 173).rotate(180))
-teach.add("TeachGame_Dotted_Line.png", 380, 10, line([(-186, 0), (186, 0)], "#ffd95e", 4, "10 11"))
+common.add("TeachGame_Rotate_Line.png", 340, 340, sweep.glow("#000a", 2).at(-207, 173).rotate(180))
+common.add("TeachGame_Dotted_Line.png", 380, 10, line([(-186, 0), (186, 0)], "#ffd95e", 4, "10 11"))
 
 faces = Sheet("NormalTex.bundle/MainGame/MainGame_3.plist")
 for number, face in enumerate(FACES, 1):
