@@ -1,3 +1,5 @@
+#include "framework/base/Port.h"
+#include "framework/ports/RechargePort.h"
 #include "framework/tool/JxTool.h"
 #include "tests/shop/cuewindows/CueWindowsTest.h"
 
@@ -71,6 +73,28 @@ TEST_F(TableRepairTest, ARentalThatTimeEndedIsRenewedForAWeekFromTheTable) {
   EXPECT_NEAR(Item(kGemCue).rentEnd, BagOf(kGemCue)["rentEnd"].asInt64(), 1);
   EXPECT_NEAR(Item(kGemCue).rentEnd - GameConfig::getInstance()->GetServerTime(), 7 * prop::kSecondsPerDay, 5);
   EXPECT_EQ(UserDoc().GetUserCueStatus(kGemCue), CueStatus::Usable);
+}
+
+struct Recharges : RechargePort {
+  void ShowRechargeLayer(RechargeType type, bool /*tip*/) override { shown.push_back(type); }
+  std::vector<RechargeType> shown;
+};
+
+TEST_F(TableRepairTest, ARepairThatWouldLeaveLessThanTheTablesMinimumOffersCoinsInstead) {
+  LogIn(R"({"coins": 5000, "experience": 100, "bag": {"44": {"count": 1, "durability": 0}}})");
+  SitWithWornCue(kCoinCue);
+  OpenRepairFromTable();
+  Recharges recharges;
+  Port<RechargePort>::Wire(&recharges);
+  const std::int64_t least = GameData().ServerGetMinCoin();
+  ASSERT_GT(least, 0);
+  const int price = GameData().GetPropInfo(kCoinCue)->coinRepairPrice;
+  UserDoc().SetUserCoin(least + price - 1);
+  TapAndWait("REPAIR_BUTTON_36", 1);
+  EXPECT_THAT(recharges.shown, testing::ElementsAre(RechargeType::Coins));
+  EXPECT_NE(Opened<RepirDamaged>(), nullptr);
+  EXPECT_EQ(Item(kCoinCue).durability, 0);
+  Port<RechargePort>::Wire(nullptr);
 }
 
 }  // namespace
