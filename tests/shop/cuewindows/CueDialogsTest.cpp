@@ -7,6 +7,7 @@
 namespace test {
 namespace {
 
+constexpr char kRepairWait[] = "MODEAL_TAG_LOAD_REPAIRCUE";
 constexpr int kPlainCue = 44, kGemCue = 63, kRisen = 103, kRisesInto101 = 42;
 
 // Counts the posts of one notification.
@@ -83,9 +84,9 @@ TEST_F(CueDialogsTest, TheSkinChooserStoresAndReportsOnlyANewSkin) {
   EXPECT_TRUE(Find<engine::MenuItem>("SKIN_ITEM_2")->IsSelected());
   EXPECT_FALSE(Find<engine::MenuItem>("SKIN_ITEM_0")->IsSelected());
   CloseDialog();
-  RunSeconds(1);
   EXPECT_EQ(UserDoc().GetUserCueConfig(kRisen).skin, 2);
-  EXPECT_EQ(Books()["skins"][std::to_string(kRisen)].asInt(), 2);
+  // The server does not answer a skin; it is enough that it comes to know it.
+  Await([&] { return Books()["skins"][std::to_string(kRisen)].asInt() == 2; });
   EXPECT_EQ(redraws.heard, 1);
 }
 
@@ -101,7 +102,7 @@ TEST_F(CueDialogsTest, ABrokenCoinCueIsRepairedForItsPriceAndTheDialogLeaves) {
   EXPECT_TRUE(Sees(JxTool::MoneyToString(price, " ")));
   EXPECT_TRUE(Sees(Loc("KEY_REPAIRDAMAGED_AUTOREPAIR")));
 
-  TapAndWait("REPAIR_BUTTON_36");
+  TapAndAwait("REPAIR_BUTTON_36", kRepairWait);
   EXPECT_TRUE(Sees(Loc("KEY_GAMESTOR_REPAIRSUCESS")));
   Settle();
   EXPECT_EQ(Opened<RepirDamaged>(), nullptr);
@@ -140,7 +141,7 @@ TEST_F(CueDialogsTest, AnEndedRentalIsRenewedForTheChosenDaysWhenTheGemsSuffice)
   servers_.Books(me_.id,
                  fmt::format(R"({{"bag": {{"63": {{"count": 1, "rentEnd": 1000}}, "403": {{"count": {}}}}}}})", week));
   RefreshBag([&] { return Gems() == week; });
-  TapAndWait("REPAIR_BUTTON_37");
+  TapAndAwait("REPAIR_BUTTON_37", kRepairWait);
   EXPECT_EQ(Opened<RepirDamaged>(), nullptr);
   EXPECT_EQ(Gems(), 0);
   EXPECT_EQ(BagOf(prop::kGems)["count"].asInt(), 0);
@@ -160,7 +161,7 @@ TEST_F(CueDialogsTest, TheAdvanceRepairOfAUsableCoinCueSwitchesAutoRepair) {
   const bool wasOn = UserDoc().GetUserCueConfig(kPlainCue).autoRepair;
   Tap("REPAIR_AUTO");
   EXPECT_EQ(UserDoc().GetUserCueConfig(kPlainCue).autoRepair, !wasOn);
-  TapAndWait("REPAIR_BUTTON_33");
+  TapAndAwait("REPAIR_BUTTON_33", kRepairWait);
   EXPECT_EQ(Item(kPlainCue).durability, 70);
   EXPECT_EQ(BagOf(kPlainCue)["durability"].asInt(), 70);
   EXPECT_EQ(Coins(), Books()["coins"].asInt64());
@@ -178,7 +179,8 @@ TEST_F(CueDialogsTest, ASaleClosesBothWindowsAndPaysWhatTheServerPays) {
   EXPECT_EQ(Find<engine::Label>("SELL_PRICE")->GetText(), JxTool::MoneyToString(price, " "));
   EXPECT_NE(JxTool::MoneyToString(price, " ").find(' '), std::string::npos);
 
-  TapAndWait("SELL_BUTTON");
+  Tap("SELL_BUTTON");
+  Await([] { return !UserDoc().GetUserHaveProp(kPlainCue); });
   EXPECT_EQ(Opened<SaleCueLayer>(), nullptr);
   EXPECT_EQ(Opened<CuesInfoLayer>(), nullptr);
   EXPECT_EQ(Coins(), 5000 + static_cast<std::int64_t>(price));

@@ -46,7 +46,7 @@ TEST_F(KeptSettingsTest, AGrade6CuesSkinAndAttributesAreKeptAndTheTableShowsTheS
   EXPECT_EQ(kept.skin, 1);
   EXPECT_EQ(kept.attributes.spin, before.spin - 2);
   EXPECT_EQ(kept.attributes.force, before.force);
-  EXPECT_EQ(Books()["skins"][std::to_string(kRisen)].asInt(), 1);
+  Await([&] { return Books()["skins"][std::to_string(kRisen)].asInt() == 1; });
 
   UserDoc().EquipProp(PropItemType::Cue, kRisen);
   PoolClient rival(servers_, "Bartholomew", "pool-hongkong");

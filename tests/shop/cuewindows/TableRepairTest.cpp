@@ -44,7 +44,7 @@ TEST_F(TableRepairTest, AWornCoinCueIsRepairedFromTheTable) {
   OpenRepairFromTable();
   Screenshot("table-repair-coin");
   const int price = GameData().GetPropInfo(kCoinCue)->coinRepairPrice;
-  TapAndWait("REPAIR_BUTTON_36", 2);
+  TapAndAwait("REPAIR_BUTTON_36", "MODEAL_TAG_LOAD_REPAIRCUE");
   EXPECT_EQ(Opened<RepirDamaged>(), nullptr);
   EXPECT_FALSE(ModalManager::getInstance()->GetModalLayer(RepirDamaged::kTag));
   // The table takes a use of the cue at each turn, so the repaired cue may have lost one already.
@@ -66,7 +66,7 @@ TEST_F(TableRepairTest, ARentalThatTimeEndedIsRenewedForAWeekFromTheTable) {
   Tap("REPAIR_PERIOD_39");
   Screenshot("table-repair-gem");
   const int price = GameData().GetPropInfo(kGemCue)->gemRepairPrices[1];
-  TapAndWait("REPAIR_BUTTON_37", 2);
+  TapAndAwait("REPAIR_BUTTON_37", "MODEAL_TAG_LOAD_REPAIRCUE");
   EXPECT_EQ(Opened<RepirDamaged>(), nullptr);
   EXPECT_EQ(Gems(), 100 - price);
   EXPECT_EQ(BagOf(prop::kGems)["count"].asInt(), Gems());
@@ -90,7 +90,7 @@ TEST_F(TableRepairTest, ARepairThatWouldLeaveLessThanTheTablesMinimumOffersCoins
   ASSERT_GT(least, 0);
   const int price = GameData().GetPropInfo(kCoinCue)->coinRepairPrice;
   UserDoc().SetUserCoin(least + price - 1);
-  TapAndWait("REPAIR_BUTTON_36", 1);
+  TapAndWait("REPAIR_BUTTON_36");
   EXPECT_THAT(recharges.shown, testing::ElementsAre(RechargeType::Coins));
   EXPECT_NE(Opened<RepirDamaged>(), nullptr);
   EXPECT_EQ(Item(kCoinCue).durability, 0);
