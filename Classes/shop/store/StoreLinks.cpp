@@ -1,0 +1,22 @@
+#include "shop/store/StoreLinks.h"
+
+#include "desk/ports/CueEffectPort.h"
+#include "framework/base/Port.h"
+#include "framework/ui/UiStyle.h"
+
+namespace store {
+
+engine::Color GradeColour(int /*grade*/) { return kBodyBlue; }
+
+void StartCueEffect(int cue, int skin, engine::Node& picture) {
+  CueEffectPort* effects = Port<CueEffectPort>::Get();
+  CueEffectConfig config{.cueId = cue, .cueSprite = &picture, .skin = skin};
+  if (effects && effects->ConfigEffect(config)) effects->CreateCueEffect()->StartCueEffect(config);
+}
+
+void OpenCueBook() {}
+void OpenCueDetails(int /*cue*/, int /*step*/) {}
+void OpenDurationDialog(int /*propId*/, int /*face*/) {}
+void OpenItemDialog(int /*propId*/, int /*count*/) {}
+
+}  // namespace store
