@@ -33,6 +33,9 @@ float RowWidth() { return DesignSize().width; }
 
 int PlayerLevel() { return JxTool::GetLevelByExp_Net(UserDoc().getuserInfo().experience); }
 
+// Each row's button goes by the row's id, so that a row can be found.
+std::string ButtonName(int id) { return FormatText("StoreRowButton_%d", id); }
+
 }  // namespace
 
 // ---- Sizes
@@ -137,7 +140,7 @@ void GameStoreLayer::AddOfferRow(TableRow& /*row*/, Node& background, int offerI
   const bool gems = offer->gemPrice != 0;
   auto* button = AddRowMenu(background).AddChild(
       store::MakeActionButton(store::RowButton::Buy, false, true, [this](MenuItem& b) { buyCalBack(b); }, {188, 98}),
-      {.at = {background.GetWidth() - 95, middle}, .tag = offerId + kActionOffset});
+      {.at = {background.GetWidth() - 95, middle}, .name = ButtonName(offerId), .tag = offerId + kActionOffset});
   const std::int64_t units = offer->unitsPerPurchase;
   AddPrice(*button, gems, (gems ? offer->gemPrice : offer->coinPrice) * units, 0.9f);
   static_cast<MenuItemSpriteEx*>(button)->setLabelPos(94, 35);
@@ -176,7 +179,7 @@ void GameStoreLayer::AddCueRow(TableRow& /*row*/, Node& background, int cue) {
                                 else useingCallBack(b);
                               },
                               {188, 98}),
-      {.at = {box.x + 155 + 94, box.y + 41}, .tag = cue + kActionOffset});
+      {.at = {box.x + 155 + 94, box.y + 41}, .name = ButtonName(cue), .tag = cue + kActionOffset});
   button->SetEnabled(owned ? !equipped : UserDoc().getbOnLineStatus());
 
   if (owned && cue != prop::kFreeCue) {
@@ -220,7 +223,7 @@ void GameStoreLayer::AddTableRow(TableRow& /*row*/, Node& background, int table)
   MenuEx& menu = AddRowMenu(background);
   auto picture = MenuItemSpriteEx::create(Create<Sprite>(JxTool::GetPropResFileName(table)), nullptr,
                                           [this](MenuItem& b) { privewTable(b); });
-  menu.AddChild(picture, {.at = {62, middle - 8}, .tag = table + kPictureOffset});
+  menu.AddChild(picture, {.at = {62, middle - 8}, .name = FormatText("StoreTablePicture_%d", table), .tag = table + kPictureOffset});
   store::SetRowName(background, JxTool::GetPropShowName(table), 125, kNameBlue);
   const bool owned = UserDoc().GetUserHaveProp(table);
   Node* box = store::AddDarkBox(background);
@@ -241,7 +244,7 @@ void GameStoreLayer::AddTableRow(TableRow& /*row*/, Node& background, int table)
                                 else if (kind == store::RowButton::Use) useCallBack(b);
                               },
                               {188, 100}),
-      {.at = {background.GetWidth() - 95, middle}, .tag = table + kActionOffset});
+      {.at = {background.GetWidth() - 95, middle}, .name = ButtonName(table), .tag = table + kActionOffset});
   button->SetEnabled(owned ? !equipped : UserDoc().getbOnLineStatus());
   if (!owned) AddPrice(*button, true, record->rentPrices[0], 1);
 }
@@ -258,7 +261,7 @@ void GameStoreLayer::AddItemRow(TableRow& /*row*/, Node& background, int item) {
   store::AddCountPair(background, "KEY_GAMESTORE_READYHAVE", UserDoc().GetUserPropCount(item), middle + 20);
   auto* button = AddRowMenu(background).AddChild(
       store::MakeActionButton(store::RowButton::Buy, false, true, [this](MenuItem& b) { buyCalBack(b); }, {188, 98}),
-      {.at = {background.GetWidth() - 95, middle}, .tag = item + kActionOffset});
+      {.at = {background.GetWidth() - 95, middle}, .name = ButtonName(item), .tag = item + kActionOffset});
   const bool gems = record->gemPrice > 0;
   AddPrice(*button, gems, gems ? record->gemPrice : record->coinPrice, 1);
 }

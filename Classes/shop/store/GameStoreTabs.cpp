@@ -90,7 +90,8 @@ void GameStoreLayer::ActionCallBack(Node& icon) {
   Node* button = icon.GetParent();
   if (!button) return;
   const int tab = icon.GetTag();
-  auto* burst = Add<ParticleEmitter>({.at = ToLocal(icon.ToWorld(icon.GetContentCenter())), .z = 100}, kBurst);
+  auto* burst = Add<ParticleEmitter>(
+      {.at = ToLocal(icon.ToWorld(icon.GetContentCenter())), .z = 100, .name = "StoreUnlockBurst"}, kBurst);
   burst->RunAction(act::Sequence(act::Delay(0.5f), act::RemoveSelf()));
   auto* open = button->Add<Sprite>({.at = icon.GetPosition(), .z = kIconZ + 1, .tag = tab, .scale = 2},
                                    "Shop_OpenLock_Icon.png");

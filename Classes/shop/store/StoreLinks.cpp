@@ -3,6 +3,9 @@
 #include "desk/ports/CueEffectPort.h"
 #include "framework/base/Port.h"
 #include "framework/ui/UiStyle.h"
+#include "framework/ui/modal/ModalManager.h"
+#include "shop/dialogs/BuyFragmentLayer.h"
+#include "shop/dialogs/GSBuyModel.h"
 
 namespace store {
 
@@ -16,7 +19,13 @@ void StartCueEffect(int cue, int skin, engine::Node& picture) {
 
 void OpenCueBook() {}
 void OpenCueDetails(int /*cue*/, int /*step*/) {}
-void OpenDurationDialog(int /*propId*/, int /*face*/) {}
-void OpenItemDialog(int /*propId*/, int /*count*/) {}
+void OpenDurationDialog(int propId, int face) {
+  ModalManager::getInstance()->AddModalLayer(GSBuyModel::create(propId, static_cast<GAMESTOREFACE>(face)),
+                                             GSBuyModel::kTag);
+}
+
+void OpenItemDialog(int propId, int count) {
+  ModalManager::getInstance()->AddModalLayer(BuyFragmentLayer::create(propId, count));
+}
 
 }  // namespace store
