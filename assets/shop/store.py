@@ -37,7 +37,6 @@ for face, art in FACES.items():
 sheet.add("gs_wifi_icon.png", 52, 52, circle(24, alpha(INK, .75)), icon("wifi", 34, "#c3cad8"),
           line([(-14, 14), (14, -14)], "#ff5a4a", 4))
 sheet.add("gs_atlasbt_icon.png", 30, 30, icon("book", 26, "#fff"))
-sheet.add("Shop_Sale_Bg.png", 84, 84, badge(80, "red", shape="seal"))
 open_lock = group(path("M-19 0V-20a19 19 0 0 1 38 0", None, "#39445c", 13).at(14, -8),
                   path("M-19 0V-20a19 19 0 0 1 38 0", None, metal("silver"), 9).at(14, -8),
                   rect(68, 52, metal("gold"), 9, "#7a4a0c", 2.5, y=18))

@@ -24,8 +24,7 @@ std::string Money(std::int64_t amount) {
 }  // namespace
 
 Ref<BuyFragmentLayer> BuyFragmentLayer::create(int propId, int count) {
-  auto dialog = Create<BuyFragmentLayer>(propId, count);
-  return dialog->Init() ? dialog : nullptr;
+  return Create<BuyFragmentLayer>(propId, count);
 }
 
 bool BuyFragmentLayer::Init() {

@@ -26,8 +26,7 @@ const PropTypeInfoEX* Record(int id) { return GameData().GetPropInfo(id); }
 }  // namespace
 
 Ref<GSBuyModel> GSBuyModel::create(int propId, GAMESTOREFACE face) {
-  auto dialog = Create<GSBuyModel>(propId, face);
-  return dialog->Init() ? dialog : nullptr;
+  return Create<GSBuyModel>(propId, face);
 }
 
 bool GSBuyModel::Init() {

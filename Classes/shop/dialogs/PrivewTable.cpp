@@ -7,8 +7,7 @@
 using namespace engine;
 
 Ref<PrivewTable> PrivewTable::create(int tableId) {
-  auto window = Create<PrivewTable>(tableId);
-  return window->Init() ? window : nullptr;
+  return Create<PrivewTable>(tableId);
 }
 
 bool PrivewTable::Init() {

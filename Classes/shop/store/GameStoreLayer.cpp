@@ -43,8 +43,7 @@ float Top() { return DesignSize().height; }
 }  // namespace
 
 Ref<GameStoreLayer> GameStoreLayer::create(std::vector<GAMESTOREFACE> tabs, GAMESTOREFACE face, bool tutorial) {
-  auto window = Create<GameStoreLayer>(std::move(tabs), face, tutorial);
-  return window->Init() ? window : nullptr;
+  return Create<GameStoreLayer>(std::move(tabs), face, tutorial);
 }
 
 GameStoreLayer::GameStoreLayer(std::vector<GAMESTOREFACE> tabs, GAMESTOREFACE face, bool tutorial)

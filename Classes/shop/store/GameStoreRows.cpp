@@ -221,8 +221,12 @@ void GameStoreLayer::AddTableRow(TableRow& /*row*/, Node& background, int table)
   if (!record) return;
   const float middle = background.GetHeight() / 2;
   MenuEx& menu = AddRowMenu(background);
-  auto picture = MenuItemSpriteEx::create(Create<Sprite>(JxTool::GetPropResFileName(table)), nullptr,
-                                          [this](MenuItem& b) { privewTable(b); });
+  auto image = Create<Sprite>(JxTool::GetPropResFileName(table));
+  if (image->GetWidth() > 0) image->SetScale(100 / image->GetWidth());
+  auto holder = Create<Node>();
+  holder->SetContentSize({image->GetWidth() * image->GetScale(), image->GetHeight() * image->GetScale()});
+  holder->AddChild(image, {.at = holder->GetContentCenter()});
+  auto picture = MenuItemSpriteEx::create(holder, nullptr, [this](MenuItem& b) { privewTable(b); });
   menu.AddChild(picture, {.at = {62, middle - 8}, .name = FormatText("StoreTablePicture_%d", table), .tag = table + kPictureOffset});
   store::SetRowName(background, JxTool::GetPropShowName(table), 125, kNameBlue);
   const bool owned = UserDoc().GetUserHaveProp(table);
@@ -230,7 +234,7 @@ void GameStoreLayer::AddTableRow(TableRow& /*row*/, Node& background, int table)
   box->SetVisible(owned && table != prop::kFreeTable);
   if (table != prop::kFreeTable) {
     store::AddExperience(background, record->experienceFactor);
-    store::AddDescription(background, JxTool::GetPropShowDec(table), {RowWidth() - 592, 40}, {130, 10});
+    store::AddDescription(background, JxTool::GetPropShowDec(table), {RowWidth() - 592, 24}, {130, 28});
     if (const MPMSG::UserItemInfo* item = UserDoc().GetUserPropInfo(table)) {
       store::AddExpiry(background, JxTool::ChangeDateYearStr(item->rentEnd));
     }

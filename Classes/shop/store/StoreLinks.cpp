@@ -4,6 +4,7 @@
 #include "framework/base/Port.h"
 #include "framework/ui/UiStyle.h"
 #include "framework/ui/modal/ModalManager.h"
+#include "shop/cues/CuesInfoLayer.h"
 #include "shop/dialogs/BuyFragmentLayer.h"
 #include "shop/dialogs/GSBuyModel.h"
 
@@ -18,10 +19,12 @@ void StartCueEffect(int cue, int skin, engine::Node& picture) {
 }
 
 void OpenCueBook() {}
-void OpenCueDetails(int /*cue*/, int /*step*/) {}
-void OpenDurationDialog(int propId, int face) {
-  ModalManager::getInstance()->AddModalLayer(GSBuyModel::create(propId, static_cast<GAMESTOREFACE>(face)),
-                                             GSBuyModel::kTag);
+void OpenCueDetails(int cue, int step) {
+  ModalManager::getInstance()->AddModalLayer(CuesInfoLayer::create(cue, static_cast<TECHTYPE>(step)),
+                                             CuesInfoLayer::kTag);
+}
+void OpenDurationDialog(int propId, GAMESTOREFACE face) {
+  ModalManager::getInstance()->AddModalLayer(GSBuyModel::create(propId, face), GSBuyModel::kTag);
 }
 
 void OpenItemDialog(int propId, int count) {

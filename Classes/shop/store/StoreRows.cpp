@@ -115,10 +115,11 @@ void AddPropPicture(Node& background, int propId, Vec2 at) {
   if (picture->GetWidth() > 0) picture->SetScale(100 / picture->GetWidth());
 }
 
-void AddDescription(Node& background, std::string_view text, Size box, Vec2 corner) {
+void AddDescription(Node& background, std::string_view text, Size box, Vec2 left) {
   TextStyle style = Words(18, kDimText);
   style.box = box;
-  background.Add<Label>({.at = corner, .z = 4, .anchor = anchor::kBottomLeft, .name = "StoreRowText"}, text, style);
+  style.verticalAlign = VerticalAlign::Center;
+  background.Add<Label>({.at = left, .z = 4, .anchor = anchor::kLeft, .name = "StoreRowText"}, text, style);
 }
 
 void AddSaleBadge(Node& background, int discountTenths) {

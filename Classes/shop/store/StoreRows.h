@@ -33,7 +33,8 @@ engine::Label* SetRowName(engine::Node& background, std::string_view name, float
 void AddCountBesideName(engine::Node& background, const engine::Label& name, std::int64_t count);
 engine::Node* AddDarkBox(engine::Node& background);
 void AddPropPicture(engine::Node& background, int propId, engine::Vec2 at);
-void AddDescription(engine::Node& background, std::string_view text, engine::Size box, engine::Vec2 corner);
+// `left` is the middle of the box's left edge.
+void AddDescription(engine::Node& background, std::string_view text, engine::Size box, engine::Vec2 left);
 void AddSaleBadge(engine::Node& background, int discountTenths);
 // A caption and a count, centred together 270 points from the right edge.
 void AddCountPair(engine::Node& background, std::string_view key, std::int64_t count, float y);

@@ -44,8 +44,7 @@ void UnLockCueLayer::ShowUnLockCueLayer() {
 }
 
 Ref<UnLockCueLayer> UnLockCueLayer::create() {
-  auto window = Create<UnLockCueLayer>();
-  return window->Init() ? window : nullptr;
+  return Create<UnLockCueLayer>();
 }
 
 void UnLockCueLayer::getUnLockList() {

@@ -33,20 +33,20 @@ class StoreRoads : public testing::TestWithParam<Screen> {
     Start(more);
   }
 
-  void Start(const std::vector<std::string>& more = {}, std::filesystem::path folder = {}) {
+  void Start(const std::vector<std::string>& more = {}, bool again = false) {
     test::GameSetup setup = test::road::Against(servers_, Options(more));
-    setup.userFolder = std::move(folder);
+    setup.userFolder = userFolder_.Path();
     game_.emplace(setup);
-    ASSERT_TRUE(test::road::LogIn(*game_, annie_));
+    // A restart logs in by itself.
+    ASSERT_TRUE(again ? game_->Until("lb_shop") : test::road::LogIn(*game_, annie_));
     Settle();
   }
 
   // The same player on the same machine, after the game has been closed.
   void Restart() {
-    const std::filesystem::path folder = game_->UserFolder();
     ASSERT_EQ(game_->Quit(), 0);
     game_.reset();
-    Start({}, folder);
+    Start({}, true);
   }
 
   void Settle(int frames = 70) { ASSERT_TRUE(game_->Wait(frames)); }
@@ -70,9 +70,11 @@ class StoreRoads : public testing::TestWithParam<Screen> {
       Settle(30);
     }
     ASSERT_TRUE(game_->Sees(button));
+    // Into the middle of the list, by a slow drag that does not coast.
     const auto box = game_->Find(button);
-    if (box->y < 40 || box->y + box->height > 490) {
-      ASSERT_TRUE(game_->Drag(300, 150, 300, 150 + std::max(0.0f, 60 - box->y)));
+    const float shift = 250 - (box->y + box->height / 2);
+    if (std::abs(shift) > 150) {
+      ASSERT_TRUE(game_->Drag(300, 250 - shift / 2, 300, 250 + shift / 2, 40));
       Settle(30);
     }
   }
@@ -104,6 +106,7 @@ class StoreRoads : public testing::TestWithParam<Screen> {
 
   test::StandIn servers_;
   test::StandIn::Account annie_;
+  test::TempFolder userFolder_;
   std::optional<test::Game> game_;
 };
 
@@ -120,7 +123,8 @@ TEST_P(StoreRoads, ALevelOneStoreShowsFiveTabsAndLocksTheItems) {
   EXPECT_FALSE(game_->Find("GameStore_6_BtPress.png"));
   Tap("GameStoreTab_5");
   Shot("tables");
-  EXPECT_TRUE(game_->Sees("StoreRowButton_-2"));
+  FindRow(-2);
+  EXPECT_TRUE(InUse(-2));
 }
 
 TEST_P(StoreRoads, AtLevelEightTheItemsOpenOnceAndStayOpen) {
@@ -203,7 +207,7 @@ TEST_P(StoreRoads, ThreeUnitsOfAnOfferShowTheirWholePrice) {
   Settle(120);
   Shot("offers");
   EXPECT_TRUE(game_->Sees("3 000"));
-  EXPECT_TRUE(game_->Sees("StoreRowButton_4"));
+  FindRow(4);
   Tap("StoreRowButton_5");
   ASSERT_TRUE(game_->UntilGone("MODEAL_TAG_LOAD_LIMITBUYPROP"));
   Settle();
