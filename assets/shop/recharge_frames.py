@@ -17,8 +17,9 @@ for stem, face in (("btCoin", coin(22)), ("btGem", gem(20))):
 
 # A row of the pack list, with the bar that carries the pack's name.
 sheet.add("RechargeLayer_Cell_Bg.png", 180, 125, plate(180, 125, "navy", 14))
+# The discount badge of a pack or an offer.
+sheet.add("Shop_Sale_Bg.png", 84, 84, badge(80, "red", shape="seal"))
 sheet.add("Cell_Bg_Bar.png", 420, 34, rect(420, 34, linear(alpha("#6f9bd8", .55), alpha("#6f9bd8", 0), angle=0), 10))
-sheet.add("Shop_Sale_Bg.png", 90, 90, star(44, "red").glow("#ff5a3c", 4), circle(30, paint("red")))
 
 # The packs, by amount: the very frames of the lobby's and champion mode's sheets, which the shop does not load.
 COIN_PRIZES = [coin_pile(88, 1), coin_pile(94, 3), coin_pile(100, 5),
@@ -29,7 +30,7 @@ for number, prize in enumerate(COIN_PRIZES, 1):
     sheet.add(f"Pay_Gems_{number}.png", 120, 120, gem_pile(78 + 6 * number, number))
 
 # The bag.
-sheet.add("GameStore_Bag_BtPress.png", 120, 80, tab(120, 80, True), icon("bag", 46).shadow().at(0, 4))
+sheet.add("GameStore_Bag_BtPress.png", 96, 80, tab(96, 80, True), icon("bag", 46).shadow().at(0, 4))
 sheet.add("package_item_bg.png", 120, 120, well(116, 116, 14), frame(120, 120, "silver", 14, 2.5).fade(.6))
 sheet.add("package_item_sel.png", 124, 124, frame(124, 124, "gold", 15, 5).glow("#ffd95e", 3))
 sheet.add("shop_prop_pricebg.png", 180, 44, well(178, 42, 21))

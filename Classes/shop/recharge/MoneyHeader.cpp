@@ -35,7 +35,7 @@ void MoneyHeader::Build(Node& window, Tags tags, std::function<void(int tag)> on
     button("RechargeLayer_btAdd_Normal.png", "RechargeLayer_btAdd_Press.png", tag, {right, y});
     return label;
   };
-  coins_ = money("Common_Coin_Icon.png", design.width - 225, tags.coinPlus);
+  coins_ = money("Common_Coin_Icon.png", design.width - 255, tags.coinPlus);
   gems_ = money("Common_Gem_Icon.png", design.width - 40, tags.gemPlus);
   coins_->SetName("RechargeLayer_Coins");
   gems_->SetName("RechargeLayer_Gems");

@@ -88,7 +88,7 @@ void RechargeLayer::AddTitleBar() {
     const int tag = index == 0 ? kCoinTab : kGemTab;
     auto tab = MenuItemSpriteEx::create(stem + "_Noraml.png", stem + "_Press.png", "",
                                         [this, tag](MenuItem&) { menuCallBack(tag); });
-    tabs_.push_back(menu->AddChild(tab, {.at = {370 + 120 * static_cast<float>(index), y},
+    tabs_.push_back(menu->AddChild(tab, {.at = {362 + 114 * static_cast<float>(index), y},
                                          .name = index == 0 ? "RechargeLayer_btCoin" : "RechargeLayer_btGem",
                                          .tag = tag}));
   }
