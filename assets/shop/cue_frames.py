@@ -75,3 +75,9 @@ particles(PARTICLE + "yuandian.plist", circle(12, radial("#fff", alpha("#ffd95e"
           size=(18, 6), end_size=4, colour="#ffe98a", angle=(90, 180), speed=(160, 60), box=(420, 40))
 particles(PARTICLE + "a1.plist", sparkle(14), count=40, duration=.3, life=(.5, .15), size=(26, 8), end_size=6,
           colour="#fff3b8", angle=(90, 180), speed=(220, 80))
+
+# The details window's buttons stand close together, so their keys leave room at the sides.
+for colour in "red", "gold", "green", "blue":
+    sheet.add(f"gs_cue_bt_{colour}_nm.png", 180, 76, button(150, 68, colour, radius=14))
+    sheet.add(f"gs_cue_bt_{colour}_pr.png", 180, 76, button(150, 68, colour, pressed=True, radius=14))
+sheet.add("gs_cue_bt_off.png", 180, 76, button(150, 68, "grey", radius=14))
