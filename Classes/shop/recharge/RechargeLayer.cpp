@@ -29,7 +29,12 @@ constexpr Vec2 kNativeLikeOffset{180, -50};
 constexpr Size kNativeLikeSize{240, 90};
 constexpr Size kPriceBox{160, 100};
 constexpr Color kPriceFill{11, 11, 11}, kPriceBorder{45, 45, 45}, kBadgeOutline{107, 2, 0, 255};
-constexpr std::array<std::string_view, 2> kTabPictures = {"RechargeLayer_btCoin", "RechargeLayer_btGem"};
+struct TabPictures {
+  std::string_view normal, selected;
+};
+constexpr std::array<TabPictures, 2> kTabPictures = {
+    {{"RechargeLayer_btCoin_Noraml.png", "RechargeLayer_btCoin_Press.png"},
+     {"RechargeLayer_btGem_Noraml.png", "RechargeLayer_btGem_Press.png"}}};
 
 GameMoneyType PackType(RECHARGETYPE type) {
   return type == RECHARGETYPE_COIN ? GameMoneyType::Coins : GameMoneyType::Gems;
@@ -84,10 +89,10 @@ void RechargeLayer::AddTitleBar() {
   const Size design = DesignSize();
   const float y = design.height - MoneyHeader::Height() / 2;
   for (int index = 0; index < 2; ++index) {
-    const std::string stem(kTabPictures[static_cast<std::size_t>(index)]);
+    const TabPictures& pictures = kTabPictures[static_cast<std::size_t>(index)];
     const int tag = index == 0 ? kCoinTab : kGemTab;
-    auto tab = MenuItemSpriteEx::create(stem + "_Noraml.png", stem + "_Press.png", "",
-                                        [this, tag](MenuItem&) { menuCallBack(tag); });
+    auto tab =
+        MenuItemSpriteEx::create(pictures.normal, pictures.selected, "", [this, tag](MenuItem&) { menuCallBack(tag); });
     tabs_.push_back(menu->AddChild(tab, {.at = {362 + 114 * static_cast<float>(index), y},
                                          .name = index == 0 ? "RechargeLayer_btCoin" : "RechargeLayer_btGem",
                                          .tag = tag}));
@@ -128,9 +133,8 @@ void RechargeLayer::setMenuState() {
   if (tabs_.empty() || (type_ != RECHARGETYPE_COIN && type_ != RECHARGETYPE_GEM)) return;
   for (std::size_t index = 0; index < tabs_.size(); ++index) {
     const bool selected = static_cast<int>(index) == type_;
-    const std::string stem(kTabPictures[index]);
-    tabs_[index]->SetImage(MenuItem::State::Normal,
-                           Create<NineSlice>(stem + (selected ? "_Press.png" : "_Noraml.png")));
+    const TabPictures& pictures = kTabPictures[index];
+    tabs_[index]->SetImage(MenuItem::State::Normal, Create<NineSlice>(selected ? pictures.selected : pictures.normal));
   }
   getPropList();
   table_->Reload();
@@ -155,6 +159,11 @@ void RechargeLayer::menuCallBack(int tag) {
     default:
       return;
   }
+}
+
+void RechargeLayer::buyCallBack(MenuItem& button) {
+  PlayButtonSound();
+  PayGameProp(button.GetTag() - kBuyTagBase);
 }
 
 void RechargeLayer::PayGameProp(int index) {
@@ -244,11 +253,8 @@ Ref<TableRow> RechargeLayer::BuildRow(int index) const {
   const int tag = kBuyTagBase + index;
   auto buy = MenuItemSpriteEx::create(
       "Common_Bt_Yellow2_Normal.png", "Common_Bt_Yellow2_Press.png", "",
-      [self = const_cast<RechargeLayer*>(this), tag](MenuItem&) {
-        PlayButtonSound();
-        self->PayGameProp(tag - kBuyTagBase);
-      },
-      kPriceBox, Loc("KEY_GAMESTORE_BTTITLE_BUY"), 25);
+      [self = const_cast<RechargeLayer*>(this)](MenuItem& button) { self->buyCallBack(button); }, kPriceBox,
+      Loc("KEY_GAMESTORE_BTTITLE_BUY"), 25);
   auto menu = MenuEx::create(buy);
   menu->setEventNode(table_);
   menu->setMoveEnable(false);

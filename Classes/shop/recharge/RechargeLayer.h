@@ -37,6 +37,8 @@ class RechargeLayer : public ModalLayerEx, public engine::TableSource, public No
   void getPropList();
   void setMenuState();
   void menuCallBack(int tag);
+  // A row's buy button, tagged with the row's index plus kBuyTagBase.
+  void buyCallBack(engine::MenuItem& button);
   void PayGameProp(int index);
   void timeOut();
 
