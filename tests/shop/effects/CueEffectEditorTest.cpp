@@ -3,6 +3,7 @@
 #include "engine/services/Plist.h"
 #include "engine/widgets/EditBox.h"
 #include "framework/ui/modal/ModalManager.h"
+#include "shop/cues/CuesInfoLayer.h"
 #include "shop/effects/CueEffectEditor.h"
 #include "tests/desk/online/OnlineDeskTest.h"
 
@@ -10,7 +11,7 @@ namespace test {
 namespace {
 
 // Entry "70" has two animations.
-constexpr int kCue = 70;
+constexpr int kCue = 70, kRisen = 103;
 
 class CueEffectEditorTest : public OnlineDeskTest {
  protected:
@@ -82,6 +83,19 @@ TEST_F(CueEffectEditorTest, ASkinIsTakenWholeUpToTwo) {
   EXPECT_EQ(Editor().GetRow(), 1);
   Tap("CueEffectEditor_Close");
   EXPECT_FALSE(Editor().IsOpen());
+}
+
+// The cue's window is where a developer opens the tool, on the window's cue.
+TEST_F(CueEffectEditorTest, TheCuesWindowOpensItOnItsCue) {
+  ModalManager::getInstance()->DelModalLayer(CueEffectEditor::kName);
+  auto window = CuesInfoLayer::create(kRisen);
+  ASSERT_TRUE(window);
+  ModalManager::getInstance()->AddModalLayer(window, CuesInfoLayer::kTag);
+  RunSeconds(1);
+  window->BtEditCueEffectCallBack();
+  RunSeconds(0.5f);
+  EXPECT_TRUE(Sees(fmt::format("ID:{}", kRisen)));
+  EXPECT_TRUE(Editor().IsOpen());
 }
 
 }  // namespace
