@@ -92,7 +92,7 @@ void LoginSession::On(const MsgQDC&) {
                               .gemPrice = offer.gems,
                               .discountTenths = offer.discountTenths,
                               .stock = static_cast<std::uint16_t>(MyBooks().OfferStock(offer)),
-                              .unitsPerPurchase = 1});
+                              .unitsPerPurchase = offer.units});
   }
   connection_.Send(answer);
 }

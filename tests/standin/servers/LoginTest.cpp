@@ -123,6 +123,7 @@ TEST(Store, AnswersCarryWhatTheClientMirrors) {
   for (int level = 1; level <= 5; ++level) EXPECT_EQ(ann.Ask<MsgUGC>(MsgUGC{.cue = 42}).outcome, level);
   EXPECT_NE(ann.Refusal(MsgADC{.cue = 42}), 0) << "no material yet";
   const PropDiscount offer = ann.Ask<MsgRDC>(MsgQDC{}).records.at(0);
+  EXPECT_EQ(ann.Ask<MsgRDC>(MsgQDC{}).records.at(1).unitsPerPurchase, 3);
   EXPECT_EQ(ann.Ask<MsgDCP>(MsgDCP{.offerId = offer.offerId, .count = 2}).count, 2);
   EXPECT_EQ(ann.Ask<MsgRDC>(MsgQDC{}).records.at(0).stock, offer.stock - 2);
   EXPECT_EQ(ann.Ask<MsgADC>(MsgADC{.cue = 42}).outcome, 101);
