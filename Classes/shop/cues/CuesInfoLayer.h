@@ -48,6 +48,9 @@ class CuesInfoLayer : public GSModalLayer, public Notification {
 
   void OnNotification(const std::string& name, const engine::Value& value) override;
 
+  // The cue-effect editor over the window, for developers; no button calls it.
+  void BtEditCueEffectCallBack();
+
  private:
   void BuildHeader();
   void BuildLevelBox();
