@@ -255,7 +255,7 @@ TEST_P(StoreRoads, OneGemShortOpensTheRechargeWindowAndSendsNothing) {
 
 TEST_P(StoreRoads, ThreeUnitsOfAnOfferShowTheirWholePrice) {
   LogIn(R"({"experience": 3500, "coins": 5000, "bag": {"71": {"count": 1, "level": 1}}})", {"--set", "dev.window=store"});
-  ASSERT_TRUE(game_->Until("GameStoreList"));
+  ASSERT_TRUE(game_->Until("StoreRowButton_5"));
   Settle(120);
   Shot("offers");
   EXPECT_TRUE(game_->Sees("3 000"));
