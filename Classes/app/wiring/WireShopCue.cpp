@@ -5,13 +5,19 @@
 #include "framework/base/Port.h"
 #include "framework/ui/modal/ModalManager.h"
 #include "shop/cues/CueDialogs.h"
+#include "shop/store/GameStoreLayer.h"
 
 namespace {
 
 struct CueShopAdapter final : CueShopPort {
   void ShowRepirDamaged(int cueId) override { ModalManager::getInstance()->AddModalLayer(RepirDamaged::create(cueId)); }
-  void ShowMyCues() override {}
-  void ShowCueStore() override {}
+  void ShowMyCues() override { ShowStore({kStoreMyCues}); }
+  void ShowCueStore() override { ShowStore({kStoreCoinCues, kStoreGemCues, kStoreMyCues}); }
+
+  static void ShowStore(std::vector<GAMESTOREFACE> tabs) {
+    ModalManager::getInstance()->AddModalLayer(GameStoreLayer::create(std::move(tabs), kStoreMyCues, false),
+                                               GameStoreLayer::kTag);
+  }
 };
 
 }  // namespace
