@@ -1,4 +1,4 @@
-// The profile card, for the lobby's user panel and the online table's heads.
+// The friends list and the profile card, for the lobby and the online table's heads.
 #include "app/Wiring.h"
 #include "desk/ports/OnlinePorts.h"
 #include "engine/core/Immortal.h"
@@ -6,14 +6,14 @@
 #include "framework/ui/modal/ModalManager.h"
 #include "lobby/account/LimitedTips.h"
 #include "lobby/ports/LobbyPorts.h"
+#include "social/friends/AttentionLayer.h"
 #include "social/ports/SocialPorts.h"
 #include "social/profile/UserInfoLayer.h"
 
 namespace {
 
 struct LobbySocialAdapter final : LobbySocialPort {
-  // The friends list is still to come.
-  void ShowAttentionLayer() override {}
+  void ShowAttentionLayer() override { ModalManager::getInstance()->AddModalLayer(AttentionLayer::create()); }
   void ShowUserInfoLayer(std::uint64_t userId, bool own) override {
     ModalManager::getInstance()->AddModalLayer(UserInfoLayer::create(userId, own));
   }
