@@ -68,6 +68,10 @@ class Captions : public testing::TestWithParam<Device> {
   // The free coins pay for the first room.
   void TourLobby() {
     Look("mode cards");
+    Visit("exit question", game_->Do("key back"));
+    ASSERT_TRUE(game_->Tap("Common_Bt_Yellow1_Normal.png"));
+    ASSERT_TRUE(game_->UntilGone("MODEAL_TAG_GAMEEXICT"));
+    ASSERT_TRUE(game_->Wait(30));
     Visit("free coins", game_->Tap("lb_free_coins"));
     ASSERT_TRUE(game_->Tap("ClaimCoins"));
     Look("free coins, claimed");
@@ -98,9 +102,14 @@ class Captions : public testing::TestWithParam<Device> {
     TapBeside("common_helplayer");
   }
 
+  // A rival comes only once the player has begun to warm up, and the game begins without the versus intro, which has
+  // no buttons.
   void TourGame() {
+    servers_.Control("robots off");
     ASSERT_TRUE(game_->Tap("btncard"));
-    Visit("versus", game_->UntilAlongside("LevelLabel_Right", {}));
+    Visit("no rival", game_->Until("EnterGame"));
+    Visit("warm-up", game_->Tap("EnterGame"));
+    servers_.Control("robots on");
     ASSERT_TRUE(game_->UntilAlongside(road::kPowerBar, {}));
     Look("table");
     Visit("table menu", game_->Do("key back"));
