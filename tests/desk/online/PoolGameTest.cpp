@@ -134,15 +134,14 @@ TEST_F(OnlinePool, ALeaveThatIsNotConfirmedEndsInAnApology) {
   Await([&] { return std::ranges::count(servers_.Journal(), "table 9478") == 1; });
 }
 
-TEST_F(OnlinePool, ResumingWithoutAConnectionOffersTheLobby) {
+// Waiting for a rival is no running game, but a lost table is said and reconnected all the same.
+TEST_F(OnlinePool, ALostTableWhileWaitingIsToldAndReconnected) {
   Sit("pool-hongkong");
   Settle();
   servers_.Cut(me_.id, "table");
   Await([] { return !Socket(); });
-  Tap("DeskBack");
-  Settle();
-  Tap("Bt_Resume");
-  EXPECT_TRUE(Until("The table cannot be reached. Back to the lobby!"));
+  EXPECT_TRUE(Until("Getting you back to your game…"));
+  EXPECT_FALSE(Sees("The table cannot be reached. Back to the lobby!"));
 }
 
 TEST_F(OnlinePool, BothMayPlayAgainAndTheScoreIsKept) {
