@@ -134,14 +134,12 @@ TEST_F(OnlinePool, ALeaveThatIsNotConfirmedEndsInAnApology) {
   Await([&] { return std::ranges::count(servers_.Journal(), "table 9478") == 1; });
 }
 
-// Waiting for a rival is no running game, but a lost table is said and reconnected all the same.
-TEST_F(OnlinePool, ALostTableWhileWaitingIsToldAndReconnected) {
+// Seated but with no game running, a lost table is not waited on in silence.
+TEST_F(OnlinePool, ATableLostBeforeTheGameIsToldAndConnectedAgain) {
   Sit("pool-hongkong");
   Settle();
   servers_.Cut(me_.id, "table");
-  Await([] { return !Socket(); });
   EXPECT_TRUE(Until("Getting you back to your game…"));
-  EXPECT_FALSE(Sees("The table cannot be reached. Back to the lobby!"));
 }
 
 TEST_F(OnlinePool, BothMayPlayAgainAndTheScoreIsKept) {

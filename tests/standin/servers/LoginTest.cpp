@@ -154,6 +154,19 @@ TEST(Store, MiniGamesPayWhatTheReelsCanShow) {
   EXPECT_EQ(servers.Books(ann.account.id)["coins"].asInt64(), coins);
 }
 
+TEST(Store, ScriptedPayoutsComeFirstInTheirOrder) {
+  StandIn servers;
+  Player ann(servers, "Annie", R"({"coins": 50000})");
+  servers.Set(R"({"slotsPayouts": [3000, 0], "clawPayouts": [7]})");
+  const auto play = [&](MiniGameKind kind) {
+    return ann.Ask<MsgDOR>(MsgLDO{.stake = 1000, .kind = kind}).prizes.at(0).coins;
+  };
+  EXPECT_EQ(play(MiniGameKind::Claw), 7u);
+  EXPECT_EQ(play(MiniGameKind::Slots), 3000u);
+  EXPECT_EQ(play(MiniGameKind::Slots), 0u);
+  EXPECT_EQ(servers.Books(ann.account.id)["coins"].asInt64(), 50000 - 3000 + 7 + 3000);
+}
+
 TEST(Store, ThePoorGetFreeCoinsEveryHalfHour) {
   StandIn servers;
   Player ann(servers, "Annie", R"({"coins": 0})");
