@@ -14,6 +14,7 @@
 #include "engine/scene/Scheduler.h"
 #include "framework/base/ItemInfo.h"
 #include "framework/core/Singleton.h"
+#include "framework/platform/DeviceServices.h"
 #include "framework/platform/Social.h"
 #include "framework/ports/SystemDataPort.h"
 #include "framework/web/HttpRequestProtocol.h"
@@ -145,8 +146,11 @@ class SystemData : public Singleton<SystemData>,
   bool WebGetPayInfo();
   // Whether an order was started. It ends in a toast, and a success in "Pay_Item_Success".
   bool PayGameCurrency(const PayItemInfo& pack);
-  // An empty text is success.
+  // An empty text is success. A paid pack is credited at once; the player is told a little later.
   void PayCallback(const std::string& result);
+  // Credits the store's purchases of this player that were paid but not yet consumed, each once by its order id, and
+  // again whenever the store reports more. Called when the player's champion storage opens.
+  void CreditUnconsumedPurchases();
 
   // ---- The social network
 
@@ -179,6 +183,7 @@ class SystemData : public Singleton<SystemData>,
   struct Payment {
     std::optional<PayItemInfo> pack;
     std::int64_t orderTime = 0;
+    std::string orderId;
     std::string error;  // As shown to the player.
   };
 
@@ -196,6 +201,7 @@ class SystemData : public Singleton<SystemData>,
   void OnPayList(const std::string& reply);
   void PayBackToGame();
   void FinishPurchase(const PayItemInfo& pack);
+  bool CreditPurchase(const StorePurchase& purchase);
 
   static void OnProfileReply(const std::string& mark, const std::string& body);
   static void OnProfile(UserId user, const std::string& reply);

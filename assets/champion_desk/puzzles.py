@@ -10,7 +10,8 @@ sheet.add("Cp_Red_Bg.png", 22, 26, disc(10.5, "red"))
 socket = well(50, 50, 25) + ring(24.5, BRASS, 1.8)
 sheet.add("Desk_Aim_Ball_Bg.png", 54, 54, socket)
 sheet.add("Cp_Cue.png", 54, 54, socket, icon("cue", 32, "#f3d9a8"))
-sheet.add("Cp_Star_Gray.png", 58, 58, star(26, "black"))
+# Small enough that the first teaching bubble, below them, leaves the empty slots in sight.
+sheet.add("Cp_Star_Gray.png", 32, 32, star(15, "black"))
 sheet.add("Cp_Star.png", 66, 66, star(26).glow("#ffb52e", 2))
 sheet.button("Cp_RollBack_Normal.png", "Cp_RollBack_Press.png", 64, 66, "green", icon("undo", 34))
 sheet.add("Cp_RollBack_Disable.png", 64, 66, button(64, 66, "grey", icon("undo", 34)))
@@ -31,9 +32,9 @@ sheet.add("Cp_Boundry_Off.png", 36, 18, rect(35, 17, "#fff", 6))
 sheet.add("Cp_Boundry_Frame.png", 36, 22, rect(33, 19, alpha(LIT, .35), 6, "#fff", 2.5))
 sheet.add("Cp_Mech_Ball.png", 56, 56, around(arc(21, 0, 34, LIT, 2.5), 6).glow("#2ac8ff", 1.5))
 
-# The tail keeps clear of rows 10 and 57, one of which stretches.
-picture(IMG + "Champion_Teach_dlg.png", 110, 76,
-        path("M-46-36H30Q37-36 37-29V-11L53 0 37 11V29Q37 36 30 36H-46Q-53 36-53 29V-29Q-53-36-46-36Z",
+# Two lines of text high. The tail keeps clear of rows 10 and 57, one of which stretches.
+picture(IMG + "Champion_Teach_dlg.png", 110, 64,
+        path("M-46-30H30Q37-30 37-23V-11L53 0 37 11V23Q37 30 30 30H-46Q-53 30-53 23V-23Q-53-30-46-30Z",
              "#fffaf0", BRASS, 2.5))
 
 

@@ -38,16 +38,23 @@ def effect(*layers, frames=sheet):
     return {key: str(value) for key, value in entry.items()}
 
 
-def own_effect(prop, colour):
-    """A cue of grade SSS has a sheet of its own, which names its frames by skin."""
-    frames = Sheet(f"NormalTex.bundle/CueEffect/CueEffect_{prop}.plist")
-
-    def for_skin(skin):
-        first, second = (f"CueEffect{prop}_{skin}_{layer}/CueEffect{prop}_{skin}_{layer} (%d).png" for layer in (1, 2))
-        return effect((first, 20, 0, lambda t: aura(t, colour) + spiral(t, colour) + spiral(t + .5, colour)),
-                      (second, 18, 1, lambda t: glint(t, colour)), frames=frames)
-    entries = [for_skin(skin) for skin in range(3)]
-    return entries[0]
+def chain_effects(source, colours, particle_skins=()):
+    """A grade SSS cue and the cue it rises into share one sheet, named after the first, with the frames of three skins:
+    the first cue and skin 0 of the second take entry "<source>", the other skins "<source>_1" and "<source>_2"."""
+    frames = Sheet(f"NormalTex.bundle/CueEffect/CueEffect_{source}.plist")
+    entries = {}
+    for skin, colour in enumerate(colours):
+        stems = (f"CueEffect{source}_{skin}_{layer}" for layer in (1, 2))
+        first, second = (f"{stem}/{stem} (%d).png" for stem in stems)
+        entry = effect((first, 20, 0, lambda t, c=colour: aura(t, c) + spiral(t, c) + spiral(t + .5, c)),
+                       (second, 18, 1, lambda t, c=colour: glint(t, c)), frames=frames)
+        if skin in particle_skins:
+            entry["effectParticle"] = "1"
+            particles(f"NormalTex.bundle/CueEffect/CueEffect{source}_{skin}.plist", sparkle(14, "#fff"), count=26,
+                      life=(1.1, .3), size=(14, 5), end_size=3, colour=colour, speed=(30, 12), angle=(90, 180),
+                      box=(300, 14))
+        entries[str(source) if skin == 0 else f"{source}_{skin}"] = entry
+    return entries
 
 
 def pocket_effect(effect_id, colour, count=16):
@@ -57,11 +64,25 @@ def pocket_effect(effect_id, colour, count=16):
     return {"holeCount": str(count), "holeScale": "1"}
 
 
-write("String.bundle/CueEffectDic.plist", plistlib.dumps({
+# By the cue that starts each chain: the colours of its three skins, the skins with sparks, and whether the cue at the
+# end of the chain bursts in the pocket.
+CHAINS = {
+    70: (("#ffd95e", "#fff4c2", "#ff9a3c"), (2,), True),
+    72: (("#5ce1ff", "#c8f4ff", "#3c7bff"), (1,), True),
+    73: (("#6dff8a", "#d6ffe0", "#1fbf6a"), (), True),
+    74: (("#ff5c7a", "#ffd0da", "#c02a5a"), (0, 2), False),
+}
+
+dictionary = {
     "2": effect(("CueEffect_A (%d).png", 18, 1.5, lambda t: glint(t, "#00d5fe"))),
     "3": effect(("CueEffect_S (%d).png", 20, 0, lambda t: aura(t, "#b45cff"))),
     "4": effect(("CueEffect_SS_1/CueEffect_SS_1 (%d).png", 20, 0, lambda t: aura(t, "#ff5cf0")),
                 ("CueEffect_SS_2/CueEffect_SS_2 (%d).png", 12, 0, lambda t: spiral(t, "#ff5cf0"))),
-    "103": own_effect(103, "#ffd95e"),
-    "70": pocket_effect(70, "#ffd95e"),
-}))
+}
+for source, (colours, sparks, bursts) in CHAINS.items():
+    entries = chain_effects(source, colours, sparks)
+    if bursts:
+        entries[str(source)].update(pocket_effect(source, colours[0]))
+    dictionary.update(entries)
+
+write("String.bundle/CueEffectDic.plist", plistlib.dumps(dictionary))

@@ -37,9 +37,13 @@ DESIGNS = {
     69: Design("galaxy", "#120c30", "#a04dff", "#1e1452", "violet", "#3b3270"),
     70: Design("crowns", GOLD, "#7a1020", "#7a1020", "gold", "#fbe7ac"),
     71: Design("balls", "#11607a", PEARL, EBONY, "gold"),
+    72: Design("snow", "#0e3c66", "#9ee8ff", "#dff6ff", "silver", "#eef4fb"),
+    73: Design("vine", "#173d22", "#b8f26a", "#2c5a1a", "gold"),
+    74: Design("jewels", "#4a0c1c", "#ff5c7a", "#8c1c34", "gold", PEARL),
 }
 FRAGMENTS = {701: 50, 702: 57, 703: 66}  # prop: the cue that it is a piece of
-RISEN = {101: 42, 102: 43, 103: 70}  # prop: the cue that it rose from, whose picture it keeps
+# prop: the cue that it rose from, whose picture it keeps
+RISEN = {101: 42, 102: 43, 103: 70, 104: 72, 105: 73, 106: 74}
 
 
 def skins(design):

@@ -66,11 +66,13 @@ common = Sheet("NormalTex.bundle/CommonRes/CommonRes_2.plist")
 common.add("Teach_Round.png", 110, 110, ring(44, "#fff0b8", 4).glow("#ffb52e", 4, 2))
 common.add("Desk_Teatch_Bg.png", 120, 86, panel(120, 86, edge=BRASS, radius=16, margin=3))
 
-# The first is shown turned half round, over the elevation picker.
-teach = Sheet("NormalTex.bundle/TeachGame/TeachGame.plist")
-sweep = arc(230, -72, -12, "#ffd95e", 7) + polygon([(-12, 0), (12, 0), (0, -24)], "#ffd95e").at(230).rotate(-72)
-teach.add("TeachGame_Rotate_Line.png", 340, 340, sweep.glow("#000a", 2).at(-207, 173).rotate(180))
-teach.add("TeachGame_Dotted_Line.png", 380, 10, line([(-186, 0), (186, 0)], "#ffd95e", 4, "10 11"))
+# The curved arrow is shown turned half round: in the first tutorial, and over the elevation picker. The advanced
+# tutorials and the editor show both without a sheet of their own.
+# The tutorial puts it at one point of the screen in each layout, a little right of the cue ball; it bends round a
+# point 110 to the left of that, which lies near the cue ball in all of them.
+sweep = arc(115, -70, -6, "#ffd95e", 6) + polygon([(-11, 0), (11, 0), (0, -22)], "#ffd95e").at(115).rotate(-70)
+common.add("TeachGame_Rotate_Line.png", 340, 340, sweep.glow("#000a", 2).at(-110, -10).rotate(180))
+common.add("TeachGame_Dotted_Line.png", 380, 10, line([(-186, 0), (186, 0)], "#ffd95e", 4, "10 11"))
 
 faces = Sheet("NormalTex.bundle/MainGame/MainGame_3.plist")
 for number, face in enumerate(FACES, 1):

@@ -13,7 +13,10 @@ stars.run("Upgarde_Star (%d).png", 39, 300, 90, lambda t: twinkles(t, 270, 62, 9
 
 # A cue's grade is shown in every window that shows a cue, so the badges are preloaded.
 common = Sheet("NormalTex.bundle/CommonRes/CommonRes_2.plist")
-GRADES = ("D", "grey"), ("C", "green"), ("B", "blue"), ("A", "violet"), ("S", "orange"), ("SS", "red"), ("SSS", "gold")
+# By grade, in the colours the cue effects give them: C, B, A, S, SS, SSS, and the special cues, which have a star.
+GRADES = ("C", "grey"), ("B", "green"), ("A", "blue"), ("S", "violet"), ("SS", "pink"), ("SSS", "gold")
 for grade, (letters, colour) in enumerate(GRADES):
     common.add(f"AttributeCues_{grade}.png", 44, 44,
                badge(42, colour, text(letters, 21, width=24).shadow(.5, 1, .6), shape="hexagon"))
+common.add(f"AttributeCues_{len(GRADES)}.png", 44, 44,
+           badge(42, "red", star(11, "#fff9c8").shadow(.5, 1, .6), shape="hexagon"))

@@ -41,9 +41,8 @@ std::string Files::ResourceRoot() const {
 bool Files::SetWritablePath(std::string_view folder) {
   const std::scoped_lock lock(mutex_);
   writablePath_ = AsFolder(folder);
-  std::error_code error;
-  fs::create_directories(writablePath_, error);
-  return !error;
+  // The player's files hold an account's password digest and login key.
+  return CreatePrivateFolders(writablePath_);
 }
 
 std::string Files::WritablePath() const {

@@ -1,13 +1,23 @@
 #include "engine/services/Settings.h"
 
 #include "engine/core/Log.h"
+#include "engine/io/FileIo.h"
 #include "engine/services/Files.h"
 #include "engine/services/Plist.h"
 
 namespace engine {
 namespace {
 
+namespace fs = std::filesystem;
+
 constexpr char kFileName[] = "Settings.plist";
+
+std::optional<ValueMap> Parse(const std::string& path) {
+  const std::optional<std::string> xml = ReadWholeFile(path);
+  const std::optional<Value> root = xml ? ParsePlist(*xml) : std::nullopt;
+  if (!root || root->GetType() != Value::Type::Map) return std::nullopt;
+  return root->AsMap();
+}
 
 }  // namespace
 
@@ -25,8 +35,23 @@ Settings::~Settings() { Flush(); }
 void Settings::Open(std::string path) {
   Flush();
   path_ = std::move(path);
-  values_ = path_.empty() ? ValueMap() : LoadPlist(path_).AsMap();
+  values_ = {};
   changed_ = false;
+  inMemoryOnly_ = false;
+  std::error_code error;
+  if (path_.empty() || fs::symlink_status(path_, error).type() == fs::file_type::not_found) return;
+  if (auto stored = Parse(path_)) {
+    values_ = std::move(*stored);
+    return;
+  }
+  // The player's choices are not replaced by defaults: the file is kept under another name, or not written at all.
+  if (const auto aside = SetAside(path_)) {
+    LogError("the settings file {} cannot be read; it is kept as {}, and the settings start afresh", path_,
+             aside->string());
+  } else {
+    LogError("the settings file {} cannot be read or set aside; changes are kept until the game ends", path_);
+    inMemoryOnly_ = true;
+  }
 }
 
 std::string Settings::GetString(std::string_view key, std::string_view fallback) const {
@@ -47,8 +72,8 @@ void Settings::Set(std::string_view key, Value value) {
 void Settings::Remove(std::string_view key) { changed_ |= values_.erase(std::string(key)) > 0; }
 
 bool Settings::Flush() {
-  if (!changed_ || path_.empty()) return true;
-  changed_ = !SavePlist(path_, values_);
+  if (!changed_ || path_.empty() || inMemoryOnly_) return true;
+  changed_ = !WriteFileAtomically(path_, FormatPlist(values_), FileAccess::OwnerOnly);
   if (changed_) LogError("cannot save the settings: {}", path_);
   return !changed_;
 }

@@ -14,7 +14,9 @@ class Settings {
   // The store in the writable folder. It follows that folder when it changes, and lives in memory while there is none.
   static Settings& Get();
 
-  // A missing file is an empty store; so is a corrupt one, after a logged line. An empty path keeps nothing.
+  // A missing file is an empty store. One that cannot be read is set aside under another name (engine::SetAside), after
+  // one logged line, and the store starts empty; when it cannot be set aside, nothing is written. An empty path keeps
+  // nothing. Saves are readable by the owner alone.
   explicit Settings(std::string path);
   Settings(const Settings&) = delete;
   Settings& operator=(const Settings&) = delete;
@@ -40,6 +42,7 @@ class Settings {
   std::string path_;
   ValueMap values_;
   bool changed_ = false;
+  bool inMemoryOnly_ = false;
 };
 
 }  // namespace engine

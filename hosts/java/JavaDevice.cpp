@@ -114,7 +114,8 @@ class JavaDevice final : public DeviceServices {
   void OpenRating() override { helper_.Run({"EvaluationApp", "()V"}); }
   void OpenFeedback(std::uint64_t userId) override { helper_.Run({"appFeedBack", "(J)V"}, static_cast<jlong>(userId)); }
 
-  void Purchase(const std::string& orderId, const std::string& product) override {
+  // The Java side keeps no purchases for the game to consume, so the payload is not passed on.
+  void Purchase(const std::string& orderId, const std::string& product, const std::string& /*payload*/) override {
     helper_.Run({"GooglePayBilling", kTakesTwoTexts}, orderId, product);
   }
   void TrackPurchase(double amount, const std::string& currency) override {

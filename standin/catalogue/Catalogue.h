@@ -63,11 +63,12 @@ struct Offer {
   std::int64_t coins = 0;
   std::int64_t gems = 0;
   std::uint8_t discountTenths = 0;
-  int dailyStock = 0;
+  int dailyStock = 0;  // In units of the prop.
+  std::uint16_t units = 1;  // Bought at once, each at the price.
 
   static void Members(auto& io, auto& self) {
     io("id", self.id)("prop", self.prop)("coins", self.coins)("gems", self.gems);
-    io("discountTenths", self.discountTenths)("dailyStock", self.dailyStock);
+    io("discountTenths", self.discountTenths)("dailyStock", self.dailyStock)("units", self.units);
   }
 };
 

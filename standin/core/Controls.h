@@ -38,12 +38,17 @@ struct Controls {
   // Listed in TYP. None by default: a client would keep them for its next start, when the ports are different.
   std::vector<Address> addresses;
 
+  // Mini games: the coins that the next answers pay, whatever the odds, first come first paid.
+  std::vector<std::uint32_t> slotsPayouts;
+  std::vector<std::uint32_t> clawPayouts;
+
   static void Members(auto& io, auto& self) {
     io("refuse", self.refuse)("ignore", self.ignore)("failWeb", self.failWeb);
     io("timeShift", self.timeShift);
     io("freeSeating", self.freeSeating)("knockout", self.knockout)("survey", self.survey);
     io("proxyFlag", self.proxyFlag)("latestVersion", self.latestVersion)("minimumVersion", self.minimumVersion);
     io("addresses", self.addresses);
+    io("slotsPayouts", self.slotsPayouts)("clawPayouts", self.clawPayouts);
   }
 };
 

@@ -1,5 +1,7 @@
 #include <fmt/format.h>
 
+#include <optional>
+
 #include "framework/base/Charset.h"
 #include "standin/login/LoginSession.h"
 
@@ -52,6 +54,13 @@ int DrawMultiplier(const std::map<int, int>& odds, std::mt19937& random) {
   return std::ranges::find_if(odds, [&](const auto& entry) { return (ticket -= entry.second) < 0; })->first;
 }
 
+std::optional<std::uint32_t> TakeFirst(std::vector<std::uint32_t>& payouts) {
+  if (payouts.empty()) return std::nullopt;
+  const std::uint32_t first = payouts.front();
+  payouts.erase(payouts.begin());
+  return first;
+}
+
 }  // namespace
 
 void LoginSession::On(const MsgPTIRequest&) {
@@ -83,7 +92,7 @@ void LoginSession::On(const MsgQDC&) {
                               .gemPrice = offer.gems,
                               .discountTenths = offer.discountTenths,
                               .stock = static_cast<std::uint16_t>(MyBooks().OfferStock(offer)),
-                              .unitsPerPurchase = 1});
+                              .unitsPerPurchase = offer.units});
   }
   connection_.Send(answer);
 }
@@ -132,11 +141,14 @@ void LoginSession::On(const MsgLDO& request) {
   if (!offered || !MyBooks().TryPay(request.stake))
     return Refuse(request.kId, static_cast<std::uint16_t>(Refusal::Failed));
   const Prices& prices = world_.catalogue.prices;
-  const std::int32_t payout = request.stake * DrawMultiplier(slots ? prices.slotsOdds : prices.clawOdds, world_.random);
+  Controls& controls = world_.controls;
+  const std::uint32_t payout =
+      TakeFirst(slots ? controls.slotsPayouts : controls.clawPayouts)
+          .value_or(static_cast<std::uint32_t>(
+              request.stake * DrawMultiplier(slots ? prices.slotsOdds : prices.clawOdds, world_.random)));
   MyBooks().AddCoins(payout);
   world_.accounts.Save(*account_);
-  connection_.Send(
-      MsgDOR{User(), static_cast<std::uint32_t>(request.stake), {{.coins = static_cast<std::uint32_t>(payout)}}});
+  connection_.Send(MsgDOR{User(), static_cast<std::uint32_t>(request.stake), {{.coins = payout}}});
 }
 
 }  // namespace standin

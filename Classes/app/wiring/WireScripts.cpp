@@ -27,6 +27,7 @@ struct Scripts final : ScriptPort, ChampionScriptPort, ChampionResultPort {
   void CompareArchive(Text archive) override { Lua().CompareArchive(archive); }
   void GetBanknoteListSuccess() override { Lua().GetBanknoteListSuccess(); }
   void BuySuccess() override { Lua().BuySuccess(); }
+  bool CreditPurchase(Text orderId, std::uint64_t chips) override { return Lua().CreditPurchase(orderId, chips); }
   void endChampionGame(Text result) override { Lua().endChampionGame(result); }
   bool replayChampionGame(Text description) override { return Lua().replayChampionGame(description); }
 };

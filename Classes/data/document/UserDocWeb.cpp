@@ -1,4 +1,5 @@
 // Accounts made by the web server, and its copy of the champion progress.
+#include "data/SystemData.h"
 #include "data/UserDocData.h"
 #include "data/ports/ChampionScriptPort.h"
 #include "data/system/WebAddress.h"
@@ -44,6 +45,8 @@ void UserDocData::WebGetSocialAccount(AccountType type, const std::string& socia
 
 void UserDocData::UpdataCpDoc(UserId user) {
   if (auto* scripts = Port<ChampionScriptPort>::Get()) scripts->StorageInitWithPath(GetCpDocFileFullName(user));
+  // What was paid for before the game last ended goes into this progress.
+  GameData().CreditUnconsumedPurchases();
   GetWebWithMark(kChampionMark, InterfaceAddress(fmt::format("action=get_champion_data2&uid={}&atype=2", user)));
 }
 

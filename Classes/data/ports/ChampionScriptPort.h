@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 // What the game data tells the champion mode's scripts.
@@ -9,8 +10,10 @@ class ChampionScriptPort {
   // The server's copy of the player's progress.
   virtual void CompareArchive(const std::string& archive) = 0;
   virtual void GetBanknoteListSuccess() = 0;
-  // A pack of chips has been paid.
+  // A pack of chips has been paid, and the player is told.
   virtual void BuySuccess() = 0;
+  // Adds the chips of a paid order to the progress, once whatever the number of calls. True once they are saved.
+  virtual bool CreditPurchase(const std::string& orderId, std::uint64_t chips) = 0;
 
  protected:
   ~ChampionScriptPort() = default;

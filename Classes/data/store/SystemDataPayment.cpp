@@ -1,9 +1,12 @@
 // Packs for real money: the price list, the order, and the end of the payment.
+#include <charconv>
+
 #include "data/SystemData.h"
 #include "data/UserDocData.h"
 #include "data/ports/ChampionScriptPort.h"
 #include "data/system/WallClock.h"
 #include "data/system/WebAddress.h"
+#include "engine/core/Log.h"
 #include "framework/base/Port.h"
 #include "framework/config/Shortcuts.h"
 #include "framework/platform/PlatformBase.h"
@@ -56,6 +59,31 @@ const char* ReportedCurrency() {
 
 PayEvent EventOf(const PayItemInfo& pack, std::int64_t orderTime) {
   return {UserDoc().GetUserId(), orderTime, pack.billingPoint, pack.packCount};
+}
+
+// What the store keeps with a purchase, so that the game can credit it after a restart: "user,pay type,amount".
+struct Payload {
+  UserId user = 0;
+  GameMoneyType payType = GameMoneyType::Coins;
+  std::uint64_t amount = 0;
+};
+
+std::string PayloadOf(const PayItemInfo& pack) {
+  return fmt::format("{},{},{}", UserDoc().GetUserId(), static_cast<int>(pack.payType), pack.amount);
+}
+
+std::optional<Payload> ReadPayload(const std::string& text) {
+  const std::vector<std::string> fields = TextTool::explodeStr(",", text);
+  std::uint64_t numbers[3] = {};
+  if (fields.size() != std::size(numbers)) return std::nullopt;
+  for (std::size_t index = 0; index < fields.size(); ++index) {
+    const std::string& field = fields[index];
+    const auto [end, error] = std::from_chars(field.data(), field.data() + field.size(), numbers[index]);
+    if (error != std::errc() || end != field.data() + field.size()) return std::nullopt;
+  }
+  const auto type = static_cast<GameMoneyType>(numbers[1]);
+  if (type != GameMoneyType::Gems && type != GameMoneyType::Coins && type != GameMoneyType::Chips) return std::nullopt;
+  return Payload{numbers[0], type, numbers[2]};
 }
 
 }  // namespace
@@ -122,14 +150,46 @@ void SystemData::OnOrder(bool throughPlatform, const std::string& reply) {
   const std::string &orderId = fields[0], &count = fields[1];
   const std::string product = ProductPrefix(pack.payType, throughPlatform) + count;
   const auto callback = std::bind_front(&SystemData::PayCallback, this);
-  if (!throughPlatform) return Utility::Google_Pay(orderId, product, callback);
+  payment_.orderId = orderId;
+  if (!throughPlatform) return Utility::Google_Pay(orderId, product, callback, PayloadOf(pack));
   GetPlatformBase()->PlatformBuyProp(
       callback, {static_cast<int>(pack.payType), orderId, product, engine::Value(count).AsInt(), pack.billingPoint});
 }
 
 void SystemData::PayCallback(const std::string& result) {
   payment_.error = ErrorText(result);
+  // Only the toast waits: a game that ends meanwhile must not lose the pack.
+  if (payment_.error.empty() && payment_.pack && !payment_.orderId.empty()) {
+    CreditPurchase({payment_.orderId, "", PayloadOf(*payment_.pack)});
+  }
   timers_.After(kSettleTimer, kSettleSeconds, [this] { PayBackToGame(); });
+}
+
+bool SystemData::CreditPurchase(const StorePurchase& purchase) {
+  const auto payload = ReadPayload(purchase.payload);
+  // Another player's purchase waits until that player logs in here.
+  if (!payload || payload->user == 0 || payload->user != UserDoc().GetUserId()) return false;
+  if (payload->payType == GameMoneyType::Chips) {
+    auto* scripts = Port<ChampionScriptPort>::Get();
+    if (!scripts || !scripts->CreditPurchase(purchase.orderId, payload->amount)) {
+      engine::LogError("the chips of order {} are not saved yet; the store keeps it", purchase.orderId);
+      return false;
+    }
+  }
+  // Coins and gems are the server's, credited by order when the store reported the payment.
+  if (!Utility::ConsumePurchase(purchase.orderId)) engine::LogError("the store still holds order {}", purchase.orderId);
+  return true;
+}
+
+void SystemData::CreditUnconsumedPurchases() {
+  bool credited = false;
+  for (const StorePurchase& purchase : Utility::UnconsumedPurchases([this] { CreditUnconsumedPurchases(); })) {
+    credited |= CreditPurchase(purchase);
+  }
+  if (!credited) return;
+  if (LmIsConnect()) UpdataUserProp();
+  if (auto* scripts = Port<ChampionScriptPort>::Get()) scripts->BuySuccess();
+  PushNotification("Notification_UserInfoUpdata", "");
 }
 
 void SystemData::PayBackToGame() {

@@ -149,7 +149,8 @@ void NetGameDesk::I_SocketClose(int losses) {
     I_ShowRbRiseTip(false, Loc("KEY_GAME_LOOKON_FAIL", watched), 0);
     Rooms().DisConnectAllServer();
     WaitThen(kLeaving, "KEY_LOAD_EXITING", kFarewellWait, ObQuitGame);
-  } else if (IsPlaying() && m_pSocket->GetGameState() == GameSocket::GameState::Running) {
+  } else if (IsPlaying()) {
+    // Also while practising or waiting for a rival, which would otherwise wait for ever on a dead table.
     ReconnectGameSocket();
   }
 }

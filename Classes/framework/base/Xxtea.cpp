@@ -77,7 +77,9 @@ std::optional<std::string> Decrypt(std::string_view cipher, std::string_view key
 }
 
 bool WriteFile(const std::string& path, std::string_view plain, std::string_view key) {
-  return !plain.empty() && !key.empty() && engine::WriteFileAtomically(path, Encrypt(plain, key));
+  // The player's documents and the account file are the owner's alone.
+  return !plain.empty() && !key.empty() &&
+         engine::WriteFileAtomically(path, Encrypt(plain, key), engine::FileAccess::OwnerOnly);
 }
 
 std::optional<std::string> ReadFile(const std::string& path, std::string_view key) {

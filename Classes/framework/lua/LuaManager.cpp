@@ -56,6 +56,10 @@ bool LuaManager::replayChampionGame(Text description) { return CallGlobal("repla
 
 void LuaManager::BuySuccess() { CallGlobal("BuySuccess"); }
 
+bool LuaManager::CreditPurchase(Text orderId, std::uint64_t chips) {
+  return CallGlobal("CreditPurchase", orderId, static_cast<double>(chips)) > 0;
+}
+
 void LuaManager::GetBanknoteListSuccess() { CallGlobal("GetBanknoteListSuccess"); }
 
 void LuaManager::Console_AddChip(int amount) { CallGlobal("Console_AddChip", std::max(amount, 1)); }

@@ -45,6 +45,8 @@ class LuaManager final : public Singleton<LuaManager>, public HttpRequestProtoco
   void endChampionGame(Text result);
   bool replayChampionGame(Text description);
   void BuySuccess();
+  // True once the order's chips are saved, also when that happened before.
+  bool CreditPurchase(Text orderId, std::uint64_t chips);
   void GetBanknoteListSuccess();
   // Amounts below 1 count as 1.
   void Console_AddChip(int amount);
@@ -126,11 +128,12 @@ class LuaManager final : public Singleton<LuaManager>, public HttpRequestProtoco
   void getHttpData(Text mark, Text path);
   // Sends at most `length` bytes of the body.
   void postHttpData(Text mark, Text path, Text body, std::int64_t length);
-  // Opens the one storage that all instances share, and calls "ReadLocDoc".
+  // Opens the one storage that all instances share, and calls "ReadLocDoc". A storage that had to be set aside and
+  // started afresh, here or at a later change, is named in the log and told to the player once.
   void StorageInitWithPath(Text path);
   std::string getLocalData(Text key);
-  // An empty value removes the key.
-  void setLocalData(Text key, Text value);
+  // An empty value removes the key. False when the change did not reach the disk.
+  bool setLocalData(Text key, Text value);
   std::string base64Encode(Text bytes);
   std::string base64Decode(Text text);
   std::int64_t playEffect(Text path);
@@ -143,6 +146,8 @@ class LuaManager final : public Singleton<LuaManager>, public HttpRequestProtoco
 
  private:
   using Counts = std::map<std::string, int>;
+
+  void TellOfRenewedStorage();
 
   Counts sheets_, images_, layouts_;
 };

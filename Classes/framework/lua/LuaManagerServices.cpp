@@ -9,12 +9,14 @@
 #include "framework/base/Xxtea.h"
 #include "framework/codec/Base64.h"
 #include "framework/config/GameConfig.h"
+#include "framework/config/Shortcuts.h"
 #include "framework/core/Json.h"
 #include "framework/lua/LuaManager.h"
 #include "framework/platform/Utility.h"
 #include "framework/ports/ScriptServicePorts.h"
 #include "framework/tool/JxTool.h"
 #include "framework/ui/UiStyle.h"
+#include "framework/ui/dialogs/TipDlg.h"
 
 namespace {
 
@@ -122,16 +124,20 @@ void LuaManager::postHttpData(Text mark, Text path, Text body, std::int64_t leng
 void LuaManager::StorageInitWithPath(Text path) {
   Storage().Open(path);
   executeGlobalFunction("ReadLocDoc", 0);
+  TellOfRenewedStorage();
 }
 
 std::string LuaManager::getLocalData(Text key) { return base64Decode(Storage().Get(key).value_or("")); }
 
-void LuaManager::setLocalData(Text key, Text value) {
-  if (value.empty()) {
-    Storage().Remove(key);
-  } else {
-    Storage().Set(key, base64Encode(value));
-  }
+bool LuaManager::setLocalData(Text key, Text value) {
+  const bool saved = value.empty() ? Storage().Remove(key) : Storage().Set(key, base64Encode(value));
+  TellOfRenewedStorage();
+  return saved;
+}
+
+void LuaManager::TellOfRenewedStorage() {
+  if (Storage().TakeRenewal())
+    TipDlg::showTipDlg("lua_storage_renewed", Loc("KEY_ROAD_PROGRESS_RENEWED"), Tips_Type::Info, true);
 }
 
 std::string LuaManager::base64Encode(Text bytes) { return codec::EncodeBase64(bytes); }

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "framework/platform/DesktopBilling.h"
 #include "framework/platform/DeviceServices.h"
-#include "framework/web/HttpRequestProtocol.h"
 
 struct DesktopOptions {
   std::string launchUrl;
@@ -11,7 +11,7 @@ struct DesktopOptions {
 // A Linux desktop. Folders, the browser and exit are real, and what a phone would report comes from the deployment
 // settings. The rest are local stand-ins that log what they were asked, with outcomes that the settings pick
 // (docs/settings.md). They take no money.
-class DesktopDevice : public DeviceServices, private HttpRequestProtocol {
+class DesktopDevice : public DeviceServices {
  public:
   explicit DesktopDevice(DesktopOptions options = {}) : options_(std::move(options)) {}
 
@@ -38,7 +38,9 @@ class DesktopDevice : public DeviceServices, private HttpRequestProtocol {
   void OpenRating() override;
   void OpenFeedback(std::uint64_t userId) override;
 
-  void Purchase(const std::string& orderId, const std::string& product) override;
+  void Purchase(const std::string& orderId, const std::string& product, const std::string& payload) override;
+  std::vector<StorePurchase> UnconsumedPurchases() override;
+  bool ConsumePurchase(const std::string& orderId) override;
   void TrackPurchase(double amount, const std::string& currency) override;
   void TrackLogin(std::uint64_t userId) override;
   void TrackPay(PayStep step, const PayEvent& event) override;
@@ -54,9 +56,7 @@ class DesktopDevice : public DeviceServices, private HttpRequestProtocol {
   void CloseWebView() override;
 
  private:
-  // The web server's answer to the report of a paid order.
-  void USHttpRequestWeb(const std::string& mark, const std::string& body) override;
-
   DesktopOptions options_;
+  DesktopBilling billing_;
   bool recording_ = false;
 };

@@ -15,7 +15,6 @@ using engine::LogInfo;
 namespace {
 
 // The store's result codes.
-constexpr char kPaid[] = "";
 constexpr char kStoreUnreachable[] = "3001";
 constexpr char kPurchaseCancelled[] = "6001";
 
@@ -82,19 +81,16 @@ void DesktopDevice::ShowLikeButton(bool show, const engine::Rect& /*box*/) {
   LogInfo("like button {}", show ? "shown" : "hidden");
 }
 
-void DesktopDevice::Purchase(const std::string& orderId, const std::string& product) {
+void DesktopDevice::Purchase(const std::string& orderId, const std::string& product, const std::string& payload) {
   const Outcome outcome = OutcomeOf("device.billing");
   if (outcome == Outcome::Cancel) return DeviceReplies::Get().purchase.Answer(kPurchaseCancelled);
-  const std::string address = GameConfig::getInstance()->GetHostURL("store/paid");
-  const std::string report = fmt::format("order={}&product={}", url::Encode(orderId), url::Encode(product));
-  if (outcome != Outcome::Success || PostWebWithMark("Mark_StorePaid_" + orderId, address, report) != 0) {
-    DeviceReplies::Get().purchase.Answer(kStoreUnreachable);
-  }
+  if (outcome != Outcome::Success) return DeviceReplies::Get().purchase.Answer(kStoreUnreachable);
+  billing_.Pay({orderId, product, payload});
 }
 
-void DesktopDevice::USHttpRequestWeb(const std::string& /*mark*/, const std::string& body) {
-  DeviceReplies::Get().purchase.Answer(body.empty() ? kStoreUnreachable : kPaid);
-}
+std::vector<StorePurchase> DesktopDevice::UnconsumedPurchases() { return billing_.UnconsumedPurchases(); }
+
+bool DesktopDevice::ConsumePurchase(const std::string& orderId) { return billing_.ConsumePurchase(orderId); }
 
 void DesktopDevice::TrackPurchase(double amount, const std::string& currency) {
   LogInfo("analytics: purchase of {} {}", amount, currency);

@@ -48,6 +48,7 @@ struct DeviceReplies {
   LoginSlot socialLogin{LoginSlot::Keep::UntilAnswered};
   FriendsSlot friends{FriendsSlot::Keep::UntilAnswered};
   TextSlot purchase{TextSlot::Keep::UntilReplaced};
+  SignalSlot purchasesArrived{SignalSlot::Keep::UntilReplaced};
   SignalSlot networkChange{SignalSlot::Keep::UntilReplaced};
   TextSlot webView{TextSlot::Keep::UntilReplaced};
 };

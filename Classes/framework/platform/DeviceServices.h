@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "engine/core/Geometry.h"
 #include "framework/platform/Social.h"
@@ -16,6 +17,16 @@ struct PayEvent {
   std::int64_t orderTime = 0;
   std::string billingPoint;
   std::int64_t count = 0;
+};
+
+// A purchase that the store has been paid for and keeps until the game consumes it. The payload is the game's own text,
+// given with the purchase and handed back with it.
+struct StorePurchase {
+  std::string orderId;
+  std::string product;
+  std::string payload;
+
+  bool operator==(const StorePurchase&) const = default;
 };
 
 // The four sides of a web view, and a fifth number that the device is given as it is.
@@ -61,7 +72,12 @@ class DeviceServices {
   virtual void OpenRating() = 0;
   virtual void OpenFeedback(std::uint64_t userId) = 0;
 
-  virtual void Purchase(const std::string& orderId, const std::string& product) = 0;
+  virtual void Purchase(const std::string& orderId, const std::string& product, const std::string& payload) = 0;
+  // The paid purchases that are not consumed yet, oldest first. DeviceReplies::purchasesArrived tells of more, as when
+  // the store reconnects. A store that hands every purchase over only once keeps none.
+  virtual std::vector<StorePurchase> UnconsumedPurchases() { return {}; }
+  // The game has credited the purchase and saved that: the store forgets it. False when it could not.
+  virtual bool ConsumePurchase(const std::string& /*orderId*/) { return true; }
   virtual void TrackPurchase(double amount, const std::string& currency) = 0;
   virtual void TrackLogin(std::uint64_t userId) = 0;
   virtual void TrackPay(PayStep step, const PayEvent& event) = 0;

@@ -105,9 +105,17 @@ void Utility::ShowLikeButton(bool show, engine::Vec2 position, engine::Size size
 void Utility::EvaluationApp() { Device().OpenRating(); }
 void Utility::AppFeedback(std::uint64_t userId) { Device().OpenFeedback(userId); }
 
-void Utility::Google_Pay(const std::string& orderId, const std::string& product, TextCallback callback) {
-  if (Expect(DeviceReplies::Get().purchase, callback)) Device().Purchase(orderId, product);
+void Utility::Google_Pay(const std::string& orderId, const std::string& product, TextCallback callback,
+                         const std::string& payload) {
+  if (Expect(DeviceReplies::Get().purchase, callback)) Device().Purchase(orderId, product, payload);
 }
+
+std::vector<StorePurchase> Utility::UnconsumedPurchases(std::function<void()> whenMoreArrive) {
+  DeviceReplies::Get().purchasesArrived.Store(std::move(whenMoreArrive));
+  return Device().UnconsumedPurchases();
+}
+
+bool Utility::ConsumePurchase(const std::string& orderId) { return Device().ConsumePurchase(orderId); }
 
 void Utility::facebookLogPurchase(double amount, const std::string& currency) {
   Device().TrackPurchase(amount, currency);

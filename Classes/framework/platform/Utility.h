@@ -80,8 +80,15 @@ class Utility {
 
   // ---- The store and its analytics
 
-  // The callback gets an empty text for success, otherwise an error code. Without one nothing is bought.
-  static void Google_Pay(const std::string& orderId, const std::string& product, TextCallback callback);
+  // The callback gets an empty text for success, otherwise an error code. Without one nothing is bought. A paid
+  // purchase stays with the store, payload and all, until ConsumePurchase.
+  static void Google_Pay(const std::string& orderId, const std::string& product, TextCallback callback,
+                         const std::string& payload = "");
+  // The store's paid purchases that are not consumed yet. `whenMoreArrive` is called, on the main thread, whenever the
+  // store has more, as when it reconnects; a later call replaces it.
+  static std::vector<StorePurchase> UnconsumedPurchases(std::function<void()> whenMoreArrive);
+  // Once the purchase is credited and saved. False when the store still holds it.
+  static bool ConsumePurchase(const std::string& orderId);
   static void facebookLogPurchase(double amount, const std::string& currency);
   static void UAD_loginUser(std::uint64_t userId);
   static void UAD_startPay(const PayEvent& event);

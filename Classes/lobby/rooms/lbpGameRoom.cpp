@@ -110,14 +110,26 @@ void lbpGameRoom::ScaleCards() {
   for (RoomCard* card : m_vecCardView) card->EnterButton().SetVisible(card->EnterButton().GetTag() == m_nSelIdx);
 }
 
-void lbpGameRoom::endMove(float /*seconds*/, Vec2 delta) {
+bool lbpGameRoom::OnTouchBegan(const Touch& touch) {
+  dragFrom_ = m_nSelIdx;
+  return LobbyPanelTouch::OnTouchBegan(touch);
+}
+
+int lbpGameRoom::NearestCard(float x) const {
+  // Of two cards equally near, the first wins, as in the per-frame step.
+  const float place = (OffsetCentring(0) - x) / kCardPitch;
+  return std::clamp(static_cast<int>(std::ceil(place - 0.5f)), 0, LastIndex());
+}
+
+// The strip comes to rest on the card nearest the middle, whatever the width of the screen. A drag that would spring
+// back to the card it began on, though it went more than kLongestSlip, goes on to the neighbour instead.
+void lbpGameRoom::endMove(float /*seconds*/, Vec2 /*delta*/) {
   if (!IsVisible()) return;
   const float x = Strip().GetX();
-  int index = m_nSelIdx;
-  if (std::abs(x - OffsetCentring(index)) > kLongestSlip) {
-    index = static_cast<int>((std::abs(x - kCardPitch) + (delta.x < 0 ? kCardPitch : 0)) / kCardPitch);
-  }
-  move({OffsetCentring(std::min(index, LastIndex())) - x, 0}, kSnapSeconds);
+  int index = NearestCard(x);
+  const float slip = x - OffsetCentring(index);
+  if (index == dragFrom_ && std::abs(slip) > kLongestSlip) index += slip < 0 ? 1 : -1;
+  move({OffsetCentring(std::clamp(index, 0, LastIndex())) - x, 0}, kSnapSeconds);
 }
 
 // ---- Banners

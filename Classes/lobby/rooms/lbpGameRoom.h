@@ -21,6 +21,7 @@ class lbpGameRoom : public LobbyPanelTouch {
   void show(float seconds) override;
   void updateInfo() override;
 
+  bool OnTouchBegan(const engine::Touch& touch) override;
   // Snaps to a card.
   void endMove(float seconds, engine::Vec2 delta) override;
   float minXOffset() const override { return OffsetCentring(LastIndex()); }
@@ -37,6 +38,7 @@ class lbpGameRoom : public LobbyPanelTouch {
  private:
   static float OffsetCentring(int index);
   int LastIndex() const;
+  int NearestCard(float stripX) const;
   void RememberSelection() const { lastSelection_[static_cast<std::size_t>(m_nMode)] = m_nSelIdx; }
 
   void initRoomInfo(const RoomNames& names);
@@ -56,5 +58,6 @@ class lbpGameRoom : public LobbyPanelTouch {
   engine::Node* m_pCallTip = nullptr;
   engine::Node* m_pSnookTip = nullptr;
   int m_nSelIdx = 0;
+  int dragFrom_ = 0;  // The card that was selected when the finger came down.
   RoomMode m_nMode = RoomMode::Pool;
 };

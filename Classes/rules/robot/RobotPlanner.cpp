@@ -160,8 +160,7 @@ void RobotPlanner::AddSpecifyAction(int pocket, int value) {
 }
 
 void RobotPlanner::AddSpecifyActionEx(int pocket) {
-  const bool isPocket = pocket >= 0 && pocket < kPocketCount;
-  AddSpecifyAction(isPocket ? pocket : Finder().GetPlaceDice().Below(kPocketCount), -1);
+  AddSpecifyAction(IsPocket(pocket) ? pocket : Finder().GetPlaceDice().Below(kPocketCount), -1);
 }
 
 void RobotPlanner::TryAddSpecifyAction(bool specify, int pocket) {

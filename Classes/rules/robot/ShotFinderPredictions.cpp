@@ -66,7 +66,8 @@ tacticHitInfo ShotFinder::CalcResultInfo(const CPoolBase& after, int group, TryV
     if (first == potted.end()) return {};
     ball = *first;
   }
-  const bool asPlanned = verdict == TryVerdict::Success && lite.target > 0 && lite.pocket >= 0;
+  // A pocket of "none" is no plan: the ball then went wherever it dropped.
+  const bool asPlanned = verdict == TryVerdict::Success && lite.target > 0 && IsPocket(lite.pocket);
   const int pocket = asPlanned ? lite.pocket : after.GetBallInWhichHole(ball);
   return {static_cast<std::uint8_t>(ball), static_cast<std::uint8_t>(pocket)};
 }

@@ -60,12 +60,27 @@ int TableOutline::IsHitBound(const HEROVECTOR3& from, const HEROVECTOR3& to) con
 
 const std::array<HEROVECTOR3, 3>& TableOutline::GetHoleHotPoint(int pocket) const { return pockets_[pocket].hotPoints; }
 
-// The radius is taken off on both sides of the table; the search's adjustment makes up for it on the negative sides.
+// The ball's centre meets a cushion one radius inside its face: below the top and right ones, above the bottom and
+// right of the left one, so that every bank point lies on the bed. A point in a pocket's mouth has no cushion to bank
+// from.
 std::array<CushionPoint, 4> TableOutline::GetReflectionPos(const HEROVECTOR3& from, const HEROVECTOR3& to) const {
-  return {BankOnLongRail(from, to, faces_[0].start.y - ballRadius_),
-          BankOnLongRail(from, to, faces_[2].start.y - ballRadius_),
-          BankOnShortRail(from, to, faces_[1].start.x - ballRadius_),
-          BankOnShortRail(from, to, faces_[4].start.x - ballRadius_)};
+  std::array<CushionPoint, 4> banks = {BankOnLongRail(from, to, faces_[0].start.y - ballRadius_),
+                                       BankOnLongRail(from, to, faces_[2].start.y + ballRadius_),
+                                       BankOnShortRail(from, to, faces_[1].start.x - ballRadius_),
+                                       BankOnShortRail(from, to, faces_[4].start.x + ballRadius_)};
+  constexpr std::array<std::array<int, 2>, 4> kRails = {{{0, 5}, {2, 3}, {1, 1}, {4, 4}}};
+  for (int i = 0; i < 4; ++i) {
+    const bool alongX = i < 2;
+    const auto onFace = [&](int cushion) {
+      const Face& face = faces_[cushion];
+      const float at = alongX ? banks[i].point.x : banks[i].point.y;
+      const float start = alongX ? face.start.x : face.start.y;
+      const float end = alongX ? face.end.x : face.end.y;
+      return (at - start) * (at - end) <= 0;
+    };
+    banks[i].usable = banks[i].usable && (onFace(kRails[i][0]) || onFace(kRails[i][1]));
+  }
+  return banks;
 }
 
 std::array<float, kPocketCount> TableOutline::GetHoleDistance(const HEROVECTOR3& point) const {

@@ -45,6 +45,9 @@ enum PoolGroup : int { kAnyBall = 0, kSolids = 1, kStripes = 2, kBlackOnly = 3, 
 inline constexpr std::uint8_t kNone = 255;  // no ball, no pocket
 inline constexpr int kDirect = -1;          // the reflection of a shot that uses no cushion
 
+// False for kNone and any other number that names no pocket.
+constexpr bool IsPocket(int pocket) { return pocket >= 0 && pocket < kPocketCount; }
+
 struct tacticNodeBase {
   float cost = 0;
   int target = 0;

@@ -32,9 +32,8 @@ constexpr Vec2 kCueBallSpot{180, 0};
 constexpr ByLayout<Vec2> kPoolSpot{{417, 203}, {417, 203}, {390, 180}};
 constexpr ByLayout<Vec2> kSnookerSpot{{417, 203}, {447, 213}, {417, 203}};
 constexpr ByLayout<Vec2> kArrowSpot{{-352, 0}, {-360, 0}, {-332, 0}};
-// From the centre of the curved arrow's bend to that of its picture.
-constexpr Vec2 kRotateLineOffset{207, 173};
-constexpr float kRotateLineScale = 0.6F;
+// Where the curved arrow stands, on the screen. Its picture bends round a point left of it, near the cue ball.
+constexpr ByLayout<Vec2> kRotateLineSpot{{820, 310}, {820, 310}, {780, 340}};
 
 std::string NotificationOf(TeachStage stage) { return fmt::format("TEATCH_{}", static_cast<int>(stage)); }
 
@@ -96,11 +95,7 @@ void TeachDeskLayer::AddHints() {
                                                         .box = kTipSize - Size(20, 0)});
 
   hints_.finger = Add<Sprite>({.z = kHintZ, .anchor = {0.1, 0.8}, .visible = false}, addImgFile(kFinger));
-  hints_.rotateLine = Add<Sprite>({.at = TableCenter() + kCueBallSpot + kRotateLineOffset * kRotateLineScale,
-                                   .z = kMarkZ,
-                                   .scale = kRotateLineScale,
-                                   .rotation = 180,
-                                   .visible = false},
+  hints_.rotateLine = Add<Sprite>({.at = kRotateLineSpot(), .z = kMarkZ, .rotation = 180, .visible = false},
                                   "TeachGame_Rotate_Line.png");
   hints_.arrow = Add<Sprite>({.at = ArrowPlace(), .z = kMarkZ, .visible = false}, "TeachGame_Arrow.png");
   hints_.arrow->Add<Label>({.at = {0, 75}, .anchor = anchor::kLeft}, Loc("KEY_NEW_TEACH_ADJUST"), LocFont(), 25.0F)

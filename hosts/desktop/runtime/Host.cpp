@@ -44,6 +44,10 @@ bool OpenFolders(const Options& options) {
   }
   engine::Files::Get().SetResourceRoot(resources->string());
   const std::string userFolder = options.userFolder.empty() ? DefaultUserFolder().string() : options.userFolder;
+  if (userFolder.empty()) {
+    LogError("cannot find a home folder for the player's files; give one with --user-dir");
+    return false;
+  }
   if (engine::Files::Get().SetWritablePath(userFolder)) return true;
   LogError("cannot make the folder {}", userFolder);
   return false;

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "engine/core/Log.h"
+#include "hosts/desktop/runtime/Folders.h"
 
 namespace desktop {
 namespace {
@@ -32,7 +33,11 @@ void Describe(CLI::App& parser, Options& options) {
   parser.set_version_flag("--version", "Pelmora " PELMORA_VERSION);
   parser.add_option_function<std::string>("--size", takeSize, "The window's size in pixels")->type_name("WxH");
   parser.add_flag("--fullscreen", options.fullscreen, "Fill the screen");
-  parser.add_option("--user-dir", options.userFolder, "The writable folder (default: $XDG_DATA_HOME/pelmora)")
+  parser
+      .add_option("--user-dir", options.userFolder,
+                  fmt::format("The writable folder (default: $XDG_DATA_HOME/pelmora, or ~/.local/share/pelmora when "
+                              "that is unset; here {})",
+                              DefaultUserFolder().empty() ? "none" : DefaultUserFolder().string()))
       ->type_name("DIR");
   parser.add_option("--config", options.configFile, "Read deployment settings from a file")->type_name("FILE");
   parser.add_option("--set", options.assignments, "One deployment setting, which overrides the file's")

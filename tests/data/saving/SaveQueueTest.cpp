@@ -40,6 +40,8 @@ TEST(Saving, WhatIsQueuedAtExitIsWritten) {
           }),
           nullptr, 0);
   EXPECT_EQ(xxtea::ReadFile(file.path, file.key), std::string(50'000, 20));
+  using std::filesystem::perms;
+  EXPECT_EQ(std::filesystem::status(file.path).permissions(), perms::owner_read | perms::owner_write);
 }
 
 TEST(Saving, AKillLeavesTheOldFileOrTheNewOne) {

@@ -153,7 +153,9 @@ TEST(PuzzleLessons, SkipWhatTheSavedTextHolds) {
   EXPECT_EQ(first.shown, "7,1,0,");
   stage.events = {{.switches = {{.type = MapSwitchType::Hole}, {.type = MapSwitchType::Push}, {}}}};
   EXPECT_THAT(ChoosePuzzleLessons(stage, true, first.shown).steps, ElementsAre(10, 8, 6, 5));
-  EXPECT_THAT(ChoosePuzzleLessons(stage, false, "0,7,8,10,").steps, ElementsAre());
+  // A step is seen when the text lists its number, not a longer one that holds its digits.
+  EXPECT_THAT(ChoosePuzzleLessons(stage, false, "0,7,8,10,").steps, ElementsAre(1));
+  EXPECT_THAT(ChoosePuzzleLessons(stage, false, "10,1,0,7,8,").steps, ElementsAre());
 }
 
 }  // namespace

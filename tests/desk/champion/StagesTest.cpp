@@ -1,6 +1,7 @@
 #include "desk/champion/ChampionEntry.h"
 #include "desk/champion/hud/BossPanel.h"
 #include "desk/champion/hud/ScorePanel.h"
+#include "engine/console/Targets.h"
 #include "framework/config/GameConfig.h"
 #include "tests/desk/champion/ChampionTest.h"
 
@@ -171,6 +172,36 @@ TEST(ChampionBars, ShareOutScoreAndHitPoints) {
   EXPECT_THAT(HpSegmentShares(2, 3, 5), ElementsAre(0, 0, 0));
 }
 
+// One hit that drains three segments shows them going one after another, each copy hidden until its turn.
+TEST_F(ChampionTest, ABossBarDrainsItsSegmentsInTurn) {
+  Start("31_5");
+  MapData stage = Desk().Stage();
+  stage.pass_score = 400;
+  stage.pass_score_C = 4;
+  int drained = 0;
+  auto* panel = Desk().Add<BossPanel>({.z = 200}, stage, "", nullptr, [&] { ++drained; });
+  panel->SetHpNum(250, false);
+  // The copies still there, and those of them on show.
+  const auto copies = [&] {
+    std::pair<int, int> count;
+    for (const Node* layer : panel->GetChildren())
+      for (const Node* child : layer->GetChildren()) {
+        count.first += child->GetName() == "HpDrain";
+        count.second += child->GetName() == "HpDrain" && child->IsVisible();
+      }
+    return count;
+  };
+  float elapsed = 0;
+  for (const auto& [seconds, left, shown, done] : {std::tuple{0.2F, 3, 1, 0}, {0.7F, 2, 1, 1}, {1.2F, 1, 1, 2}}) {
+    RunSeconds(seconds - std::exchange(elapsed, seconds));
+    EXPECT_EQ(copies(), std::pair(left, shown)) << seconds << " s";
+    EXPECT_EQ(drained, done) << seconds << " s";
+  }
+  RunSeconds(1);
+  EXPECT_EQ(copies(), std::pair(0, 0));
+  EXPECT_EQ(drained, 3);
+}
+
 class ChampionLooks : public testing::WithParamInterface<DeskDevice>, public ChampionTest {
  protected:
   ChampionLooks() : ChampionTest(GetParam()) {}
@@ -189,6 +220,23 @@ TEST_P(ChampionLooks, EveryModePlaysAShot) {
     Screenshot(fmt::format("{}-{}", GetParam().name, stage));
     EXPECT_TRUE(Desk().Flags().ballsShown);
   }
+}
+
+// The first teaching bubble explains the counts beside it and leaves the empty star slots above it in sight.
+TEST_P(ChampionLooks, TheFirstBubbleLeavesTheStarSlotsInSight) {
+  GameConfig::getInstance()->SetLocLanguage(Language::Portuguese);  // the longest texts
+  Open("33_1");
+  ASSERT_TRUE(Until("TeachBubble"));
+  Settle();
+  Screenshot(fmt::format("{}-first-bubble", GetParam().name));
+  const Rect bubble = Find("OtherImage.bundle/OtherImg/Champion_Teach_dlg.png")->GetWorldBox();
+  int slots = 0;
+  for (const auto& seen : VisibleNodes()) {
+    if (!seen.node->ShownPicture().ends_with("Cp_Star_Gray.png")) continue;
+    ++slots;
+    EXPECT_FALSE(bubble.Intersects(seen.box)) << "slot " << slots;
+  }
+  EXPECT_EQ(slots, 3);
 }
 
 INSTANTIATE_TEST_SUITE_P(, ChampionLooks, testing::ValuesIn(kDeskDevices), testing::PrintToStringParamName());

@@ -134,15 +134,12 @@ TEST_F(OnlinePool, ALeaveThatIsNotConfirmedEndsInAnApology) {
   Await([&] { return std::ranges::count(servers_.Journal(), "table 9478") == 1; });
 }
 
-TEST_F(OnlinePool, ResumingWithoutAConnectionOffersTheLobby) {
+// Seated but with no game running, a lost table is not waited on in silence.
+TEST_F(OnlinePool, ATableLostBeforeTheGameIsToldAndConnectedAgain) {
   Sit("pool-hongkong");
   Settle();
   servers_.Cut(me_.id, "table");
-  Await([] { return !Socket(); });
-  Tap("DeskBack");
-  Settle();
-  Tap("Bt_Resume");
-  EXPECT_TRUE(Until("The table cannot be reached. Back to the lobby!"));
+  EXPECT_TRUE(Until("Getting you back to your game…"));
 }
 
 TEST_F(OnlinePool, BothMayPlayAgainAndTheScoreIsKept) {

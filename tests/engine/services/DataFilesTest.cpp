@@ -1,4 +1,7 @@
 #include <gmock/gmock.h>
+#include <sys/stat.h>
+
+#include <functional>
 
 #include "engine/core/Problems.h"
 #include "engine/io/FileIo.h"
@@ -100,18 +103,68 @@ TEST(Settings, SurviveTheStoreEvenWithoutAFlush) {
   EXPECT_EQ(settings.GetInt("gone", -1), -1);
 }
 
-TEST(Settings, ACorruptFileIsNamedOnceAndAFailedSaveIsReported) {
+TEST(Settings, AFileThatCannotBeReadIsSetAsideAndNeverOverwritten) {
+  using std::filesystem::perms;
   const test::TempFolder folder;
-  WriteFileAtomically(folder / "cut", kPlist.substr(0, 200));
-  EXPECT_FALSE(Settings(folder / "cut").Has("name"));
-  EXPECT_THAT(ReportedProblems(), ElementsAre(HasSubstr(folder / "cut")));
+  const auto path = folder / "s", aside = folder / "s.unreadable";
+  const std::string cut(kPlist.substr(0, 200)), noise("\x93\0\xFFplist\x01", 10);
+  const struct {
+    const char* kind;
+    std::function<void()> damage;
+    std::function<bool()> isKept;
+  } cases[] = {
+      {"cut", [&] { WriteFileAtomically(path, cut); }, [&] { return ReadWholeFile(aside) == cut; }},
+      {"noise", [&] { WriteFileAtomically(path, noise); }, [&] { return ReadWholeFile(aside) == noise; }},
+      {"a folder", [&] { std::filesystem::create_directory(path); },
+       [&] { return std::filesystem::is_directory(aside); }},
+  };
+  for (const auto& c : cases) {
+    c.damage();
+    {
+      Settings settings(path);
+      EXPECT_FALSE(settings.Has("name")) << c.kind;
+      settings.Save("speed", 2);
+    }
+    EXPECT_EQ(Settings(path).GetInt("speed"), 2) << c.kind;
+    EXPECT_TRUE(c.isKept()) << c.kind;
+    EXPECT_EQ(std::filesystem::status(path).permissions(), perms::owner_read | perms::owner_write) << c.kind;
+    std::filesystem::remove_all(aside);
+    std::filesystem::remove(path);
+  }
+  EXPECT_THAT(ReportedProblems(), testing::IsEmpty()) << "the player's file is no fault of the game's content";
+}
 
+TEST(Settings, AFailedSaveIsReportedAndTriedAgain) {
+  const test::TempFolder folder;
   Settings settings(folder / "later/s");
   settings.Set("speed", 2);
   EXPECT_FALSE(settings.Flush());
   std::filesystem::create_directory(folder / "later");
   EXPECT_TRUE(settings.Flush());
   EXPECT_EQ(Settings(folder / "later/s").GetInt("speed"), 2);
+}
+
+TEST(FileIo, SetsAsideUnderANameThatIsFree) {
+  const test::TempFolder folder;
+  for (const char* bytes : {"first", "second", "third"}) {
+    WriteFileAtomically(folder / "f", bytes);
+    EXPECT_TRUE(SetAside(folder / "f"));
+  }
+  EXPECT_EQ(ReadWholeFile(folder / "f.unreadable"), "first");
+  EXPECT_EQ(ReadWholeFile(folder / "f.unreadable-3"), "third");
+  EXPECT_FALSE(SetAside(folder / "f"));
+}
+
+TEST(FileIo, PrivateFoldersAndFilesAreTheOwnersAlone) {
+  const test::TempFolder folder;
+  ASSERT_TRUE(CreatePrivateFolders(folder / "a/b/"));
+  WriteFileAtomically(folder / "a/b/f", "open");
+  ::chmod((folder / "a/b/f").c_str(), 0644);
+  ASSERT_TRUE(WriteFileAtomically(folder / "a/b/f", "closed", FileAccess::OwnerOnly));
+  using std::filesystem::perms;
+  EXPECT_EQ(std::filesystem::status(folder / "a").permissions(), perms::owner_all);
+  EXPECT_EQ(std::filesystem::status(folder / "a/b").permissions(), perms::owner_all);
+  EXPECT_EQ(std::filesystem::status(folder / "a/b/f").permissions(), perms::owner_read | perms::owner_write);
 }
 
 TEST(LocalStorage, KeepsAnyBytesPerFile) {
@@ -131,9 +184,43 @@ TEST(LocalStorage, KeepsAnyBytesPerFile) {
   storage.Remove(key);
   EXPECT_FALSE(storage.Get(key));
 
-  WriteFileAtomically(folder / "bad.db", kPlist);
-  EXPECT_FALSE(storage.Open(folder / "bad.db"));
-  EXPECT_FALSE(storage.Get("empty"));
+  EXPECT_FALSE(storage.TakeRenewal());
+}
+
+TEST(LocalStorage, AFileThatCannotBeUsedIsSetAsideAndANewOneTakesItsPlace) {
+  using std::filesystem::perms;
+  const test::TempFolder folder;
+  const auto path = folder / "s.db", aside = folder / "s.db.unreadable";
+  const auto cutInHalf = [&] {
+    {
+      LocalStorage storage;
+      ASSERT_TRUE(storage.Open(path) && storage.Set("old", std::string(20000, 'x')));
+    }
+    std::filesystem::resize_file(path, std::filesystem::file_size(path) / 2);
+  };
+  const struct {
+    const char* kind;
+    std::function<void()> damage;
+  } cases[] = {
+      {"cut", cutInHalf},
+      {"noise", [&] { WriteFileAtomically(path, std::string(kPlist) + std::string(5000, '\x9c')); }},
+      {"a folder", [&] { std::filesystem::create_directories(path / "inside"); }},
+  };
+  for (const auto& c : cases) {
+    c.damage();
+    const auto kept = std::filesystem::is_directory(path) ? std::nullopt : ReadWholeFile(path);
+    LocalStorage storage;
+    ASSERT_TRUE(storage.Open(path)) << c.kind;
+    EXPECT_TRUE(storage.TakeRenewal()) << c.kind;
+    EXPECT_FALSE(storage.Get("old")) << c.kind;
+    EXPECT_TRUE(storage.Set("new", "saved")) << c.kind;
+    EXPECT_FALSE(storage.TakeRenewal()) << c.kind;
+    EXPECT_TRUE(kept ? ReadWholeFile(aside) == kept : std::filesystem::is_directory(aside / "inside")) << c.kind;
+    EXPECT_EQ(std::filesystem::status(path).permissions(), perms::owner_read | perms::owner_write) << c.kind;
+    storage.Close();
+    std::filesystem::remove_all(aside);
+    std::filesystem::remove(path);
+  }
 }
 
 }  // namespace

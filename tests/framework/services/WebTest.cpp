@@ -1,9 +1,12 @@
 #include <gmock/gmock.h>
 
+#include "engine/io/FileIo.h"
 #include "engine/services/HttpClient.h"
 #include "engine/services/Settings.h"
 #include "framework/base/Md5.h"
 #include "framework/config/Shortcuts.h"
+#include "framework/platform/DesktopBilling.h"
+#include "framework/platform/DeviceReplies.h"
 #include "framework/platform/Utility.h"
 #include "framework/resources/USResList.h"
 #include "tests/support/services/ServicesTest.h"
@@ -173,6 +176,42 @@ TEST_F(WebTest, TheDesktopsBillingSucceedsOnlyOnceTheServerKnowsOfThePayment) {
   }
   ASSERT_EQ(web_.Requests().size(), 2u);
   EXPECT_EQ(web_.Requests()[0].path + web_.Requests()[0].Field("order"), "/store/paid12&3");
+}
+
+TEST_F(WebTest, TheDesktopsStoreKeepsEveryPaidPurchaseUntilItIsConsumed) {
+  using std::filesystem::perms;
+  const std::filesystem::path book = UserFolder() / DesktopBilling::kFileName;
+  std::vector<std::string> results;
+  int arrivals = 0;
+  DeviceReplies::Get().purchase.Store([&](const std::string& text) { results.push_back(text); });
+  DeviceReplies::Get().purchasesArrived.Store([&] { ++arrivals; });
+  const StorePurchase paid{"12&3", "g_banknote_1", "7,13,120"}, refused{"unknown", "g_gem_5", "7,11,5"},
+      cut{"13", "g_coin_2", "7,12,900"};
+  {
+    DesktopBilling billing;
+    for (const StorePurchase& purchase : {paid, refused}) {
+      billing.Pay(purchase);
+      Settle();
+    }
+    EXPECT_THAT(results, ElementsAre("", "3001"));
+    EXPECT_THAT(billing.UnconsumedPurchases(), ElementsAre(paid));
+    EXPECT_EQ(std::filesystem::status(book).permissions(), perms::owner_read | perms::owner_write);
+    // The game ends before the server's answer.
+    billing.Pay(cut);
+  }
+  Settle();
+  DesktopBilling restarted;
+  EXPECT_THAT(restarted.UnconsumedPurchases(), ElementsAre(paid)) << "the cut one is reported again first";
+  Settle();
+  EXPECT_EQ(arrivals, 1);
+  EXPECT_TRUE(restarted.ConsumePurchase(paid.orderId));
+  EXPECT_THAT(DesktopBilling().UnconsumedPurchases(), ElementsAre(cut));
+  EXPECT_EQ(web_.RequestsWith("order", "13").size(), 2u);
+  EXPECT_EQ(results.size(), 2u) << "no payment is answered twice";
+
+  engine::WriteFileAtomically(book, "\x01garbage");
+  EXPECT_THAT(DesktopBilling().UnconsumedPurchases(), IsEmpty());
+  EXPECT_EQ(engine::ReadWholeFile(book.string() + ".unreadable"), "\x01garbage");
 }
 
 }  // namespace

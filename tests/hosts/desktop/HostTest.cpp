@@ -1,4 +1,6 @@
 #include <gmock/gmock.h>
+#include <pwd.h>
+#include <unistd.h>
 
 #include <csignal>
 
@@ -38,6 +40,22 @@ TEST(DesktopHost, PrintsHelpAndVersion) {
     Process program({Sample(), option});
     EXPECT_THAT(program.ReadLine().value_or(""), HasSubstr("Pelmora"));
     EXPECT_EQ(program.Wait(), 0);
+  }
+}
+
+// Help shows the folder that would be used, so no folder is made in the account's real home.
+TEST(DesktopHost, TheUserFolderComesFromTheAccountWhenHomeIsUnsetOrRelative) {
+  const passwd* account = getpwuid(geteuid());
+  ASSERT_NE(account, nullptr);
+  const std::string expected = std::string(account->pw_dir) + "/.local/share/pelmora";
+  const Words cases[] = {{"env", "-u", "HOME", "-u", "XDG_DATA_HOME"}, {"env", "HOME=here", "XDG_DATA_HOME=there"}};
+  for (Words command : cases) {
+    command.insert(command.end(), {Sample(), "--help"});
+    Process program(command);
+    std::string help;
+    while (const auto line = program.ReadLine()) help += *line + "\n";
+    EXPECT_EQ(program.Wait(), 0);
+    EXPECT_THAT(help, HasSubstr("~/.local/share/pelmora when that is unset; here " + expected + ")")) << command[1];
   }
 }
 

@@ -159,7 +159,8 @@ TEST_F(Connecting, DatagramsNameTheirSender) {
   CNcSockAddr fromAddress, toAddress;
   ASSERT_TRUE(from.Create(0, SOCK_DGRAM, "127.0.0.1") && from.GetSockName(fromAddress));
   ASSERT_TRUE(to.Create(0, SOCK_DGRAM, "127.0.0.1") && to.GetSockName(toAddress));
-  EXPECT_EQ(from.SendTo("cue", 3, toAddress.GetPort(), "localhost"), 3);
+  // Without a datagram on its way the receive below would wait for good.
+  ASSERT_EQ(from.SendTo("cue", 3, toAddress.GetPort(), "localhost"), 3) << "does localhost resolve to 127.0.0.1?";
   char bytes[8] = {};
   std::string host;
   std::uint16_t port = 0;

@@ -17,6 +17,7 @@ constexpr char kVersus[] = "ModalLayer_Tag_NetVsLayer";
 constexpr char kTurnRing[] = "BallDeskLayer_TimeBg.png";
 constexpr char kResult[] = "MODE_TAG_NETBALANCE";
 constexpr char kLevelUp[] = "MODE_TAG_UPGRADELAYER";
+constexpr char kUnlockedCues[] = "MODE_TAG_UNLOCKCUELAYER";
 
 // The first room of a game, and an ending in which the black hangs over a pocket.
 struct Discipline {
@@ -93,6 +94,11 @@ class MainRoad : public testing::Test {
     game_->Screenshot("level-up");
     Must(game_->Tap("BTN_TAG_OK"));
     Must(game_->UntilGone(kLevelUp));
+    // The cues that the new level unlocks follow.
+    Must(game_->Until(kUnlockedCues));
+    Must(game_->Wait(40));
+    Must(game_->Tap("TAG_BT_CLOSE"));
+    Must(game_->UntilGone(kUnlockedCues));
   }
 
   void WinThenLoseTheRematch(const Discipline& discipline) {
@@ -194,6 +200,43 @@ TEST_F(MainRoad, BackLeadsToTheLobbyWithTheWinningsAndTheRoomOpensAgain) {
   Must(game_->Until(kVersus));
   PotTheBlack(kPool);
 }
+
+// The three layouts: wide, narrow and the tablet's.
+struct Device {
+  std::string name;
+  std::vector<std::string> options;
+};
+const Device kDevices[] = {{"wide", {"--size", "1136x640"}},
+                           {"narrow", {"--size", "960x640"}},
+                           {"tablet", {"--size", "1024x768", "--set", "device.class=1"}}};
+
+class WarmingUp : public MainRoad, public testing::WithParamInterface<Device> {};
+
+TEST_P(WarmingUp, ALostTableIsToldAndConnectedAgain) {
+  servers_.Control("robots off");
+  annie_ = servers_.CreateAccount("Annie", road::kRegular);
+  game_.emplace(road::Against(servers_, GetParam().options));
+  Must(road::LogIn(*game_, annie_));
+  EnterFirstRoom(kPool);
+  Must(game_->Until("EnterGame"));
+  Must(game_->Wait(30));
+  Must(game_->Tap("EnterGame"));
+  Must(game_->Until("Warm up while you wait"));
+
+  servers_.Cut(annie_.id, "table");
+  Await("Getting you back to your game…");
+  game_->Screenshot("practice-lost-" + GetParam().name);
+  Must(game_->Until("JxLoginLayer"));
+  Await(kPool.card);
+  Must(game_->Wait(60));
+  game_->Screenshot("practice-back-" + GetParam().name);
+  // Logged in again: the room opens as before.
+  EnterFirstRoom(kPool);
+  Must(game_->Until("EnterGame"));
+}
+
+INSTANTIATE_TEST_SUITE_P(, WarmingUp, testing::ValuesIn(kDevices),
+                         [](const testing::TestParamInfo<Device>& info) { return info.param.name; });
 
 }  // namespace
 }  // namespace test

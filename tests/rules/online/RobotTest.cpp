@@ -82,6 +82,59 @@ TEST_F(StageRobot, PotsTheBallItPlannedInThePocketItPlanned) {
   }
 }
 
+// With no pocket planned, the prediction tells the pocket that the ball really drops into, which the robot then calls.
+TEST_F(StageRobot, APredictionWithNoPlannedPocketTellsWhereTheBallDropped) {
+  for (const VectorF2 cue : {VectorF2{0, 0}, {-20, -10}, {25, -12}, {-28, 3}}) {
+    LayOut(table_, {{0, cue}, {1, {22, 9}}, {2, {-10, -6}}, {8, {0, -12}}, {9, {10, -3}}});
+    const auto shot = Find();
+    ASSERT_TRUE(shot && shot->kind == TacticKind::Pot);
+    const ShotContext context{table_, {}, kSolids, 0.8f};
+    tacticHitInfo called;
+    ASSERT_EQ(robot_.Finder().TryTestHit(context, {shot->target, kNone, shot->aim.x, shot->aim.y}, &called),
+              TryVerdict::Success);
+    Play(*shot);
+    EXPECT_EQ(called.ball, shot->target);
+    EXPECT_EQ(called.pocket, table_.GetBallInWhichHole(shot->target));
+  }
+}
+
+// A ball that banks off a cushion touches it from the bed, one radius inside its face.
+TEST_F(StageRobot, EveryBankPointLiesOnTheBed) {
+  const float radius = robot_.Finder().GetPoolParam().BallRadius();
+  const TableOutline outline(table_, radius);
+  const auto banks = outline.GetReflectionPos({-10, 5}, {10, -5});
+  struct Bank {
+    int cushion;
+    bool alongX;  // the cushion runs along the table's length
+  };
+  constexpr Bank kBanks[] = {{0, true}, {2, true}, {1, false}, {4, false}};
+  for (int i = 0; i < 4; ++i) {
+    BoundaryInfo cushion;
+    ASSERT_TRUE(table_.GetBoundaryInfo(kBanks[i].cushion, &cushion));
+    const float face = kBanks[i].alongX ? cushion.points[1].y : cushion.points[1].x;
+    const float at = kBanks[i].alongX ? banks[i].point.y : banks[i].point.x;
+    ASSERT_TRUE(banks[i].usable) << i;
+    EXPECT_NEAR(std::abs(face) - std::abs(at), radius, 1e-4f) << i;
+    EXPECT_EQ(face > 0, at > 0) << i;
+  }
+}
+
+// Only a cushion can turn a ball: a bank through a pocket's mouth would drop into it.
+TEST_F(StageRobot, NoBankPointLiesInAPocketsMouth) {
+  const TableOutline outline(table_, robot_.Finder().GetPoolParam().BallRadius());
+  struct Case {
+    VectorF2 from, to;
+    std::array<bool, 4> usable;  // on the top, bottom, right and left cushions
+  };
+  const Case cases[] = {{{-10, 5}, {10, 3}, {false, false, true, true}},   // the middle pockets
+                        {{28, 10}, {30, 9}, {false, false, false, true}},  // the right corner pockets
+                        {{-10, 5}, {10, -5}, {true, true, true, true}}};
+  for (const Case& one : cases) {
+    const auto banks = outline.GetReflectionPos({one.from.x, one.from.y}, {one.to.x, one.to.y});
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(banks[i].usable, one.usable[i]) << one.from.x << " " << one.to.x << " " << i;
+  }
+}
+
 TEST_F(StageRobot, BanksAroundAWall) {
   LayOut(table_, {{0, {-10, 0}}, {1, {26, -11}}, {9, {0, -6.6f}}, {10, {0, -4.4f}}, {11, {0, -2.2f}}, {12, {0, 0}}});
   const auto shot = Find();

@@ -123,6 +123,7 @@ TEST(Store, AnswersCarryWhatTheClientMirrors) {
   for (int level = 1; level <= 5; ++level) EXPECT_EQ(ann.Ask<MsgUGC>(MsgUGC{.cue = 42}).outcome, level);
   EXPECT_NE(ann.Refusal(MsgADC{.cue = 42}), 0) << "no material yet";
   const PropDiscount offer = ann.Ask<MsgRDC>(MsgQDC{}).records.at(0);
+  EXPECT_EQ(ann.Ask<MsgRDC>(MsgQDC{}).records.at(1).unitsPerPurchase, 3);
   EXPECT_EQ(ann.Ask<MsgDCP>(MsgDCP{.offerId = offer.offerId, .count = 2}).count, 2);
   EXPECT_EQ(ann.Ask<MsgRDC>(MsgQDC{}).records.at(0).stock, offer.stock - 2);
   EXPECT_EQ(ann.Ask<MsgADC>(MsgADC{.cue = 42}).outcome, 101);
@@ -152,6 +153,19 @@ TEST(Store, MiniGamesPayWhatTheReelsCanShow) {
   EXPECT_GT(multipliers[MiniGameKind::Slots].size(), 3u);
   EXPECT_EQ(ann.Ask<MsgERR>(MsgLDO{.stake = static_cast<std::int32_t>(coins + 1)}).request, MiniGame);
   EXPECT_EQ(servers.Books(ann.account.id)["coins"].asInt64(), coins);
+}
+
+TEST(Store, ScriptedPayoutsComeFirstInTheirOrder) {
+  StandIn servers;
+  Player ann(servers, "Annie", R"({"coins": 50000})");
+  servers.Set(R"({"slotsPayouts": [3000, 0], "clawPayouts": [7]})");
+  const auto play = [&](MiniGameKind kind) {
+    return ann.Ask<MsgDOR>(MsgLDO{.stake = 1000, .kind = kind}).prizes.at(0).coins;
+  };
+  EXPECT_EQ(play(MiniGameKind::Claw), 7u);
+  EXPECT_EQ(play(MiniGameKind::Slots), 3000u);
+  EXPECT_EQ(play(MiniGameKind::Slots), 0u);
+  EXPECT_EQ(servers.Books(ann.account.id)["coins"].asInt64(), 50000 - 3000 + 7 + 3000);
 }
 
 TEST(Store, ThePoorGetFreeCoinsEveryHalfHour) {

@@ -51,6 +51,8 @@ TEST_P(FirstTutorial, LeadsThroughAMissToAPotAndGivesTheSettingsBack) {
   Tap("TeachButton");
   ASSERT_TRUE(Reads("KEY_NEW_TEACH_TIP1"));
   EXPECT_GT(desk.Rules().aimerRadians(), ToRadians(20)) << "the guide follows the swing";
+  const Vec2 curve = GetParam().device.tablet ? Vec2(780, 340) : Vec2(820, 310);
+  EXPECT_LT(Find("TeachGame_Rotate_Line.png")->GetPosition().DistanceTo(curve), 0.01F) << "the curved arrow's place";
 
   const Vec2 ball = desk.Rules().GetBallViewPos(desk.IsSnooker() ? kFirstColour : kFirstSolid);
   const Vec2 beside = desk.CueBallPoint() + Vec2(100, -20);

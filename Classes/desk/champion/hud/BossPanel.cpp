@@ -77,10 +77,15 @@ void BossPanel::SetHpNum(std::int64_t damage, bool quick) {
   if (drains == 0 && !quick) drained_();
 }
 
-// Lays a copy over the part that the segment has lost, and lets it flash and go.
+// Lays a copy over the part that the segment has lost, and lets it flash and go. Until its turn comes the copy is
+// hidden, so that the segments drain one after another.
 void BossPanel::Drain(int segment, float from, float to, float delay, bool quick) {
   const Size size(kSegment.width * (from - to), kSegment.height);
-  const Placement place{.at = BarEnd() - Vec2(kSegment.width * to, 0), .z = 50 + segment, .anchor = anchor::kRight};
+  const Placement place{.at = BarEnd() - Vec2(kSegment.width * to, 0),
+                        .z = 50 + segment,
+                        .anchor = anchor::kRight,
+                        .name = "HpDrain",
+                        .visible = quick};
   auto* copy = inner_->Add<NineSlice>(place, SegmentPicture(segment), size);
   auto* flash = copy->Add<NineSlice>({.at = size.Center(), .z = 99, .visible = quick}, "Desk_Lightning_Load.png", size);
   if (quick) {
@@ -88,8 +93,8 @@ void BossPanel::Drain(int segment, float from, float to, float delay, bool quick
     return;
   }
   flash->RunAction(act::Sequence(act::Delay(delay), act::Show(), act::FadeTo(0.2F, 30)));
-  copy->RunAction(
-      act::Sequence(act::Delay(delay + 0.2F), act::ScaleTo(0.3F, 0.01F, 1), act::Call(drained_), act::RemoveSelf()));
+  copy->RunAction(act::Sequence(act::Delay(delay), act::Show(), act::Delay(0.2F), act::ScaleTo(0.3F, 0.01F, 1),
+                                act::Call(drained_), act::RemoveSelf()));
 }
 
 void BossPanel::SetLives(int lives) {

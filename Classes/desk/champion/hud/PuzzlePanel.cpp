@@ -29,7 +29,8 @@ void PuzzlePanel::Init(Handler<MenuItem> help, Handler<MenuItem> rollBack) {
   rollBacks_ = AddBadge(At(382, kHeadY + 36), "Cp_Red_Bg.png", {11, 13}, 16, "RollBacksLeft");
 }
 
-Vec2 PuzzlePanel::CountsPlace() { return At(-292, kHeadY + 20); }
+// The first teaching bubble's rings then stand on the counts, and the bubble below the stars.
+Vec2 PuzzlePanel::CountsPlace() { return At(-292, kHeadY + 12); }
 
 Label* PuzzlePanel::AddBadge(Vec2 place, std::string_view picture, Vec2 textPlace, float size, std::string_view name) {
   return Add<Sprite>({.at = place}, picture)->Add<Label>({.at = textPlace, .name = name}, "", hud::Numerals(size));

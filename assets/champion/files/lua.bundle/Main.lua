@@ -23,6 +23,8 @@ replayChampionGame = Game.replay
 
 GetBanknoteListSuccess = Shop.refresh
 BuySuccess = Shop.onPaid
+-- Returns 1 once the order's chips are saved, also when that happened before.
+function CreditPurchase(order, chips) return Progress.creditOrder(order, chips) and 1 or 0 end
 
 msgDlgBtnOneCallback = Dialog.onFirstButton
 msgDlgBtnTwoCallback = Dialog.onSecondButton

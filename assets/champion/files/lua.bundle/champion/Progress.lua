@@ -28,7 +28,8 @@ end
 
 local function tableOr(value) return type(value) == "table" and value or {} end
 
--- A sound document from whatever was stored or downloaded. `stars` has an entry for each stage that has been won.
+-- A sound document from whatever was stored or downloaded. `stars` has an entry for each stage that has been won;
+-- `orders` holds the store's order ids whose chips have been added, so that none is added twice.
 function Progress.parse(text)
   local raw = Json.decode(text) or {}
   local document = {
@@ -36,7 +37,11 @@ function Progress.parse(text)
     chips = wholeNumber(raw.chips, MOST_CHIPS) or 0,
     stars = {},
     bonuses = {},
+    orders = {},
   }
+  for _, order in ipairs(tableOr(raw.orders)) do
+    if type(order) == "string" and order ~= "" then document.orders[#document.orders + 1] = order end
+  end
   for name in pairs(Catalogue.stages) do
     document.stars[name] = wholeNumber(tableOr(raw.stars)[name], Progress.MOST_STARS)
   end
@@ -78,22 +83,38 @@ function Progress.load()
   publishPortraits()
 end
 
--- Takes a whole document as it is.
+-- Takes a whole document as it is. Returns whether it reached the disk.
 function Progress.adopt(other)
   document = other
-  LuaManager:getInstance():setLocalData(KEY, Json.encode(document))
+  local saved = LuaManager:getInstance():setLocalData(KEY, Json.encode(document))
   publishPortraits()
+  return saved
 end
 
 function Progress.save()
   document.revision = document.revision + 1
-  Progress.adopt(document)
+  local saved = Progress.adopt(document)
   if Progress.onChange then Progress.onChange() end
+  return saved
 end
 
 function Progress.addChips(count)
   document.chips = math.min(document.chips + count, MOST_CHIPS)
-  Progress.save()
+  return Progress.save()
+end
+
+local function hasOrder(order)
+  for _, known in ipairs(document.orders) do
+    if known == order then return true end
+  end
+  return false
+end
+
+-- The chips of a paid order, added once whatever the number of calls. True once they are on the disk with the order.
+function Progress.creditOrder(order, chips)
+  if hasOrder(order) then return true end
+  document.orders[#document.orders + 1] = order
+  return Progress.addChips(chips)
 end
 
 -- Returns the chips that the win has earned.

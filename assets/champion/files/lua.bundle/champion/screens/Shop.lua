@@ -14,8 +14,6 @@ local BONUS_LOOKS = {
   skillScore = { picture = "Road_Bonus_Skill.png", name = "KEY_ROAD_BONUS_SKILL", does = "KEY_ROAD_BONUS_SKILL_DOES" },
 }
 
-local ordered -- The pack that is being paid for. The game does not say which one a payment was for.
-
 local function raise(bonus)
   if not Progress.raiseBonus(bonus) then return Dialog.tell(Ui.text("KEY_ROAD_TOO_FEW_CHIPS")) end
   LuaManager:getInstance():playEffect("Sound.bundle/Road_Star_3.mp3")
@@ -47,7 +45,7 @@ local function addPack(shelves, pack, place)
   Ui.label(tile, pack.payGetCount, { 0, -26 }, { size = 24, color = Ui.GOLD, width = 122 })
   Ui.button(tile, pack.payMoneyCode .. pack.payMoney, { 0, -74, name = place.name .. "_Buy" },
     { color = "Yellow", width = 130, height = 74 }, function()
-      if LuaManager:getInstance():BuyBankNote(pack.payId) then ordered = pack end
+      LuaManager:getInstance():BuyBankNote(pack.payId)
     end)
 end
 
@@ -77,12 +75,8 @@ function Shop.refresh()
   addPacks(shelves)
 end
 
-function Shop.onPaid()
-  if not ordered then return end
-  Progress.addChips(ordered.payGetCount)
-  ordered = nil
-  Shop.refresh()
-end
+-- The chips are already in the progress (Progress.creditOrder); this is the moment the player is told.
+function Shop.onPaid() Shop.refresh() end
 
 function Shop.show(onClose)
   Ui.setScreen("FaceType_CpShop")

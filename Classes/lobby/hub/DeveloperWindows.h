@@ -1,0 +1,8 @@
+#pragma once
+
+namespace lobby {
+
+// Opens the window that the deployment setting `dev.window` names, for windows that no menu of this build leads to.
+void OpenDeveloperWindow();
+
+}  // namespace lobby

@@ -1,0 +1,119 @@
+#include "framework/tool/JxTool.h"
+#include "tests/shop/cuewindows/CueWindowsTest.h"
+
+using testing::Contains;
+
+namespace test {
+namespace {
+
+constexpr int kStarter = 71, kPlainCue = 44, kChainCue = 70, kMaterial = 402;
+constexpr char kUpgrade[] = "KEY_CUEINFOLAYER_UPGRADE";
+constexpr char kLevelUpWait[] = "MODEAL_TAG_LOAD_STONECUE";
+
+class CueDetailsTest : public CueWindowsTest {
+ protected:
+  int YellowStars() {
+    const auto& stars = Find("NAME_STAR_BG")->GetChildren();
+    return static_cast<int>(
+        std::ranges::count_if(stars, [](const auto& star) { return star->ShownPicture() == "gs_cue_star_y.png"; }));
+  }
+};
+
+TEST_F(CueDetailsTest, TheStarterCuesFirstLevelIsFreeAndItsStarLands) {
+  LogIn(R"({"coins": 1000})");
+  CuesInfoLayer& window = OpenDetails(kStarter, TECHTYPE::Upgrade);
+  Screenshot("details-starter-tour");
+  EXPECT_TRUE(Sees("teach_head_spr"));
+  EXPECT_FALSE(Find(Loc("KEY_PACKAGELAYER_SALE")));
+  EXPECT_FALSE(window.CloseButton().IsEnabled());
+  EXPECT_NEAR(Find(kUpgrade)->GetWorldBox().Center().x, window.Background().ToWorld({269.5F, 0}).x, 0.5);
+
+  Speaker().ForgetPlayed();
+  TapAndAwait(kUpgrade, kLevelUpWait);
+  RunSeconds(1.5F);
+  EXPECT_EQ(Speaker().TimesPlayed("Sound.bundle/AttributeCue_Upgride.mp3"), 1);
+  EXPECT_EQ(Item(kStarter).level, 1);
+  EXPECT_EQ(BagOf(kStarter)["level"].asInt(), 1);
+  EXPECT_EQ(Books()["coins"].asInt64(), 1000);
+  EXPECT_EQ(Coins(), 1000);
+  EXPECT_TRUE(window.CloseButton().IsEnabled());
+  EXPECT_FALSE(Find("teach_head_spr"));
+  EXPECT_EQ(YellowStars(), 1);
+  Screenshot("details-starter-level1");
+}
+
+TEST_F(CueDetailsTest, ALevelUpShortOfMaterialSendsNothingAndThenGoesThrough) {
+  LogIn(R"({"coins": 5000, "bag": {"44": {"count": 1, "durability": 50}}})");
+  OpenDetails(kPlainCue);
+  Screenshot("details-44-level0");
+  EXPECT_TRUE(Sees("CUEINFO_MATERIAL_402"));
+  TapAndWait(kUpgrade, 0.3F);
+  EXPECT_TRUE(Sees(Loc("KEY_CUESINFO_FRAGLEVETIP")));
+  RunSeconds(1);
+  EXPECT_EQ(Requests("login 4306"), 0);
+  // The shortfall is offered for sale; this time the player closes that dialog.
+  ASSERT_TRUE(ModalManager::getInstance()->GetModalLayer("MODE_TAG_BUYFRAMENTLAYER"));
+  ModalManager::getInstance()->DelModalLayer("MODE_TAG_BUYFRAMENTLAYER");
+
+  servers_.Books(me_.id, R"({"bag": {"44": {"count": 1, "durability": 50}, "402": {"count": 1}}})");
+  RefreshBag([] { return UserDoc().GetUserPropCount(kMaterial) == 1; });
+  const std::int64_t before = Coins();
+  TapAndAwait(kUpgrade, kLevelUpWait);
+  EXPECT_EQ(Item(kPlainCue).level, 1);
+  EXPECT_EQ(UserDoc().GetUserPropCount(kMaterial), 0);
+  EXPECT_LT(Coins(), before);
+  EXPECT_EQ(Coins(), Books()["coins"].asInt64());
+  EXPECT_EQ(BagOf(kMaterial)["count"].asInt(), 0);
+}
+
+TEST_F(CueDetailsTest, ARefusedLevelUpToastsAtOnceAndAnIgnoredOneAfterTenSeconds) {
+  LogIn(R"({"coins": 50000, "bag": {"44": {"count": 1, "durability": 50}, "402": {"count": 5}}})");
+  OpenDetails(kPlainCue);
+  servers_.Set(R"({"refuse": {"4306": 5}})");
+  TapAndAwait(kUpgrade, kLevelUpWait);
+  EXPECT_TRUE(Sees(Loc("KEY_CUESINFO_CUELEVEFAIL")));
+  EXPECT_FALSE(ModalManager::getInstance()->GetModalLayer("MODEAL_TAG_LOAD_STONECUE"));
+  RunSeconds(2);
+
+  servers_.Set(R"({"refuse": {}, "ignore": [4306]})");
+  Tap(kUpgrade);
+  RunSeconds(9.5F);
+  EXPECT_FALSE(Find(Loc("KEY_CUESINFO_TIMEOUT")));
+  RunSeconds(1);
+  EXPECT_TRUE(Sees(Loc("KEY_CUESINFO_TIMEOUT")));
+  EXPECT_EQ(Item(kPlainCue).level, 0);
+}
+
+TEST_F(CueDetailsTest, ARiseTurnsCue70IntoItsTargetAndLeadsToTheSkins) {
+  LogIn(R"({"coins": 200000, "bag": {"70": {"count": 1, "level": 5, "rentEnd": 4102444800}, "402": {"count": 20}}})");
+  CuesInfoLayer& window = OpenDetails(kChainCue);
+  const int target = GameData().GetPropInfo(kChainCue)->riseTarget;
+  Screenshot("details-70-top");
+  EXPECT_TRUE(Sees("KEY_CUEINFOLAYER_LEVEUP"));
+  EXPECT_TRUE(Sees("KEY_PREVIEWCUE_TITLE"));
+
+  Speaker().ForgetPlayed();
+  Tap("KEY_CUEINFOLAYER_LEVEUP");
+  Await([] { return ModalManager::getInstance()->GetModalLayer("MODEAL_TAG_LOAD_RISECUE") == nullptr; });
+  RunSeconds(0.3F);
+  EXPECT_EQ(Speaker().TimesPlayed("Sound.bundle/shoprisecue.mp3"), 1);
+  Screenshot("details-rise-animation");
+  RunSeconds(2);
+  EXPECT_EQ(window.GetCueId(), target);
+  EXPECT_TRUE(Sees(JxTool::GetPropShowName(target)));
+  EXPECT_TRUE(Books()["bag"].isMember(std::to_string(target)));
+  EXPECT_EQ(Item(target).count, 1);
+  EXPECT_FALSE(Find("RISE_PLIST"));
+  // The first grade-6 cue leads to its skins.
+  EXPECT_EQ(window.GetTeachType(), TECHTYPE::ChangeSkin);
+  Screenshot("details-skin-tour");
+  TapAndWait("KEY_CUEINFOLAYER_ADJUSTCUE");
+  ASSERT_NE(Opened<ADJustLayer>(), nullptr);
+  EXPECT_TRUE(Sees("teach_tip_bg"));
+  TapAndWait("ADJUST_SKIN_PANEL");
+  ASSERT_NE(Opened<ChangeCueSkin>(), nullptr);
+  EXPECT_FALSE(CuesInfoLayer::IsHaveSkinTech());
+}
+
+}  // namespace
+}  // namespace test

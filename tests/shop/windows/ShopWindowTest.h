@@ -1,0 +1,42 @@
+// The recharge window, the bag and the cue book in this process, against the stand-in, at two widths and in two
+// languages.
+#pragma once
+
+#include <gmock/gmock.h>
+
+#include "app/Wiring.h"
+#include "framework/config/Shortcuts.h"
+#include "framework/ui/modal/ModalManager.h"
+#include "tests/desk/online/OnlineDeskTest.h"
+
+namespace test {
+
+struct ShopScreen {
+  const DeskDevice* device;
+  const char* language;
+};
+
+inline std::string ScreenName(const testing::TestParamInfo<ShopScreen>& info) {
+  return std::string(info.param.device->name) + (std::string_view(info.param.language) == "en" ? "_en" : "_zh");
+}
+
+inline const auto kShopScreens = testing::Values(ShopScreen{&kWideDevice, "en"}, ShopScreen{&kStandardDevice, "zh-CN"},
+                                                 ShopScreen{&kStandardDevice, "en"}, ShopScreen{&kWideDevice, "zh-CN"});
+
+class ShopWindowTest : public OnlineDeskTest, public testing::WithParamInterface<ShopScreen> {
+ protected:
+  ShopWindowTest() : OnlineDeskTest(*GetParam().device, GetParam().language) {
+    LaunchSteps unused;
+    WireLayers(unused);
+  }
+
+  void Shot(std::string_view name) {
+    Screenshot(fmt::format("{}-{}-{}", name, GetParam().device->name, GetParam().language));
+  }
+  std::string TextOf(std::string_view name) {
+    auto* label = Find<engine::Label>(name);
+    return label ? std::string(label->GetText()) : "<none: " + std::string(name) + ">";
+  }
+};
+
+}  // namespace test
