@@ -16,6 +16,7 @@
 #include "shop/cues/CueDialogs.h"
 #include "shop/cues/CuePicture.h"
 #include "shop/cues/ShopNeighbours.h"
+#include "shop/effects/CueEffect.h"
 
 using namespace engine;
 
@@ -231,7 +232,8 @@ void CuesInfoLayer::updateFace(int cue) {
   levelUpTip_->SetVisible(rises);
   if (record) grade_->SetPicture(FormatText("AttributeCues_%d.png", record->displayGrade));
   name_->SetText(JxTool::GetPropShowName(cue));
-  name_->SetColor(record ? GradeColour(record->displayGrade) : color::kWhite);
+  name_->SetColor(record ? CueEffect::GetCueEffectColor(static_cast<CueLvShowType>(record->displayGrade))
+                         : color::kWhite);
   name_->SetPosition({grade_->GetBoundingBox().MaxX() + 10, kHeaderY});
 
   if (!risePending_) AddPictureNode(false);

@@ -8,6 +8,7 @@
 #include "shop/cues/CueDialogs.h"
 #include "shop/cues/CuePicture.h"
 #include "shop/cues/CueRules.h"
+#include "shop/effects/CueEffect.h"
 #include "teach/help/CommonHelpLayer.h"
 
 using namespace engine;
@@ -286,9 +287,11 @@ bool RepirCueLayer::Init(int cue) {
     AddCuePicture(bg, *this, cueId_, 0, 100, {.at = {85, 355}, .z = 3});
     bg.Add<Sprite>({.at = {145, 380}, .z = 3, .anchor = anchor::kLeft},
                    FormatText("AttributeCues_%d.png", record->displayGrade));
-    bg.Add<Label>(
-        {.at = {195, 380}, .z = 3, .anchor = anchor::kLeft}, JxTool::GetPropShowName(cueId_),
-        TextStyle{.font = LocFont(), .size = 22, .color = GradeColour(record->displayGrade), .maxWidth = 260});
+    bg.Add<Label>({.at = {195, 380}, .z = 3, .anchor = anchor::kLeft}, JxTool::GetPropShowName(cueId_),
+                  TextStyle{.font = LocFont(),
+                            .size = 22,
+                            .color = CueEffect::GetCueEffectColor(static_cast<CueLvShowType>(record->displayGrade)),
+                            .maxWidth = 260});
     auto* gem = bg.Add<Sprite>({.at = {145, 330}, .z = 3, .anchor = anchor::kLeft}, "Common_Gem_Icon.png");
     perDay_ = bg.Add<Label>(
         {.at = {gem->GetBoundingBox().MaxX() + 3, 330}, .z = 3, .anchor = anchor::kLeft, .name = "REPAIR_PER_DAY"}, "",

@@ -42,25 +42,37 @@ TEST_F(CueDetailsTest, TheStarterCuesFirstLevelIsFreeAndItsStarLands) {
   Screenshot("details-starter-level1");
 }
 
-TEST_F(CueDetailsTest, ALevelUpShortOfMaterialSendsNothingAndThenGoesThrough) {
+TEST_F(CueDetailsTest, ALevelUpShortOfMaterialOffersTheShortfallAndThenGoesThrough) {
   LogIn(R"({"coins": 5000, "bag": {"44": {"count": 1, "durability": 50}}})");
   OpenDetails(kPlainCue);
   Screenshot("details-44-level0");
   EXPECT_TRUE(Sees("CUEINFO_MATERIAL_402"));
   TapAndWait(kUpgrade, 0.3F);
   EXPECT_TRUE(Sees(Loc("KEY_CUESINFO_FRAGLEVETIP")));
-  RunSeconds(1);
+  Settle();
   EXPECT_EQ(Requests("login 4306"), 0);
+  ASSERT_TRUE(Until("MODE_TAG_BUYFRAMENTLAYER"));
+  EXPECT_EQ(Find<engine::Label>("BuyItemCount")->GetText(), "1");
+  Screenshot("details-44-buy-material");
 
-  servers_.Books(me_.id, R"({"bag": {"44": {"count": 1, "durability": 50}, "402": {"count": 1}}})");
-  RefreshBag([] { return UserDoc().GetUserPropCount(kMaterial) == 1; });
   const std::int64_t before = Coins();
+  Tap("BTN_TAG_OK");
+  Await([] { return UserDoc().GetUserPropCount(kMaterial) == 1; });
+  Settle();
+  const std::int64_t materialPrice = before - Coins();
+  EXPECT_GT(materialPrice, 0);
+  // The store beneath would close the dialog; here the player does.
+  if (Find("MODE_TAG_BUYFRAMENTLAYER")) {
+    Tap(Find("MODE_TAG_BUYFRAMENTLAYER")->FindDescendant(GSModalLayer::kCloseName));
+    Settle();
+  }
   TapAndAwait(kUpgrade, kLevelUpWait);
   EXPECT_EQ(Item(kPlainCue).level, 1);
   EXPECT_EQ(UserDoc().GetUserPropCount(kMaterial), 0);
-  EXPECT_LT(Coins(), before);
+  EXPECT_EQ(Coins(), 5000 - materialPrice - 400);
   EXPECT_EQ(Coins(), Books()["coins"].asInt64());
   EXPECT_EQ(BagOf(kMaterial)["count"].asInt(), 0);
+  EXPECT_EQ(BagOf(kPlainCue)["level"].asInt(), 1);
 }
 
 TEST_F(CueDetailsTest, ARefusedLevelUpToastsAtOnceAndAnIgnoredOneAfterTenSeconds) {

@@ -38,9 +38,9 @@ class CueWindowsTest : public OnlineDeskTest {
     RunSeconds(seconds);
   }
   // Taps a button that sends a request, and waits until its waiting dialog has gone, however long the server takes.
+  // A quick answer may close it within the frame of the tap.
   void TapAndAwait(std::string_view target, std::string_view waitingDialog) {
     Tap(target);
-    ASSERT_NE(ModalManager::getInstance()->GetModalLayer(waitingDialog), nullptr) << "nothing was sent";
     Await([&] { return ModalManager::getInstance()->GetModalLayer(waitingDialog) == nullptr; });
     Settle();
   }
