@@ -180,6 +180,44 @@ TEST_P(CueRoads, ASaleFromTheDetailsPaysWhatTheServerPays) {
   EXPECT_EQ(Books()["coins"].asInt64(), 5000 + std::stoll(digits));
 }
 
+TEST_P(CueRoads, ANewAccountsStarterCueLevelsUpFreeThroughTheGuide) {
+  LogIn(R"({"experience": 100, "coins": 1000})");
+  ASSERT_TRUE(game_->Tap("lb_shop"));
+  ASSERT_TRUE(game_->Until("GameStoreList"));
+  Settle();
+  ASSERT_TRUE(game_->Until("StoreRowButton_71"));
+  const auto row = game_->Find("StoreRowButton_71");
+  ASSERT_TRUE(game_->Tap(row->x - 250, row->y + row->height / 2));
+  ASSERT_TRUE(game_->Until("teach_head_spr"));
+  Settle();
+  Shot("starter-guide");
+  TapAndAwait("KEY_CUEINFOLAYER_UPGRADE", "MODEAL_TAG_LOAD_STONECUE");
+  EXPECT_EQ(Books()["bag"]["71"]["level"].asInt(), 1);
+  EXPECT_EQ(Books()["coins"].asInt64(), 1000);
+  EXPECT_FALSE(game_->Find("teach_head_spr"));
+}
+
+TEST_P(CueRoads, ARefusedLevelUpToastsAtOnceAndAnIgnoredOneAfterTenSeconds) {
+  LogIn(R"({"experience": 100, "coins": 50000, "bag": {"71": {"count": 1, "level": 1},
+            "44": {"count": 1, "durability": 50}, "402": {"count": 5}}})");
+  OpenDetails(44);
+  servers_.Set(R"({"refuse": {"4306": 5}})");
+  TapAndAwait("KEY_CUEINFOLAYER_UPGRADE", "MODEAL_TAG_LOAD_STONECUE");
+  const std::string refused = GetParam().language == std::string("en") ? "Level-up failed" : "升级失败";
+  EXPECT_TRUE(game_->Sees(refused));
+  Settle(120);
+
+  servers_.Set(R"({"refuse": {}, "ignore": [4306]})");
+  ASSERT_TRUE(game_->Tap("KEY_CUEINFOLAYER_UPGRADE"));
+  const std::string late = GetParam().language == std::string("en") ? "No answer from the server. Please try again"
+                                                                    : "服务器没有响应，请重试";
+  ASSERT_TRUE(game_->Wait(570));
+  EXPECT_FALSE(game_->Find(late));
+  ASSERT_TRUE(game_->Until(late));
+  Shot("no-answer");
+  EXPECT_EQ(Books()["bag"]["44"]["level"].asInt(), 0);
+}
+
 INSTANTIATE_TEST_SUITE_P(Screens, CueRoads, testing::Values(Screen{"1136x640", "en"}, Screen{"960x640", "zh-CN"}),
                          [](const auto& info) {
                            return std::string(info.param.size[0] == '1' ? "Wide" : "Narrow") +
