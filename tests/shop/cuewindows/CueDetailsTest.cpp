@@ -124,5 +124,18 @@ TEST_F(CueDetailsTest, ARiseTurnsCue70IntoItsTargetAndLeadsToTheSkins) {
   EXPECT_FALSE(CuesInfoLayer::IsHaveSkinTech());
 }
 
+TEST_F(CueDetailsTest, ACueAtTheTopOfItsChainShowsTheFullBannerAndSellsFromTheMiddle) {
+  LogIn(R"({"coins": 5000, "bag": {"44": {"count": 1, "level": 5, "durability": 50}}})");
+  CuesInfoLayer& window = OpenDetails(kPlainCue);
+  Screenshot("details-44-full");
+  EXPECT_TRUE(Sees("shop_titlefull_en.png"));
+  EXPECT_FALSE(Find(Loc("KEY_CUEINFO_LEVEUPTIP")));
+  EXPECT_FALSE(Find(kUpgrade));
+  EXPECT_FALSE(Find("KEY_CUEINFOLAYER_LEVEUP"));
+  EXPECT_FALSE(Find("CUEINFO_MATERIALS"));
+  EXPECT_EQ(Find<engine::Label>("CUEINFO_VALUE_0")->GetText().find('>'), std::string::npos);
+  EXPECT_NEAR(Find("KEY_PACKAGELAYER_SALE")->GetWorldBox().Center().x, window.Background().ToWorld({269.5F, 0}).x, 0.5);
+}
+
 }  // namespace
 }  // namespace test
