@@ -284,7 +284,9 @@ bool RepirCueLayer::Init(int cue) {
     for (int i = 0; i < 3; ++i)
       AddPeriodBox(*panel, places[static_cast<std::size_t>(i)], kFirstPeriod + i, kDays[static_cast<std::size_t>(i)],
                    [this](CheckBox& box) { checkBoxCallBack(box); });
-    AddCuePicture(bg, *this, cueId_, 0, 100, {.at = {85, 355}, .z = 3});
+    auto* icon =
+        bg.Add<Sprite>({.at = {85, 355}, .z = 3, .name = "REPAIR_CUE_ICON"}, JxTool::GetPropResFileName(cueId_));
+    if (icon->GetWidth() > 0) icon->SetScale(100 / icon->GetWidth());
     bg.Add<Sprite>({.at = {145, 380}, .z = 3, .anchor = anchor::kLeft},
                    FormatText("AttributeCues_%d.png", record->displayGrade));
     bg.Add<Label>({.at = {195, 380}, .z = 3, .anchor = anchor::kLeft}, JxTool::GetPropShowName(cueId_),
