@@ -2,6 +2,8 @@
 // real touches, at two screen widths and in two languages.
 #include <gmock/gmock.h>
 
+#include <ctime>
+
 #include "net/messages/MsgId.h"
 #include "tests/support/roads/Roads.h"
 
@@ -50,6 +52,10 @@ class CueRoads : public testing::TestWithParam<Screen> {
     ASSERT_TRUE(game_->Until("GameStoreList"));
     Settle(40);
     Tap("GameStoreTab_4");
+    OpenRow(cue);
+  }
+  // From the store's list as it stands.
+  void OpenRow(int cue) {
     const std::string button = fmt::format("StoreRowButton_{}", cue);
     for (int drag = 0; drag < 12 && !game_->Find(button); ++drag) {
       ASSERT_TRUE(game_->Drag(300, 150, 300, 400));
@@ -216,6 +222,38 @@ TEST_P(CueRoads, ARefusedLevelUpToastsAtOnceAndAnIgnoredOneAfterTenSeconds) {
   ASSERT_TRUE(game_->Until(late));
   Shot("no-answer");
   EXPECT_EQ(Books()["bag"]["44"]["level"].asInt(), 0);
+}
+
+TEST_P(CueRoads, RepairsFromTheDetailsPayWhatTheServerCharges) {
+  // A rental that ends tomorrow has ended by the servers' clock, which runs two days ahead.
+  servers_.Set(R"({"timeShift": 172800})");
+  const std::int64_t tomorrow = static_cast<std::int64_t>(std::time(nullptr)) + 86400;
+  LogIn(fmt::format(R"({{"experience": 100, "coins": 5000, "bag": {{"71": {{"count": 1, "level": 1}},
+                        "44": {{"count": 1, "durability": 0}}, "63": {{"count": 1, "rentEnd": {}}},
+                        "403": {{"count": 100}}}}}})",
+                    tomorrow));
+  OpenDetails(44);
+  Tap("CUEINFO_REPAIR");
+  ASSERT_TRUE(game_->Until("MODEAL_TAG_REPAIRDAMAGED"));
+  Shot("repair-coins");
+  TapAndAwait("REPAIR_BUTTON_36", "MODEAL_TAG_LOAD_REPAIRCUE");
+  EXPECT_FALSE(game_->Find("MODEAL_TAG_REPAIRDAMAGED"));
+  EXPECT_EQ(Books()["bag"]["44"]["durability"].asInt(), 50);
+  EXPECT_EQ(Books()["coins"].asInt64(), 5000 - 200);
+  Tap("GSModalLayer_Close");
+  ASSERT_TRUE(game_->UntilGone("MODEAL_TAG_CUEINFOLAYER"));
+
+  OpenRow(63);
+  EXPECT_TRUE(game_->Sees("gs_repair_bt_dm.png"));
+  Tap("CUEINFO_REPAIR");
+  ASSERT_TRUE(game_->Until("MODEAL_TAG_REPAIRDAMAGED"));
+  Tap("REPAIR_PERIOD_39");
+  Shot("repair-gems");
+  TapAndAwait("REPAIR_BUTTON_37", "MODEAL_TAG_LOAD_REPAIRCUE");
+  const Json::Value books = Books();
+  EXPECT_EQ(books["bag"]["403"]["count"].asInt(), 100 - 30);
+  EXPECT_NEAR(books["bag"]["63"]["rentEnd"].asInt64(), std::time(nullptr) + 172800 + 7 * 86400, 5);
+  EXPECT_TRUE(game_->Sees("gs_repair_bt_nm.png"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, CueRoads, testing::Values(Screen{"1136x640", "en"}, Screen{"960x640", "zh-CN"}),
