@@ -183,7 +183,7 @@ bool RepirDamaged::Init(int cue) {
                   TextStyle{.font = LocFont(), .size = 20, .color = Color(156, 255, 12)});
     AddAutoRepair(bg, {width / 2, top - 205}, {470, 50}, 0, cueId_, [this](CheckBox& box) { checkBoxCallBack(box); });
   } else {
-    periods_ = bg.Add<NineSlice>({.at = {width / 2, top - 230}, .z = 2}, "Common_Gray_Bg.png", Size(470, 130));
+    periods_ = bg.Add<NineSlice>({.at = {width / 2, top - 255}, .z = 2}, "Common_Gray_Bg.png", Size(470, 130));
     for (int i = 0; i < 3; ++i)
       AddPeriodBox(*periods_, {25 + 155.0F * static_cast<float>(i), 90}, kFirstPeriod + i,
                    kDays[static_cast<std::size_t>(i)], [this](CheckBox& box) { repairBoxCallBack(box); });
