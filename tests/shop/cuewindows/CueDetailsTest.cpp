@@ -49,6 +49,9 @@ TEST_F(CueDetailsTest, ALevelUpShortOfMaterialSendsNothingAndThenGoesThrough) {
   EXPECT_TRUE(Sees(Loc("KEY_CUESINFO_FRAGLEVETIP")));
   RunSeconds(1);
   EXPECT_EQ(Requests("login 4306"), 0);
+  // The shortfall is offered for sale; this time the player closes that dialog.
+  ASSERT_TRUE(ModalManager::getInstance()->GetModalLayer("MODE_TAG_BUYFRAMENTLAYER"));
+  ModalManager::getInstance()->DelModalLayer("MODE_TAG_BUYFRAMENTLAYER");
 
   servers_.Books(me_.id, R"({"bag": {"44": {"count": 1, "durability": 50}, "402": {"count": 1}}})");
   RefreshBag([] { return UserDoc().GetUserPropCount(kMaterial) == 1; });
