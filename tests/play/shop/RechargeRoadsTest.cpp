@@ -15,7 +15,8 @@ class RechargeRoads : public testing::TestWithParam<std::vector<std::string>> {
     all.insert(all.end(), options.begin(), options.end());
     // A levelled cue, so that the store has nothing to teach.
     annie_ = servers_.CreateAccount(
-        "Annie", R"({"experience": 100, "coins": 5000, "bag": {"403": {"count": 30}, "71": {"count": 1, "level": 1}}})");
+        "Annie",
+        R"({"experience": 100, "coins": 5000, "bag": {"403": {"count": 30}, "71": {"count": 1, "level": 1}}})");
     game_.emplace(test::road::Against(servers_, all));
     ASSERT_TRUE(test::road::LogIn(*game_, annie_));
     ASSERT_TRUE(game_->Wait(70));
