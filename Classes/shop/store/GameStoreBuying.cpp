@@ -27,7 +27,8 @@ std::int64_t Gems() { return UserDoc().GetUserPropCount(prop::kGems); }
 std::int64_t Coins() { return UserDoc().getuserInfo().coins; }
 
 void Wait(const char* tag) {
-  LoadDlg::ShowLoadDlg(tag, "KEY_TIP_BUY_ING", kWaitSeconds, [] { GameStoreLayer::timeOut(); }, kWaitDelayTenths);
+  LoadDlg::ShowLoadDlg(
+      tag, "KEY_TIP_BUY_ING", kWaitSeconds, [] { GameStoreLayer::timeOut(); }, kWaitDelayTenths);
 }
 
 bool Succeeded(const Json::Value& result, const char* field = "code") { return json::IntMember(result, field) == 0; }
@@ -38,12 +39,21 @@ void GameStoreLayer::buyCalBack(MenuItem& button) {
   PlayButtonSound();
   const int id = button.GetTag() - kActionOffset;
   switch (face_) {
-    case kStoreOffers: BuyOffer(id); break;
-    case kStoreCoinCues: BuyCoinCue(id); break;
+    case kStoreOffers:
+      BuyOffer(id);
+      break;
+    case kStoreCoinCues:
+      BuyCoinCue(id);
+      break;
     case kStoreGemCues:
-    case kStoreTables: store::OpenDurationDialog(id, face_); break;
-    case kStoreItems: store::OpenItemDialog(id, 1); break;
-    default: break;
+    case kStoreTables:
+      store::OpenDurationDialog(id, face_);
+      break;
+    case kStoreItems:
+      store::OpenItemDialog(id, 1);
+      break;
+    default:
+      break;
   }
 }
 

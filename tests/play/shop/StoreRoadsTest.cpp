@@ -2,8 +2,8 @@
 // two languages.
 #include <gmock/gmock.h>
 
-#include "engine/io/FileIo.h"
 #include "data/catalogue/Props.h"
+#include "engine/io/FileIo.h"
 #include "net/messages/MsgId.h"
 #include "tests/support/roads/Roads.h"
 #include "tests/support/roads/Table.h"
@@ -26,7 +26,8 @@ std::string Sent(std::string_view server, MPMSG::MsgId id) {
 class StoreRoads : public testing::TestWithParam<Screen> {
  protected:
   std::vector<std::string> Options(std::vector<std::string> more = {}) const {
-    more.insert(more.end(), {"--size", GetParam().size, "--set", std::string("device.language=") + GetParam().language});
+    more.insert(more.end(),
+                {"--size", GetParam().size, "--set", std::string("device.language=") + GetParam().language});
     return more;
   }
 
@@ -254,7 +255,8 @@ TEST_P(StoreRoads, OneGemShortOpensTheRechargeWindowAndSendsNothing) {
 }
 
 TEST_P(StoreRoads, ThreeUnitsOfAnOfferShowTheirWholePrice) {
-  LogIn(R"({"experience": 3500, "coins": 5000, "bag": {"71": {"count": 1, "level": 1}}})", {"--set", "dev.window=store"});
+  LogIn(R"({"experience": 3500, "coins": 5000, "bag": {"71": {"count": 1, "level": 1}}})",
+        {"--set", "dev.window=store"});
   ASSERT_TRUE(game_->Until("StoreRowButton_5"));
   Settle(120);
   Shot("offers");
@@ -272,8 +274,8 @@ class SeatedStore : public StoreRoads {
  protected:
   void SitDownWith(int coins) {
     servers_.Control("robots off");
-    LogIn(fmt::format(R"({{"experience": 300, "coins": {}, "bag": {{"71": {{"count": 1, "level": 1, "durability": 50}}}}}})",
-                      coins));
+    LogIn(fmt::format(
+        R"({{"experience": 300, "coins": {}, "bag": {{"71": {{"count": 1, "level": 1, "durability": 50}}}}}})", coins));
     Tap("ModeCard_1v1");
     ASSERT_TRUE(game_->Drag(700, 300, 380, 300));
     Settle();
@@ -323,8 +325,8 @@ INSTANTIATE_TEST_SUITE_P(Screens, SeatedStore, testing::Values(Screen{"1136x640"
                          });
 
 TEST_P(StoreRoads, AGameThatReachesLevelThreeShowsItsCuesToBuy) {
-  for (const char* control : {"seed 1", "robot-wait 0", "robot-skill 1000", "clock 3000", "breaker 0",
-                              "layout 0 10 8  8 26 12  9 -20 0"}) {
+  for (const char* control :
+       {"seed 1", "robot-wait 0", "robot-skill 1000", "clock 3000", "breaker 0", "layout 0 10 8  8 26 12  9 -20 0"}) {
     servers_.Control(control);
   }
   LogIn(R"({"experience": 195, "coins": 50000, "bag": {"71": {"count": 1, "level": 1, "durability": 50}}})");
@@ -357,8 +359,7 @@ TEST_P(StoreRoads, AGameThatReachesLevelThreeShowsItsCuesToBuy) {
   EXPECT_TRUE(game_->Until("MODEAL_TAG_BUYPROPLAYER"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, StoreRoads,
-                         testing::Values(Screen{"1136x640", "en"}, Screen{"960x640", "zh-CN"}),
+INSTANTIATE_TEST_SUITE_P(Screens, StoreRoads, testing::Values(Screen{"1136x640", "en"}, Screen{"960x640", "zh-CN"}),
                          [](const auto& info) {
                            return std::string(info.param.size[0] == '1' ? "Wide" : "Narrow") +
                                   (info.param.language[0] == 'e' ? "English" : "Chinese");
