@@ -126,6 +126,12 @@ TEST_P(StoreRoads, ALevelOneStoreShowsFiveTabsAndLocksTheItems) {
   EXPECT_FALSE(game_->Find("GameStore_6_BtPress.png"));
   Tap("GameStoreTab_5");
   Shot("tables");
+  Tap("StoreTablePicture_251");
+  ASSERT_TRUE(game_->Until("PrivewTableCloth"));
+  Settle(60);
+  Shot("table-preview");
+  ASSERT_TRUE(game_->Tap(100, 100));
+  EXPECT_TRUE(game_->UntilGone("MODEAL_TAG_PRIVEWTABLE"));
   FindRow(-2);
   EXPECT_TRUE(InUse(-2));
 }
