@@ -186,6 +186,27 @@ TEST_P(StoreRoads, ALevelUpShortOfMaterialBuysTheShortfallFirst) {
   EXPECT_EQ(servers_.Books(annie_.id)["bag"]["44"]["level"].asInt(), 1);
 }
 
+TEST_P(StoreRoads, ARisenCueTakesTheStoreToItsNewSelf) {
+  LogIn(R"({"experience": 5000, "coins": 50000, "bag": {"71": {"count": 1, "level": 1, "durability": 50},
+            "70": {"count": 1, "level": 5, "rentEnd": 1999999999}, "402": {"count": 9}}})");
+  OpenStore();
+  Tap("GameStoreTab_3");
+  FindRow(70);
+  const auto row = game_->Find("StoreRowButton_70");
+  ASSERT_TRUE(game_->Tap(300, row->y + row->height / 2));
+  ASSERT_TRUE(game_->Until("KEY_CUEINFOLAYER_LEVEUP"));
+  Settle(40);
+  Tap("KEY_CUEINFOLAYER_LEVEUP");
+  ASSERT_TRUE(game_->UntilGone("MODEAL_TAG_LOAD_RISECUE"));
+  Settle(120);
+  EXPECT_EQ(servers_.Books(annie_.id)["bag"]["103"]["count"].asInt(), 1);
+  ASSERT_TRUE(game_->Tap("GSModalLayer_Close"));
+  Settle(60);
+  Shot("risen");
+  EXPECT_TRUE(game_->Sees("GameStore_4_BtPress.png"));
+  EXPECT_TRUE(game_->Sees("StoreRowButton_103"));
+}
+
 TEST_P(StoreRoads, AtLevelEightTheItemsOpenOnceAndStayOpen) {
   LogIn(R"({"experience": 3500, "coins": 50000, "bag": {"71": {"count": 1, "level": 1}}})");
   ASSERT_TRUE(game_->Tap("lb_shop"));
@@ -256,7 +277,9 @@ TEST_P(StoreRoads, OneGemShortOpensTheRechargeWindowAndSendsNothing) {
   Tap("StoreRowButton_63");
   Tap("BuyPeriod_30");
   Tap("BTN_TAG_BUY");
-  EXPECT_TRUE(game_->Sees("BTN_TAG_BUY"));
+  EXPECT_TRUE(game_->Until("MODEAL_TAG_RECHARGELAYER"));
+  Shot("gems-short");
+  EXPECT_TRUE(game_->Find("MODEAL_TAG_BUYPROPLAYER"));
   EXPECT_THAT(servers_.Journal(), Not(Contains(Sent("login", MPMSG::MsgId::BPD))));
 }
 
@@ -306,6 +329,7 @@ class SeatedStore : public StoreRoads {
 TEST_P(SeatedStore, ACoinCueThatWouldBreakTheMinimumIsNotBought) {
   SitDownWith(1400);
   BuyTheThousandCoinCue();
+  EXPECT_TRUE(game_->Until("MODEAL_TAG_RECHARGELAYER"));
   Shot("seated-short");
   EXPECT_THAT(servers_.Journal(), Not(Contains(Sent("table", MPMSG::MsgId::BUY))));
   EXPECT_THAT(servers_.Journal(), Not(Contains(Sent("login", MPMSG::MsgId::BPT))));
