@@ -121,6 +121,17 @@ TEST_P(StoreRoads, ALevelOneStoreShowsFiveTabsAndLocksTheItems) {
   EXPECT_FALSE(game_->Find("GameStoreTab_1"));
   EXPECT_TRUE(game_->Sees("GameStore_2_BtPress.png"));
   EXPECT_TRUE(game_->Sees("Lv.08"));
+  // Beside the buy button nothing opens; on the rest of the row the cue's details do.
+  const auto buy = game_->Find("StoreRowButton_42");
+  ASSERT_TRUE(buy);
+  ASSERT_TRUE(game_->Tap(buy->x + buy->width - 20, buy->y - 8));
+  Settle(40);
+  EXPECT_FALSE(game_->Find("MODEAL_TAG_CUEINFOLAYER"));
+  ASSERT_TRUE(game_->Tap(300, buy->y - 8));
+  ASSERT_TRUE(game_->Until("MODEAL_TAG_CUEINFOLAYER"));
+  Settle(40);
+  Tap("GSModalLayer_Close");
+  ASSERT_TRUE(game_->UntilGone("MODEAL_TAG_CUEINFOLAYER"));
   Tap("GameStoreTab_6");
   EXPECT_TRUE(game_->Sees("GameStore_2_BtPress.png"));
   EXPECT_FALSE(game_->Find("GameStore_6_BtPress.png"));
