@@ -218,6 +218,27 @@ TEST_P(StoreRoads, ARisenCueTakesTheStoreToItsNewSelf) {
   EXPECT_TRUE(game_->Sees("StoreRowButton_103"));
 }
 
+TEST_P(StoreRoads, SellingTheCueInUseTakesUpTheFirstCueOfTheBook) {
+  LogIn(R"({"experience": 300, "coins": 5000, "bag": {"71": {"count": 1, "level": 1, "durability": 50},
+            "42": {"count": 1, "durability": 50}}})");
+  OpenStore();
+  Tap("GameStoreTab_4");
+  FindRow(42);
+  Tap("StoreRowButton_42");
+  EXPECT_TRUE(InUse(42));
+  const auto row = game_->Find("StoreRowButton_42");
+  ASSERT_TRUE(game_->Tap(300, row->y + row->height / 2));
+  ASSERT_TRUE(game_->Until("KEY_PACKAGELAYER_SALE"));
+  Settle(40);
+  Tap("KEY_PACKAGELAYER_SALE");
+  Tap("SELL_BUTTON");
+  ASSERT_TRUE(game_->UntilGone("MODEAL_TAG_LOAD_SELLCUE"));
+  Settle(60);
+  EXPECT_EQ(servers_.Books(annie_.id)["bag"]["42"]["count"].asInt(), 0);
+  EXPECT_NE(servers_.Books(annie_.id)["cue"].asInt(), 42);
+  EXPECT_FALSE(game_->Find("StoreRowButton_42"));
+}
+
 TEST_P(StoreRoads, AtLevelEightTheItemsOpenOnceAndStayOpen) {
   LogIn(R"({"experience": 3500, "coins": 50000, "bag": {"71": {"count": 1, "level": 1}}})");
   ASSERT_TRUE(game_->Tap("lb_shop"));
