@@ -100,7 +100,7 @@ void GameStoreLayer::useCallBack(MenuItem& button) {
 
 void GameStoreLayer::OnNotification(const std::string& name, const Value& value) {
   if (name == "Notification_UserInfoUpdata") {
-    updateFace();
+    OnPlayerUpdated();
     return;
   }
   if (name == "Notification_ChangeSkinResult") {
@@ -118,6 +118,17 @@ void GameStoreLayer::OnNotification(const std::string& name, const Value& value)
   } else if (name == "Notification_CueRiseResult") {
     OnRise(result);
   } else if ((name == "Notification_CueLvUpResult" || name == "Notification_CueRepairResult") && Succeeded(result)) {
+    reloadData();
+  }
+}
+
+// The catalogue and the offers may come after the window: the lists follow them, and otherwise stay as they are.
+void GameStoreLayer::OnPlayerUpdated() {
+  const auto before = lists_;
+  getStoreData();
+  if (lists_ == before) {
+    updateFace();
+  } else {
     reloadData();
   }
 }

@@ -122,6 +122,7 @@ TEST_P(StoreRoads, ALevelOneStoreShowsFiveTabsAndLocksTheItems) {
   EXPECT_TRUE(game_->Sees("GameStore_2_BtPress.png"));
   EXPECT_TRUE(game_->Sees("Lv.08"));
   // Beside the buy button nothing opens; on the rest of the row the cue's details do.
+  ASSERT_TRUE(game_->Until("StoreRowButton_42"));
   const auto buy = game_->Find("StoreRowButton_42");
   ASSERT_TRUE(buy);
   ASSERT_TRUE(game_->Tap(buy->x + buy->width - 20, buy->y - 8));
