@@ -235,6 +235,18 @@ TEST_P(WarmingUp, ALostTableIsToldAndConnectedAgain) {
   Must(game_->Until("EnterGame"));
 }
 
+// For the eye: the corner tip, the wheel and the strip of potted balls at the player's first turn.
+TEST_P(WarmingUp, TheTableAtTheFirstTurn) {
+  servers_.Control(kPool.ending);
+  annie_ = servers_.CreateAccount("Annie", road::kRegular);
+  game_.emplace(road::Against(servers_, GetParam().options));
+  Must(road::LogIn(*game_, annie_));
+  EnterFirstRoom(kPool);
+  AwaitOwnTurn();
+  Must(game_->Wait(30));
+  game_->Screenshot("table-" + GetParam().name);
+}
+
 INSTANTIATE_TEST_SUITE_P(, WarmingUp, testing::ValuesIn(kDevices),
                          [](const testing::TestParamInfo<Device>& info) { return info.param.name; });
 

@@ -18,7 +18,8 @@ constexpr int kFramesPerLook = 6;
 constexpr int kMostLooks = 600;
 
 std::vector<std::string> CommandLine(const GameSetup& setup, const std::filesystem::path& userFolder) {
-  std::vector<std::string> command{setup.program, "--headless", "--console", "--strict", "--user-dir", userFolder};
+  std::vector<std::string> command = setup.prefix;
+  command.insert(command.end(), {setup.program, "--headless", "--console", "--strict", "--user-dir", userFolder});
   command.insert(command.end(), setup.options.begin(), setup.options.end());
   return command;
 }

@@ -21,6 +21,8 @@ struct GameSetup {
   // For a game that must find what an earlier one left. By default a fresh temporary folder.
   std::filesystem::path userFolder{};
   std::filesystem::path program = ProgramPath("pelmora");
+  // What the program runs under, such as {"setpriv", "--reuid=65534", ...}.
+  std::vector<std::string> prefix{};
 };
 
 // One running game; any number may run at once. Its frames pass only during its own commands.
