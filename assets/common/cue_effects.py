@@ -44,7 +44,8 @@ def chain_effects(source, colours, particle_skins=()):
     frames = Sheet(f"NormalTex.bundle/CueEffect/CueEffect_{source}.plist")
     entries = {}
     for skin, colour in enumerate(colours):
-        first, second = (f"CueEffect{source}_{skin}_{layer}/CueEffect{source}_{skin}_{layer} (%d).png" for layer in (1, 2))
+        stems = (f"CueEffect{source}_{skin}_{layer}" for layer in (1, 2))
+        first, second = (f"{stem}/{stem} (%d).png" for stem in stems)
         entry = effect((first, 20, 0, lambda t, c=colour: aura(t, c) + spiral(t, c) + spiral(t + .5, c)),
                        (second, 18, 1, lambda t, c=colour: glint(t, c)), frames=frames)
         if skin in particle_skins:

@@ -42,7 +42,8 @@ DESIGNS = {
     74: Design("jewels", "#4a0c1c", "#ff5c7a", "#8c1c34", "gold", PEARL),
 }
 FRAGMENTS = {701: 50, 702: 57, 703: 66}  # prop: the cue that it is a piece of
-RISEN = {101: 42, 102: 43, 103: 70, 104: 72, 105: 73, 106: 74}  # prop: the cue that it rose from, whose picture it keeps
+# prop: the cue that it rose from, whose picture it keeps
+RISEN = {101: 42, 102: 43, 103: 70, 104: 72, 105: 73, 106: 74}
 
 
 def skins(design):

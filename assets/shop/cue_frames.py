@@ -46,9 +46,9 @@ for name, glyph, colour in ("sub", "minus", "blue"), ("add", "plus", "green"):
                  radius=10)
 sheet.add("gs_min_icon.png", 50, 50, rect(46, 46, paint("grey"), 10), text("MIN", 15, "#d8d8d8", width=40))
 sheet.add("gs_max_icon.png", 50, 50, rect(46, 46, paint("gold"), 10), text("MAX", 15, "#5a3a00", width=40))
-sheet.add("gs_progress_bg.png", 320, 22, rect(318, 18, "#0b1430", 9, alpha("#8fd0ff", .4), 1.5))
+sheet.add("gs_progress_bg.png", 280, 22, rect(278, 18, "#0b1430", 9, alpha("#8fd0ff", .4), 1.5))
 for name, colour in ("gre", "#6ad83a"), ("red", "#ff5a4a"), ("blu", "#04d1ff"):
-    sheet.add(f"gs_{name}_pro_bar.png", 318, 18, rect(316, 14, linear(lighter(colour), colour), 7))
+    sheet.add(f"gs_{name}_pro_bar.png", 278, 18, rect(276, 14, linear(lighter(colour), colour), 7))
 sheet.states("gs_pro_bt_nm.png", "gs_pro_bt_pr.png", 40, 40, knob(17))
 
 # Choices of a period: the box and its radio mark.

@@ -40,7 +40,7 @@ sheet.add("gs_atlasbt_icon.png", 30, 30, icon("book", 26, "#fff"))
 open_lock = group(path("M-19 0V-20a19 19 0 0 1 38 0", None, "#39445c", 13).at(14, -8),
                   path("M-19 0V-20a19 19 0 0 1 38 0", None, metal("silver"), 9).at(14, -8),
                   rect(68, 52, metal("gold"), 9, "#7a4a0c", 2.5, y=18))
-sheet.add("Shop_OpenLock_Icon.png", 56, 56, open_lock.scale(.52).at(0, -2), sparkle(7).at(20, -18))
+sheet.add("Shop_OpenLock_Icon.png", 56, 56, open_lock.scale(.4).at(0, 2), sparkle(6).at(16, -16))
 
 sound("shopunlock.mp3", knock(1400, .03) * .5, (.05, melody("C5 E5 G5 C6", .07, bell)), gain=.75)
 

@@ -1,18 +1,37 @@
 #include "lobby/hub/DeveloperWindows.h"
 
+#include <utility>
+
 #include "framework/base/Deployment.h"
 #include "framework/ui/modal/ModalManager.h"
+#include "shop/bag/PackageLayer.h"
+#include "shop/effects/CueEffectEditor.h"
 #include "shop/store/GameStoreLayer.h"
 
 namespace lobby {
+namespace {
+
+// The first cue of the cue book, which has an effect to tune.
+constexpr int kEditedCue = 70;
+
+}  // namespace
 
 void OpenDeveloperWindow() {
+  // Once a run: the lobby is built again after every game.
+  static bool opened = false;
+  if (std::exchange(opened, true)) return;
   const std::string window = Deployment::Text("dev.window");
+  ModalManager& windows = *ModalManager::getInstance();
   if (window == "store") {
-    ModalManager::getInstance()->AddModalLayer(
+    windows.AddModalLayer(
         GameStoreLayer::create({kStoreOffers, kStoreCoinCues, kStoreGemCues, kStoreMyCues, kStoreTables, kStoreItems},
                                kStoreOffers, false),
         GameStoreLayer::kTag);
+  } else if (window == "bag") {
+    windows.AddModalLayer(engine::Create<PackageLayer>(), PackageLayer::kTag);
+  } else if (window == "effects") {
+    windows.AddModalLayer(engine::Create<CueEffectEditor>(Deployment::Number("dev.cue", kEditedCue)),
+                          CueEffectEditor::kName);
   }
 }
 

@@ -5,7 +5,6 @@
 #include "framework/config/GameConfig.h"
 #include "framework/ui/UiKit.h"
 #include "lobby/hub/Destinations.h"
-#include "lobby/hub/DeveloperWindows.h"
 #include "lobby/panels/LobbyPanelTouch.h"
 #include "lobby/panels/lbpAddMoney.h"
 #include "lobby/panels/lbpDownProp.h"
@@ -64,7 +63,6 @@ void LobbyLayer::Init(bool online, bool showGuide) {
   ObserveNews();
   ListenForTouches();
   ListenForBackKey();
-  After(1.5f, lobby::OpenDeveloperWindow);
 }
 
 void LobbyLayer::initRoomInfo() {

@@ -5,6 +5,7 @@
 #include "framework/ui/game/ItemReward.h"
 #include "framework/ui/text/NoticeLayer.h"
 #include "lobby/hub/Destinations.h"
+#include "lobby/hub/DeveloperWindows.h"
 #include "lobby/hub/EvaluationFrame.h"
 #include "lobby/hub/LobbyLayer.h"
 #include "lobby/panels/lbpFetchMoney.h"
@@ -23,6 +24,8 @@ constexpr std::string_view kPlayerChanged = "Notification_UserInfoUpdata";
 
 constexpr float kRankRewardDelay = 0.3f;
 constexpr float kPopUpDelay = 0.6f;
+// After the arrival pop-up, so that it lies above it.
+constexpr float kDeveloperWindowDelay = 1.5f;
 
 bool IsOneOnOne(LobbyStrip strip) { return strip == LobbyStrip::PoolRooms || strip == LobbyStrip::SnookerRooms; }
 
@@ -45,6 +48,7 @@ void LobbyLayer::OnEnterFinished() {
   ReopenLastStrip();
   After(kRankRewardDelay, AskForRankReward);
   After(kPopUpDelay, [this] { OfferArrivalPopUp(); });
+  After(kDeveloperWindowDelay, lobby::OpenDeveloperWindow);
 }
 
 // At most one, the most pressing.

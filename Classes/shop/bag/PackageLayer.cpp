@@ -21,6 +21,7 @@ enum Tag { kBack = 41, kCompose = 42, kSell = 43, kCoinPlus = 44, kGemPlus = 45 
 constexpr char kSheet[] = "NormalTex.bundle/GameStoreLayer/GameStoreLayer.plist";
 constexpr char kComposed[] = "Notification_SynFlagResult";
 constexpr char kSold[] = "Notification_SellResult";
+constexpr char kUserInfoUpdate[] = "Notification_UserInfoUpdata";
 constexpr char kComposeLoadTag[] = "MODEAL_TAG_LOAD_SYNTHESIS";
 constexpr char kComposeFailTag[] = "MODEAL_TAG_TIP_SYNTHESISFAIL";
 constexpr char kSellLoadTag[] = "MODEAL_TAG_LOAD_SELLFRAGMENT";
@@ -86,8 +87,7 @@ bool PackageLayer::Init() {
       kGridSize);
   AddDetailPanel();
   updateFace();
-  AddObNotification(kComposed);
-  AddObNotification(kSold);
+  for (const char* name : {kComposed, kSold, kUserInfoUpdate}) AddObNotification(name);
   return true;
 }
 
@@ -227,7 +227,9 @@ void PackageLayer::AfterChange(int propId) {
 }
 
 void PackageLayer::OnNotification(const std::string& name, const Value& value) {
-  if (name == kComposed) {
+  if (name == kUserInfoUpdate) {
+    header_.Update();
+  } else if (name == kComposed) {
     ModalManager::getInstance()->RemoveModalLayer(kComposeLoadTag);
     const Json::Value answer = json::Parse(value.AsString());
     if (!answer.isObject()) return;

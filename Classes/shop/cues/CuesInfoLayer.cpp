@@ -238,6 +238,7 @@ void CuesInfoLayer::updateFace(int cue) {
   if (record) ShowBuyPrice();
 
   if (!item) {
+    materialsBox_->SetVisible(false);
     if (record)
       for (std::size_t i = 0; i < 3; ++i)
         values_[i]->SetText(fmt::format("{}", Column(cue_rules::RowOf(*record, 1), static_cast<int>(i))));
@@ -246,6 +247,7 @@ void CuesInfoLayer::updateFace(int cue) {
     for (Node* node : materialNodes_) node->RemoveFromParent();
     materialNodes_.clear();
     fullBanner_->SetVisible(false);
+    materialsBox_->SetVisible(false);
     if (!rises && level == kTopLevel) {
       levelUpTip_->SetVisible(false);
       fullBanner_->SetVisible(true);
@@ -331,6 +333,7 @@ void CuesInfoLayer::ShowMaterials(const std::string& text) {
     node->SetContentSize({width, 0});
     materialNodes_.push_back(node);
   }
+  materialsBox_->SetVisible(!materialNodes_.empty());
   // Side by side around the middle of the box, each as wide as it needs.
   constexpr float kGap = 18;
   float total = -kGap;

@@ -1,5 +1,6 @@
 #include "data/SystemData.h"
 #include "data/UserDocData.h"
+#include "engine/services/Files.h"
 #include "framework/tool/JxTool.h"
 #include "framework/ui/UiKit.h"
 #include "shop/cues/CueDialogs.h"
@@ -145,7 +146,7 @@ bool PrivewCueSkin::Init(int cue) {
   const PropTypeInfoEX* record = GameData().GetPropInfo(cue);
   if (!record) return true;
   const bool silhouette = IsSlihouette(record->riseSource);
-  const bool twoSkins = record->displayGrade == 6 && !addImgFile(JxTool::GetCueResFileName(cue, 1)).empty();
+  const bool twoSkins = record->displayGrade == 6 && Files::Get().Exists(JxTool::GetCueResFileName(cue, 1));
   NineSlice& bg = Background();
   std::vector<std::pair<float, int>> panels;  // Height and skin.
   if (twoSkins) {

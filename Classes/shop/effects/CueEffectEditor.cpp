@@ -21,7 +21,7 @@ constexpr std::array<std::string_view, CueEffectEditor::kColumns> kHeads = {
 constexpr std::array<std::string_view, 7> kEntryKeys = {
     "effectFrameCount_%d", "effectSpaceTime_%d", "effectWaitTime_%d", "effectZorder_%d",
     "effectScale_%d",      "effectPos_x_%d",     "effectPos_y_%d"};
-constexpr char kSavedFile[] = "SourceFolder/String/CueEffectDic.plist";
+constexpr char kSavedFile[] = "SourceFolder/String/CueEffectDic.plist";  // not a resource
 constexpr int kMenuZ = 20;
 constexpr int kGridZ = 4;
 constexpr float kPictureWidth = 600;

@@ -24,15 +24,19 @@ bool Online() { return UserDoc().getbOnLineStatus(); }
 
 bool NeedsNetwork(int tab) { return tab != kStoreMyCues && tab != kStoreTables; }
 
+std::string TabPicture(int tab, bool pressed) {
+  return FormatText(pressed ? "GameStore_%d_BtPress.png" : "GameStore_%d_BtNormal.png", tab);
+}
+
 }  // namespace
 
 void GameStoreLayer::CreateItem(GAMESTOREFACE tab, Menu& menu, float x) {
-  const std::string normal = FormatText("GameStore_%d_BtNormal.png", static_cast<int>(tab));
+  const std::string normal = TabPicture(tab, false);
   auto* button = menu.Add<MenuItem>({.at = {x, DesignSize().height + 5},
                                      .anchor = anchor::kTop,
                                      .name = FormatText("GameStoreTab_%d", static_cast<int>(tab)),
                                      .tag = tab},
-                                    normal, FormatText("GameStore_%d_BtPress.png", static_cast<int>(tab)), normal,
+                                    normal, TabPicture(tab, true), normal,
                                     [this](MenuItem& pressed) { menuCallBack(pressed); });
   const Vec2 middle = button->GetContentCenter();
   auto* lock = button->Add<Sprite>({.at = middle + Vec2(0, 8), .z = kIconZ, .name = kLockName, .scale = 0.8f},
@@ -149,6 +153,10 @@ void GameStoreLayer::beganTeach(bool on) {
   if (!on) return;
   EnableHeaderButtons(false);
   for (const auto& [tab, button] : tabButtons_) button->SetEnabled(false);
+  // A disabled button shows its disabled picture, so the current tab shows itself pressed that way.
+  if (const auto current = tabButtons_.find(face_); current != tabButtons_.end()) {
+    current->second->SetImage(MenuItem::State::Disabled, Create<Sprite>(TabPicture(face_, true)));
+  }
   setMenuSelect();
   if (guide_.upgradeTutorial) {
     const Label style;
@@ -167,7 +175,10 @@ void GameStoreLayer::beganTeach(bool on) {
 void GameStoreLayer::finshTeach() {
   EnableHeaderButtons(true);
   list_->SetTouchEnabled(true);
-  for (const auto& [tab, button] : tabButtons_) button->SetEnabled(IsOpenLock(tab));
+  for (const auto& [tab, button] : tabButtons_) {
+    button->SetImage(MenuItem::State::Disabled, Create<Sprite>(TabPicture(tab, false)));
+    button->SetEnabled(IsOpenLock(tab));
+  }
   guide_.upgradeTutorial = false;
   setMenuSelect();
 }

@@ -1,24 +1,24 @@
 #include "shop/store/StoreLinks.h"
 
 #include "desk/ports/CueEffectPort.h"
-#include "framework/base/Port.h"
-#include "framework/ui/UiStyle.h"
+#include "engine/core/Ref.h"
 #include "framework/ui/modal/ModalManager.h"
+#include "shop/book/CueBook.h"
 #include "shop/cues/CuesInfoLayer.h"
 #include "shop/dialogs/BuyFragmentLayer.h"
 #include "shop/dialogs/GSBuyModel.h"
+#include "shop/effects/CueEffect.h"
 
 namespace store {
 
-engine::Color GradeColour(int /*grade*/) { return kBodyBlue; }
+engine::Color GradeColour(int grade) { return CueEffect::GetCueEffectColor(static_cast<CueLvShowType>(grade)); }
 
 void StartCueEffect(int cue, int skin, engine::Node& picture) {
-  CueEffectPort* effects = Port<CueEffectPort>::Get();
   CueEffectConfig config{.cueId = cue, .cueSprite = &picture, .skin = skin};
-  if (effects && effects->ConfigEffect(config)) effects->CreateCueEffect()->StartCueEffect(config);
+  if (CueEffect::ConfigEffect(config)) CueEffect::create()->StartCueEffect(config);
 }
 
-void OpenCueBook() {}
+void OpenCueBook() { ModalManager::getInstance()->AddModalLayer(engine::Create<CueBook>()); }
 void OpenCueDetails(int cue, int step) {
   ModalManager::getInstance()->AddModalLayer(CuesInfoLayer::create(cue, static_cast<TECHTYPE>(step)),
                                              CuesInfoLayer::kTag);

@@ -18,19 +18,11 @@ int UnlockLevel(int tab) { return GameConfig::GetStoreTabUnlockLevel(tab - 1); }
 
 bool Contains(const std::vector<int>& list, int value) { return std::ranges::find(list, value) != list.end(); }
 
-// Strict orderings over the catalogue: an id without a record is equal to every other.
-auto ByRecord(const Catalogue& catalogue, auto less) {
-  return [&catalogue, less](int a, int b) {
-    const PropTypeInfoEX* first = catalogue(a);
-    const PropTypeInfoEX* second = catalogue(b);
-    return first && second && less(*first, *second);
-  };
-}
-
-// Sorting with an ordering that a missing record makes partial would be undefined; such ids go last.
-std::vector<int> SortKnownFirst(std::vector<int> ids, const Catalogue& catalogue, auto less) {
+// An ordering that a missing record makes partial would leave a sort undefined, so such ids go last, unsorted.
+std::vector<int> SortKnownFirst(std::vector<int> ids, const Catalogue& catalogue,
+                                bool (*less)(int, int, const Catalogue&)) {
   const auto unknown = std::ranges::stable_partition(ids, [&](int id) { return catalogue(id) != nullptr; });
-  std::sort(ids.begin(), unknown.begin(), ByRecord(catalogue, less));
+  std::sort(ids.begin(), unknown.begin(), [&](int a, int b) { return less(a, b, catalogue); });
   return ids;
 }
 
@@ -98,9 +90,27 @@ engine::Vec2 OffsetAfterReload(engine::Vec2 kept, float lowest, float contentHei
   return kept;
 }
 
+bool campare_cue(int a, int b, const Catalogue& catalogue) {
+  const PropTypeInfoEX* first = catalogue(a);
+  const PropTypeInfoEX* second = catalogue(b);
+  return first && second && first->storeOrder < second->storeOrder;
+}
+
+bool campare_mycue(int a, int b, const Catalogue& catalogue) {
+  const PropTypeInfoEX* first = catalogue(a);
+  const PropTypeInfoEX* second = catalogue(b);
+  return first && second && first->bookOrder < second->bookOrder;
+}
+
+bool compare_desk(int a, int b, const Catalogue& catalogue) {
+  const PropTypeInfoEX* first = catalogue(a);
+  const PropTypeInfoEX* second = catalogue(b);
+  if (!first || !second) return false;
+  return first->gemPrice != second->gemPrice ? first->gemPrice < second->gemPrice : a < b;
+}
+
 std::vector<int> OrderShopCues(std::vector<int> cues, int level, const Catalogue& catalogue) {
-  cues = SortKnownFirst(std::move(cues), catalogue,
-                        [](const PropTypeInfoEX& a, const PropTypeInfoEX& b) { return a.storeOrder < b.storeOrder; });
+  cues = SortKnownFirst(std::move(cues), catalogue, campare_cue);
   std::ranges::stable_partition(cues, [&](int cue) {
     const PropTypeInfoEX* record = catalogue(cue);
     return !record || level >= record->unlockLevel;
@@ -109,20 +119,11 @@ std::vector<int> OrderShopCues(std::vector<int> cues, int level, const Catalogue
 }
 
 std::vector<int> OrderOwnCues(std::vector<int> cues, const Catalogue& catalogue) {
-  return SortKnownFirst(std::move(cues), catalogue,
-                        [](const PropTypeInfoEX& a, const PropTypeInfoEX& b) { return a.bookOrder < b.bookOrder; });
+  return SortKnownFirst(std::move(cues), catalogue, campare_mycue);
 }
 
 std::vector<int> OrderTables(std::vector<int> tables, const Catalogue& catalogue) {
-  const auto less = [&](int a, int b) {
-    const PropTypeInfoEX* first = catalogue(a);
-    const PropTypeInfoEX* second = catalogue(b);
-    if (!first || !second) return false;
-    return first->gemPrice != second->gemPrice ? first->gemPrice < second->gemPrice : a < b;
-  };
-  const auto unknown = std::ranges::stable_partition(tables, [&](int id) { return catalogue(id) != nullptr; });
-  std::sort(tables.begin(), unknown.begin(), less);
-  return tables;
+  return SortKnownFirst(std::move(tables), catalogue, compare_desk);
 }
 
 bool CanPayCoins(std::int64_t coins, std::int64_t price, std::int64_t minimum) { return coins - price >= minimum; }

@@ -51,6 +51,11 @@ engine::Vec2 OffsetAfterReload(engine::Vec2 kept, float lowest, float contentHei
 
 // The catalogue as the store's orderings see it; null for an id without a record.
 using Catalogue = std::function<const PropTypeInfoEX*(int id)>;
+// The three orderings: strict less-than tests of two ids by their records, false when either has none.
+bool campare_cue(int a, int b, const Catalogue& catalogue);    // By store order.
+bool campare_mycue(int a, int b, const Catalogue& catalogue);  // By cue-book order.
+bool compare_desk(int a, int b, const Catalogue& catalogue);   // By the day's price, then by id.
+
 // The coin or gem cues by store order, those that the player's level has reached first.
 std::vector<int> OrderShopCues(std::vector<int> cues, int level, const Catalogue& catalogue);
 // The player's cues by cue-book order.

@@ -203,6 +203,16 @@ TEST_F(ClawWindow, AWinCountsUpAndBecomesTheStake) {
   EXPECT_TRUE(GameConfig::getInstance()->GetGuessRecords()[0].won);
 }
 
+// The claw reaches the bottom after 1.7 s and checks at 3, 4.2, 5.5 and 6.7 s; at least two checks come first.
+TEST_F(ClawWindow, AnEarlyAnswerShowsAtTheSecondCheckOrLater) {
+  OpenClaw(3);
+  Tap("Claw_Striped");
+  Answer(0);
+  int frames = 0;
+  ASSERT_TRUE(RunUntil([&] { return ++frames, Find("Claw_Ball") != nullptr; }));
+  EXPECT_THAT(frames, testing::AnyOf(testing::Eq(252), testing::Eq(330), testing::Eq(402)));
+}
+
 TEST_F(ClawWindow, TheRowShowsTheOldestSevenResults) {
   auto& records = GameConfig::getInstance()->GetGuessRecords();
   for (int ball = 1; ball <= 9; ++ball) records.push_back({ball == 8 ? 15 : ball, ball % 2 == 0});

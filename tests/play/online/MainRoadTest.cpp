@@ -17,6 +17,7 @@ constexpr char kVersus[] = "ModalLayer_Tag_NetVsLayer";
 constexpr char kTurnRing[] = "BallDeskLayer_TimeBg.png";
 constexpr char kResult[] = "MODE_TAG_NETBALANCE";
 constexpr char kLevelUp[] = "MODE_TAG_UPGRADELAYER";
+constexpr char kUnlockedCues[] = "MODE_TAG_UNLOCKCUELAYER";
 
 // The first room of a game, and an ending in which the black hangs over a pocket.
 struct Discipline {
@@ -93,6 +94,11 @@ class MainRoad : public testing::Test {
     game_->Screenshot("level-up");
     Must(game_->Tap("BTN_TAG_OK"));
     Must(game_->UntilGone(kLevelUp));
+    // The cues that the new level unlocks follow.
+    Must(game_->Until(kUnlockedCues));
+    Must(game_->Wait(40));
+    Must(game_->Tap("TAG_BT_CLOSE"));
+    Must(game_->UntilGone(kUnlockedCues));
   }
 
   void WinThenLoseTheRematch(const Discipline& discipline) {
@@ -227,6 +233,18 @@ TEST_P(WarmingUp, ALostTableIsToldAndConnectedAgain) {
   // Logged in again: the room opens as before.
   EnterFirstRoom(kPool);
   Must(game_->Until("EnterGame"));
+}
+
+// For the eye: the corner tip, the wheel and the strip of potted balls at the player's first turn.
+TEST_P(WarmingUp, TheTableAtTheFirstTurn) {
+  servers_.Control(kPool.ending);
+  annie_ = servers_.CreateAccount("Annie", road::kRegular);
+  game_.emplace(road::Against(servers_, GetParam().options));
+  Must(road::LogIn(*game_, annie_));
+  EnterFirstRoom(kPool);
+  AwaitOwnTurn();
+  Must(game_->Wait(30));
+  game_->Screenshot("table-" + GetParam().name);
 }
 
 INSTANTIATE_TEST_SUITE_P(, WarmingUp, testing::ValuesIn(kDevices),

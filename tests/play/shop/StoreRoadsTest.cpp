@@ -3,8 +3,10 @@
 #include <gmock/gmock.h>
 
 #include "engine/io/FileIo.h"
+#include "data/catalogue/Props.h"
 #include "net/messages/MsgId.h"
 #include "tests/support/roads/Roads.h"
+#include "tests/support/roads/Table.h"
 
 namespace {
 
@@ -127,6 +129,56 @@ TEST_P(StoreRoads, ALevelOneStoreShowsFiveTabsAndLocksTheItems) {
   EXPECT_TRUE(InUse(-2));
 }
 
+TEST_P(StoreRoads, ANewPlayersFirstVisitLeadsOnlyToTheStarterCue) {
+  LogIn(R"({"experience": 50, "coins": 5000})");
+  OpenStore();
+  Shot("first-visit");
+  EXPECT_TRUE(game_->Sees("teacher_tip_title"));
+  EXPECT_TRUE(game_->Sees("GameStore_4_BtPress.png"));
+  Tap("GameStoreTab_2");
+  EXPECT_TRUE(game_->Sees("GameStore_4_BtPress.png"));
+  const auto tapRowOf = [this](int cue) {
+    const auto button = game_->Find(fmt::format("StoreRowButton_{}", cue));
+    ASSERT_TRUE(game_->Tap(300, button->y + button->height / 2));
+    Settle(60);
+  };
+  tapRowOf(prop::kFreeCue);
+  EXPECT_FALSE(game_->Find("MODEAL_TAG_CUEINFOLAYER"));
+  tapRowOf(prop::kStarterCue);
+  EXPECT_TRUE(game_->Until("MODEAL_TAG_CUEINFOLAYER"));
+}
+
+TEST_P(StoreRoads, ALevelUpShortOfMaterialBuysTheShortfallFirst) {
+  LogIn(R"({"experience": 300, "coins": 5000, "bag": {"71": {"count": 1, "level": 1, "durability": 50},
+            "44": {"count": 1, "durability": 50}}})");
+  OpenStore();
+  Tap("GameStoreTab_4");
+  FindRow(44);
+  const auto row = game_->Find("StoreRowButton_44");
+  ASSERT_TRUE(game_->Tap(300, row->y + row->height / 2));
+  ASSERT_TRUE(game_->Until("MODEAL_TAG_CUEINFOLAYER"));
+  Settle(40);
+  const std::string levelUp = GetParam().language == std::string("en") ? "Level up" : "升级";
+  Tap(levelUp);
+  ASSERT_TRUE(game_->Until("MODE_TAG_BUYFRAMENTLAYER"));
+  Settle(40);
+  Shot("buy-missing");
+  EXPECT_EQ(TextOf("BuyItemCount"), "1");
+  EXPECT_EQ(TextOf("BuyItemTotal"), "200");
+  Tap("BTN_TAG_ADD");
+  EXPECT_EQ(TextOf("BuyItemTotal"), "400");
+  Tap("BTN_TAG_SUB");
+  Tap("BTN_TAG_SUB");
+  EXPECT_EQ(TextOf("BuyItemCount"), "1");
+  Tap("BTN_TAG_OK");
+  ASSERT_TRUE(game_->UntilGone("MODE_TAG_BUYFRAMENTLAYER"));
+  EXPECT_EQ(servers_.Books(annie_.id)["bag"]["402"]["count"].asInt(), 1);
+  Tap(levelUp);
+  ASSERT_TRUE(game_->UntilGone("MODEAL_TAG_LOAD_STONECUE"));
+  Settle(90);
+  EXPECT_EQ(servers_.Books(annie_.id)["bag"]["44"]["level"].asInt(), 1);
+}
+
 TEST_P(StoreRoads, AtLevelEightTheItemsOpenOnceAndStayOpen) {
   LogIn(R"({"experience": 3500, "coins": 50000, "bag": {"71": {"count": 1, "level": 1}}})");
   ASSERT_TRUE(game_->Tap("lb_shop"));
@@ -203,7 +255,7 @@ TEST_P(StoreRoads, OneGemShortOpensTheRechargeWindowAndSendsNothing) {
 
 TEST_P(StoreRoads, ThreeUnitsOfAnOfferShowTheirWholePrice) {
   LogIn(R"({"experience": 3500, "coins": 5000, "bag": {"71": {"count": 1, "level": 1}}})", {"--set", "dev.window=store"});
-  ASSERT_TRUE(game_->Until("GameStoreList"));
+  ASSERT_TRUE(game_->Until("StoreRowButton_5"));
   Settle(120);
   Shot("offers");
   EXPECT_TRUE(game_->Sees("3 000"));
@@ -213,6 +265,96 @@ TEST_P(StoreRoads, ThreeUnitsOfAnOfferShowTheirWholePrice) {
   Settle();
   EXPECT_EQ(servers_.Books(annie_.id)["coins"].asInt(), 2000);
   EXPECT_EQ(servers_.Books(annie_.id)["bag"]["428"]["count"].asInt(), 3);
+}
+
+// Seated in a room whose stake is 500, which the player must keep.
+class SeatedStore : public StoreRoads {
+ protected:
+  void SitDownWith(int coins) {
+    servers_.Control("robots off");
+    LogIn(fmt::format(R"({{"experience": 300, "coins": {}, "bag": {{"71": {{"count": 1, "level": 1, "durability": 50}}}}}})",
+                      coins));
+    Tap("ModeCard_1v1");
+    ASSERT_TRUE(game_->Drag(700, 300, 380, 300));
+    Settle();
+    Tap("btncard");
+    ASSERT_TRUE(game_->UntilAlongside("DeskGame_Cue_NormalNew.png", {}));
+    Settle(60);
+    Tap("DeskGame_Cue_NormalNew.png");
+    ASSERT_TRUE(game_->Until("GameStoreList"));
+    Settle(40);
+  }
+
+  void BuyTheThousandCoinCue() {
+    EXPECT_TRUE(game_->Sees("GameStore_4_BtPress.png"));
+    EXPECT_FALSE(game_->Find("GameStoreTab_5"));
+    Tap("GameStoreTab_2");
+    FindRow(42);
+    Tap("StoreRowButton_42");
+    Settle(60);
+  }
+};
+
+TEST_P(SeatedStore, ACoinCueThatWouldBreakTheMinimumIsNotBought) {
+  SitDownWith(1400);
+  BuyTheThousandCoinCue();
+  Shot("seated-short");
+  EXPECT_THAT(servers_.Journal(), Not(Contains(Sent("table", MPMSG::MsgId::BUY))));
+  EXPECT_THAT(servers_.Journal(), Not(Contains(Sent("login", MPMSG::MsgId::BPT))));
+  EXPECT_EQ(servers_.Books(annie_.id)["coins"].asInt(), 1400);
+}
+
+TEST_P(SeatedStore, ACoinCueIsBoughtOverTheTablesConnection) {
+  SitDownWith(1600);
+  BuyTheThousandCoinCue();
+  ASSERT_TRUE(game_->UntilGone("MODEAL_TAG_LOAD_BUYPROP"));
+  Settle();
+  EXPECT_THAT(servers_.Journal(), Contains(Sent("table", MPMSG::MsgId::BUY)));
+  EXPECT_EQ(servers_.Books(annie_.id)["coins"].asInt(), 600);
+  FindRow(42);
+  Shot("seated-bought");
+  EXPECT_TRUE(InUse(42));
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, SeatedStore, testing::Values(Screen{"1136x640", "en"}, Screen{"960x640", "zh-CN"}),
+                         [](const auto& info) {
+                           return std::string(info.param.size[0] == '1' ? "Wide" : "Narrow") +
+                                  (info.param.language[0] == 'e' ? "English" : "Chinese");
+                         });
+
+TEST_P(StoreRoads, AGameThatReachesLevelThreeShowsItsCuesToBuy) {
+  for (const char* control : {"seed 1", "robot-wait 0", "robot-skill 1000", "clock 3000", "breaker 0",
+                              "layout 0 10 8  8 26 12  9 -20 0"}) {
+    servers_.Control(control);
+  }
+  LogIn(R"({"experience": 195, "coins": 50000, "bag": {"71": {"count": 1, "level": 1, "durability": 50}}})");
+  Tap("ModeCard_1v1");
+  Tap("btncard");
+  ASSERT_TRUE(game_->UntilAlongside("BallDeskLayer_TimeBg.png", {}));
+  ASSERT_TRUE(game_->UntilGone("ModalLayer_Tag_NetVsLayer"));
+  ASSERT_TRUE(game_->UntilAlongside(test::road::kPowerBar, {}));
+  Settle(40);
+  ASSERT_TRUE(test::road::AimBy(*game_, 200, 42));
+  ASSERT_TRUE(test::road::PullPower(*game_, 0.3F));
+  ASSERT_TRUE(game_->UntilAlongside("MODE_TAG_UPGRADELAYER", {}));
+  Settle(60);
+  Tap("BTN_TAG_OK");
+  ASSERT_TRUE(game_->Until("MODE_TAG_UNLOCKCUELAYER"));
+  Settle(60);
+  Shot("unlocked");
+  for (const int cue : {45, 60, 61}) EXPECT_TRUE(game_->Sees(fmt::format("UnlockCueButton_{}", cue))) << cue;
+  Tap("UnlockCueButton_45");
+  ASSERT_TRUE(game_->UntilGone("MODEAL_TAG_LOAD_BUYPROP"));
+  Settle();
+  EXPECT_EQ(servers_.Books(annie_.id)["bag"]["45"]["count"].asInt(), 1);
+  const std::string use = GetParam().language == std::string("en") ? "Use" : "使用";
+  const auto button = game_->Find("UnlockCueButton_45");
+  ASSERT_TRUE(button);
+  const auto caption = game_->Find(use);
+  ASSERT_TRUE(caption);
+  EXPECT_NEAR(caption->y + caption->height / 2, button->y + button->height / 2, 30);
+  Tap("UnlockCueButton_60");
+  EXPECT_TRUE(game_->Until("MODEAL_TAG_BUYPROPLAYER"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, StoreRoads,

@@ -8,6 +8,7 @@ namespace {
 
 constexpr int kStarter = 71, kPlainCue = 44, kChainCue = 70, kMaterial = 402;
 constexpr char kUpgrade[] = "KEY_CUEINFOLAYER_UPGRADE";
+constexpr char kLevelUpWait[] = "MODEAL_TAG_LOAD_STONECUE";
 
 class CueDetailsTest : public CueWindowsTest {
  protected:
@@ -28,7 +29,8 @@ TEST_F(CueDetailsTest, TheStarterCuesFirstLevelIsFreeAndItsStarLands) {
   EXPECT_NEAR(Find(kUpgrade)->GetWorldBox().Center().x, window.Background().ToWorld({269.5F, 0}).x, 0.5);
 
   Speaker().ForgetPlayed();
-  TapAndWait(kUpgrade, 2);
+  TapAndAwait(kUpgrade, kLevelUpWait);
+  RunSeconds(1.5F);
   EXPECT_EQ(Speaker().TimesPlayed("Sound.bundle/AttributeCue_Upgride.mp3"), 1);
   EXPECT_EQ(Item(kStarter).level, 1);
   EXPECT_EQ(BagOf(kStarter)["level"].asInt(), 1);
@@ -49,11 +51,14 @@ TEST_F(CueDetailsTest, ALevelUpShortOfMaterialSendsNothingAndThenGoesThrough) {
   EXPECT_TRUE(Sees(Loc("KEY_CUESINFO_FRAGLEVETIP")));
   RunSeconds(1);
   EXPECT_EQ(Requests("login 4306"), 0);
+  // The shortfall is offered for sale; this time the player closes that dialog.
+  ASSERT_TRUE(ModalManager::getInstance()->GetModalLayer("MODE_TAG_BUYFRAMENTLAYER"));
+  ModalManager::getInstance()->DelModalLayer("MODE_TAG_BUYFRAMENTLAYER");
 
   servers_.Books(me_.id, R"({"bag": {"44": {"count": 1, "durability": 50}, "402": {"count": 1}}})");
   RefreshBag([] { return UserDoc().GetUserPropCount(kMaterial) == 1; });
   const std::int64_t before = Coins();
-  TapAndWait(kUpgrade, 2);
+  TapAndAwait(kUpgrade, kLevelUpWait);
   EXPECT_EQ(Item(kPlainCue).level, 1);
   EXPECT_EQ(UserDoc().GetUserPropCount(kMaterial), 0);
   EXPECT_LT(Coins(), before);
@@ -65,7 +70,7 @@ TEST_F(CueDetailsTest, ARefusedLevelUpToastsAtOnceAndAnIgnoredOneAfterTenSeconds
   LogIn(R"({"coins": 50000, "bag": {"44": {"count": 1, "durability": 50}, "402": {"count": 5}}})");
   OpenDetails(kPlainCue);
   servers_.Set(R"({"refuse": {"4306": 5}})");
-  TapAndWait(kUpgrade, 0.5F);
+  TapAndAwait(kUpgrade, kLevelUpWait);
   EXPECT_TRUE(Sees(Loc("KEY_CUESINFO_CUELEVEFAIL")));
   EXPECT_FALSE(ModalManager::getInstance()->GetModalLayer("MODEAL_TAG_LOAD_STONECUE"));
   RunSeconds(2);
@@ -88,7 +93,9 @@ TEST_F(CueDetailsTest, ARiseTurnsCue70IntoItsTargetAndLeadsToTheSkins) {
   EXPECT_TRUE(Sees("KEY_PREVIEWCUE_TITLE"));
 
   Speaker().ForgetPlayed();
-  TapAndWait("KEY_CUEINFOLAYER_LEVEUP", 0.6F);
+  Tap("KEY_CUEINFOLAYER_LEVEUP");
+  Await([] { return ModalManager::getInstance()->GetModalLayer("MODEAL_TAG_LOAD_RISECUE") == nullptr; });
+  RunSeconds(0.3F);
   EXPECT_EQ(Speaker().TimesPlayed("Sound.bundle/shoprisecue.mp3"), 1);
   Screenshot("details-rise-animation");
   RunSeconds(2);

@@ -32,10 +32,20 @@ class CueWindowsTest : public OnlineDeskTest {
   Dialog* Opened() {
     return ModalManager::getInstance()->Find<Dialog>(Dialog::kTag);
   }
-  // Taps and lets the server answer.
-  void TapAndWait(std::string_view target, float seconds = 1.5F) {
+  // Taps, for what needs no server.
+  void TapAndWait(std::string_view target, float seconds = 0.6F) {
     Tap(target);
     RunSeconds(seconds);
+  }
+  // Taps a button that sends a request, and waits until its waiting dialog has gone, however long the server takes.
+  // The answer may come before a first look at the screen, so the servers' journal tells that a request went out.
+  void TapAndAwait(std::string_view target, std::string_view waitingDialog) {
+    const std::size_t sent = servers_.Journal().size();
+    Tap(target);
+    Await([&] {
+      return servers_.Journal().size() > sent && ModalManager::getInstance()->GetModalLayer(waitingDialog) == nullptr;
+    });
+    Settle();
   }
   // The account as the servers' books have it.
   Json::Value Books() { return servers_.Books(me_.id); }

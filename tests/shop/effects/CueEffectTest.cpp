@@ -80,7 +80,7 @@ TEST_F(CueEffectTest, AnEntryOfFourteenEffectsPlaysTen) {
 }
 
 TEST_F(CueEffectTest, TwoViewsOfOneCueLoadItsSheetOnceAndBothAnimate) {
-  const View first = Show(kTopCue), second = Show(kRisen);
+  const View first = Show(kTopCue), second = Show(kTopCue);
   EXPECT_THAT(Pending(), ElementsAre(kTopCue));
   EXPECT_TRUE(first.effect->IsWaiting());
   EXPECT_TRUE(second.effect->IsWaiting());

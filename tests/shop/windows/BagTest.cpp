@@ -3,6 +3,7 @@
 #include "lobby/reward/RewardLayer.h"
 #include "shop/bag/PackageLayer.h"
 #include "shop/bag/SalePropLayer.h"
+#include "shop/recharge/RechargeLayer.h"
 #include "tests/shop/windows/ShopWindowTest.h"
 
 namespace test {
@@ -98,6 +99,21 @@ TEST_P(BagTest, AnEmptyBagShowsFourEmptyRowsAndNoDetails) {
   Shot("bag-empty");
   EXPECT_FALSE(Find("PackageLayer_Name"));
   EXPECT_FALSE(Find<MenuItemSpriteEx>("PackageLayer_Slot_0")->IsEnabled());
+}
+
+TEST_P(BagTest, ItsPlusLeadsToTheRechargeWindowAndAPaidPackShowsInTheBag) {
+  Open(R"({"coins": 1000, "experience": 100, "bag": {"702": {"count": 5}}})");
+  EXPECT_EQ(TextOf("RechargeLayer_Coins"), "1 000");
+  Tap("MoneyHeader_CoinPlus");
+  Await([this] { return Find("RechargeLayer_Buy_0") != nullptr; });
+  Settle();
+  Tap("RechargeLayer_Buy_0");
+  Await([] { return UserDoc().getuserInfo().coins == 13000; });
+  Settle();
+  Tap("Common_Bt_Back_Normal.png");
+  RunSeconds(1);
+  ASSERT_FALSE(Modals().GetModalLayer(RechargeLayer::kTag));
+  EXPECT_EQ(TextOf("RechargeLayer_Coins"), "13 000");
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, BagTest, kShopScreens, ScreenName);

@@ -147,6 +147,8 @@ std::vector<Game::Node> Game::Tree() {
   return nodes;
 }
 
+std::vector<std::string> Game::CrampedCaptions() { return Ask("captions").lines; }
+
 std::optional<Game::Node> Game::Find(std::string_view target) {
   const std::vector<Node> nodes = Tree();
   const auto found =

@@ -56,6 +56,8 @@ class Game {
   [[nodiscard]] Result UntilAlongside(std::string_view target, const std::vector<Game*>& others);
 
   std::vector<Node> Tree();
+  // The captions of visible buttons that reach beyond them: the console's `captions`.
+  std::vector<std::string> CrampedCaptions();
   // The frontmost visible node of that name, text or picture.
   std::optional<Node> Find(std::string_view target);
   [[nodiscard]] Result Sees(std::string_view target);
