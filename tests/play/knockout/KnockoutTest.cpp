@@ -78,7 +78,8 @@ class Knockout : public testing::TestWithParam<Device> {
       Must(game_->Wait(70));
       Must(game_->Tap(target));
     }
-    Must(game_->Until(kSignUp));
+    // With robots quick to sign up, the bracket may come before a sign-up dialog is seen.
+    Must(game_->Until("Modal_Tag_EightGame"));
   }
 
   void Await(std::string_view target) { Must(game_->UntilAlongside(target, {})); }
