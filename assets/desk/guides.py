@@ -49,12 +49,13 @@ sheet.add("DeskBallToHoleBg.png", 76, 424, path(TRACK, None, "#0008", 38).blur(1
               ("#3b2306", 35), (BRASS, 33), ("#060a14", 28), ("#8494b0", 15), ("#0b1226", 11.5))))
 
 
-def tip_plate(w, h, radius=14):
-    return rect(w - 2, h - 2, linear(alpha("#22335c", .94), alpha(INK, .94)), radius, alpha(PALE, .7), 1.4)
+def tip_plate(w, h, radius=14, opacity=.94):
+    return rect(w - 2, h - 2, linear(alpha("#22335c", opacity), alpha(INK, opacity)), radius, alpha(PALE, .7), 1.4)
 
 
-sheet.add("BallDeskLayer_RiseTipBg.png", 520, 44, tip_plate(520, 44))
-sheet.add("Desk_Tip_RB.png", 342, 124, tip_plate(304, 80).shadow(3, 3))
+# The corner tip narrows to its text; the pockets and balls beneath show through it.
+sheet.add("BallDeskLayer_RiseTipBg.png", 520, 44, tip_plate(520, 44, opacity=.72))
+sheet.add("Desk_Tip_RB.png", 342, 124, tip_plate(304, 80, opacity=.72).shadow(3, 3))
 sheet.add("BallDeskLayer_PublicTiger.png", 150, 102, panel(150, 102, edge=BRASS).fade(.62))
 sheet.add("Desk_Snooker_Tip.png", 90, 48, tip_plate(90, 48, 12))
 sheet.add("Pad_Big_Tip.png", 120, 76, tip_plate(120, 64, 16))

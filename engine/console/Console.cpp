@@ -4,6 +4,7 @@
 
 #include <charconv>
 
+#include "engine/console/Captions.h"
 #include "engine/console/Targets.h"
 #include "engine/input/Input.h"
 #include "engine/render/Image.h"
@@ -56,6 +57,7 @@ Console::Answer Console::Execute(std::string_view line) {
       {"wait", &Console::Wait},
       {"until", &Console::Until},
       {"tree", &Console::Tree},
+      {"captions", &Console::Captions},
       {"screenshot", &Console::Screenshot},
       {"background", &Console::Background},
       {"foreground", &Console::Foreground},
@@ -133,6 +135,8 @@ Console::Answer Console::Until(std::string_view target) {
 }
 
 Console::Answer Console::Tree(std::string_view) { return {.output = DescribeVisibleNodes()}; }
+
+Console::Answer Console::Captions(std::string_view) { return {.output = DescribeCrampedCaptions()}; }
 
 Console::Answer Console::Screenshot(std::string_view file) {
   return Director::Get().CaptureFrame().Save(std::string(file)) ? Answer() : Failure("cannot write \"{}\"", file);

@@ -31,6 +31,7 @@ class Console {
   Answer Wait(std::string_view frames);
   Answer Until(std::string_view target);
   Answer Tree(std::string_view);
+  Answer Captions(std::string_view);
   Answer Screenshot(std::string_view file);
   Answer Background(std::string_view);
   Answer Foreground(std::string_view);

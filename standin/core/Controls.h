@@ -30,7 +30,7 @@ struct Controls {
 
   // What is offered
   bool freeSeating = true;
-  bool knockout = false;  // Whether the knockout rooms are listed.
+  bool knockout = true;  // Whether the knockout rooms are listed.
   bool survey = false;
   bool proxyFlag = false;
   std::uint32_t latestVersion = 0;

@@ -6,6 +6,7 @@
 #include <asio/signal_set.hpp>
 #include <asio/steady_timer.hpp>
 #include <asio/write.hpp>
+#include <atomic>
 #include <condition_variable>
 #include <list>
 
@@ -19,11 +20,23 @@ using namespace std::chrono_literals;
 
 constexpr auto kHeartBeatPeriod = 20s;
 constexpr std::size_t kMostUnsentBytes = 16 << 20;
+// Until a client has sent one message that its server took, it may hold this much, and all such clients together
+// the budget; past either it is cut. A login's first message is far smaller.
+constexpr std::size_t kMostUnprovenBytes = 64 << 10;
+constexpr std::size_t kUnprovenBudget = 8 << 20;
+// How long an acceptor waits after a failed accept, as when the process has no descriptor left, before it tries again.
+constexpr auto kAcceptPause = 100ms;
+
+// Only the loop's thread touches it, but tests run several loops in one process.
+std::atomic<std::size_t> unprovenBytes = 0;
 
 // Kept alive by its pending operations.
 class TcpConnection final : public Connection, public std::enable_shared_from_this<TcpConnection> {
  public:
-  explicit TcpConnection(tcp::socket socket) : socket_(std::move(socket)), heartBeat_(socket_.get_executor()) {}
+  explicit TcpConnection(tcp::socket socket) : socket_(std::move(socket)), heartBeat_(socket_.get_executor()) {
+    received_.SetLargest(kMostUnprovenBytes);
+  }
+  ~TcpConnection() override { Prove(); }
 
   void Start(const Loop::SessionFactory& makeSession) {
     asio::error_code ignored;
@@ -58,7 +71,7 @@ class TcpConnection final : public Connection, public std::enable_shared_from_th
  private:
   void Read() {
     const auto space = received_.FreeSpace();
-    if (space.empty()) return Cut();
+    if (space.empty() || !Budget()) return Cut();
     socket_.async_read_some(asio::buffer(space.data(), space.size()),
                             [self = shared_from_this()](asio::error_code error, std::size_t count) {
                               if (error || !self->Deliver(count)) return self->Cut();
@@ -73,8 +86,10 @@ class TcpConnection final : public Connection, public std::enable_shared_from_th
       const Result result = received_.Next(package);
       if (result != Result::Package) return result == Result::NeedMore;
       if (package.Bytes().size() < MPMSG::kHeadSize) return false;
+      if (closing_) continue;
+      if (!session_->OnMessage(package.Bytes())) return false;
       heard_ = true;
-      if (!closing_ && !session_->OnMessage(package.Bytes())) return false;
+      Prove();
     }
   }
 
@@ -98,6 +113,19 @@ class TcpConnection final : public Connection, public std::enable_shared_from_th
     });
   }
 
+  // Counts the buffer of a client that has not been heard yet against the budget of all of them.
+  bool Budget() {
+    if (heard_) return true;
+    const std::size_t capacity = received_.Capacity();
+    unprovenBytes += capacity - std::exchange(counted_, capacity);
+    return unprovenBytes <= kUnprovenBudget;
+  }
+
+  void Prove() {
+    unprovenBytes -= std::exchange(counted_, 0);
+    received_.SetLargest(NCLIB::kLargestPackage);
+  }
+
   tcp::socket socket_;
   asio::steady_timer heartBeat_;
   std::unique_ptr<Session> session_;
@@ -106,13 +134,28 @@ class TcpConnection final : public Connection, public std::enable_shared_from_th
   wire::Bytes queued_;
   bool heard_ = false;
   bool closing_ = false;
+  std::size_t counted_ = 0;  // Of unprovenBytes.
 };
 
-void Accept(tcp::acceptor& acceptor, const Loop::SessionFactory& makeSession) {
-  acceptor.async_accept([&acceptor, makeSession](asio::error_code error, tcp::socket socket) {
+struct Listener {
+  Listener(asio::io_context& io, const tcp::endpoint& endpoint) : acceptor(io, endpoint), pause(io) {}
+
+  tcp::acceptor acceptor;
+  asio::steady_timer pause;
+};
+
+void Accept(Listener& listener, const Loop::SessionFactory& makeSession) {
+  listener.acceptor.async_accept([&listener, makeSession](asio::error_code error, tcp::socket socket) {
     if (error == asio::error::operation_aborted) return;
-    if (!error) std::make_shared<TcpConnection>(std::move(socket))->Start(makeSession);
-    Accept(acceptor, makeSession);
+    if (!error) {
+      std::make_shared<TcpConnection>(std::move(socket))->Start(makeSession);
+      return Accept(listener, makeSession);
+    }
+    // The waiting connection stays queued, so trying again at once would only fail again, as fast as it can.
+    listener.pause.expires_after(kAcceptPause);
+    listener.pause.async_wait([&listener, makeSession](asio::error_code waited) {
+      if (!waited) Accept(listener, makeSession);
+    });
   });
 }
 
@@ -121,7 +164,7 @@ void Accept(tcp::acceptor& acceptor, const Loop::SessionFactory& makeSession) {
 struct Loop::Impl {
   asio::io_context io;
   asio::signal_set signals{io, SIGTERM, SIGINT};
-  std::list<tcp::acceptor> acceptors;
+  std::list<Listener> listeners;
 
   std::mutex callMutex;
   std::condition_variable callEnded;
@@ -139,10 +182,9 @@ Loop::Loop() : impl_(std::make_unique<Impl>()) {}
 Loop::~Loop() = default;
 
 std::uint16_t Loop::Listen(SessionFactory makeSession) {
-  tcp::acceptor& acceptor =
-      impl_->acceptors.emplace_back(impl_->io, tcp::endpoint(asio::ip::make_address(kLoopback), 0));
-  Accept(acceptor, makeSession);
-  return acceptor.local_endpoint().port();
+  Listener& listener = impl_->listeners.emplace_back(impl_->io, tcp::endpoint(asio::ip::make_address(kLoopback), 0));
+  Accept(listener, makeSession);
+  return listener.acceptor.local_endpoint().port();
 }
 
 asio::io_context& Loop::Context() { return impl_->io; }

@@ -73,7 +73,8 @@ void KnockoutRoom::AddRobot() {
   robotCall_.Set(std::max(kRobotInterval * venue_.settings.pace, kShortestWait), [this] { AddRobot(); });
   std::vector<UserId> taken;
   for (const Entrant& entrant : signedUp_) taken.push_back(entrant.user);
-  if (venue_.settings.robots) Add({venue_.DrawRobot(taken), true});
+  const auto fill = venue_.settings.knockoutFill;
+  if (venue_.settings.robots && (!fill || std::ssize(signedUp_) < *fill)) Add({venue_.DrawRobot(taken), true});
 }
 
 void KnockoutRoom::Add(const Entrant& entrant) {

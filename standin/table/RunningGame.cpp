@@ -15,16 +15,17 @@ constexpr double kGrace = 2;         // a player's clock starts later than ours
 constexpr double kRobotThought = 1;  // before a robot's first move
 constexpr double kRobotMove = 0.4;
 constexpr double kRobotBackswing = 0.9;
-constexpr double kUnwatchedPace = 0.3;  // robots among themselves do not keep a knockout waiting
 constexpr std::uint32_t kClockTolerance = 2;
 
-std::unique_ptr<Referee> MakeReferee(Venue& venue, int breaker) {
-  const GameSetup setup{.seed = static_cast<int>(venue.settings.random() >> 1),
-                        .breaker = venue.settings.breaker.value_or(breaker),
-                        .pocketCall = venue.rules.pocketCall,
-                        .simple = venue.rules.simple,
-                        .cues = venue.host.Cues(),
-                        .layout = std::exchange(venue.settings.nextLayout, {})};
+// What a test sets up is meant for the game of a person: in a knockout the robots' games come first as often as not.
+std::unique_ptr<Referee> MakeReferee(Venue& venue, int breaker, bool seatsAPerson) {
+  const GameSetup setup{
+      .seed = static_cast<int>(venue.settings.random() >> 1),
+      .breaker = seatsAPerson ? venue.settings.breaker.value_or(breaker) : breaker,
+      .pocketCall = venue.rules.pocketCall,
+      .simple = venue.rules.simple,
+      .cues = venue.host.Cues(),
+      .layout = seatsAPerson ? std::exchange(venue.settings.nextLayout, {}) : std::vector<BallPlace>{}};
   const bool snooker = venue.rules.game == TableGameKind::Snooker;
   return (snooker ? MakeSnookerReferee : MakeEightBallReferee)(setup, venue.settings.meddling);
 }
@@ -32,7 +33,10 @@ std::unique_ptr<Referee> MakeReferee(Venue& venue, int breaker) {
 }  // namespace
 
 RunningGame::RunningGame(Venue& venue, Audience& audience, std::array<bool, rules::kSeatCount> robots, int breaker)
-    : venue_(venue), audience_(audience), referee_(MakeReferee(venue, breaker)), alarm_(venue.scheduler) {
+    : venue_(venue),
+      audience_(audience),
+      referee_(MakeReferee(venue, breaker, !robots[0] || !robots[1])),
+      alarm_(venue.scheduler) {
   for (int seat = 0; seat < rules::kSeatCount; ++seat)
     seats_[seat] = {.robot = robots[seat], .gameSeconds = venue.settings.gameClock};
   audience_.Announce({.kind = MsgGAM::Kind::Start, .clock = ClockSeconds(0), .data = referee_->StartBlock()});
@@ -146,7 +150,7 @@ HERO_ZONE::CHeroAIParam RunningGame::Skill() const {
 double RunningGame::Elapsed() const { return std::max(venue_.scheduler.Now() - turn_.start, 0.0); }
 
 double RunningGame::Paced(double seconds) const {
-  return seconds * venue_.settings.pace * (audience_.IsAnyoneLooking() ? 1 : kUnwatchedPace);
+  return seconds * venue_.settings.pace * (audience_.IsAnyoneLooking() ? 1 : venue_.settings.knockoutPace);
 }
 
 std::uint16_t RunningGame::ClockSeconds(double elapsed) const {

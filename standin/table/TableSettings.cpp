@@ -46,6 +46,8 @@ bool SetValue(TableSettings& settings, const std::string& name, double value) {
       {"robot-wait", [&] { settings.robotWait = value; }},
       {"robot-skill", [&] { settings.robotSkill = std::min(whole, 1000); }},
       {"round-break", [&] { settings.roundBreak = value; }},
+      {"knockout-pace", [&] { settings.knockoutPace = value; }},
+      {"knockout-fill", [&] { settings.knockoutFill = whole; }},
       {"breaker", [&] { settings.breaker = whole != 0; }},
       {"forge", [&] { settings.meddling.forgery = BallPlace{.ball = whole}; }},
   };

@@ -23,8 +23,10 @@ struct TableSettings {
 
   bool robots = true;
   double robotWait = 3;
-  std::optional<int> robotSkill;  // 0 to 1000, in place of the room's
-  double roundBreak = 16;         // for the result screen between two knockout games
+  std::optional<int> robotSkill;    // 0 to 1000, in place of the room's
+  double roundBreak = 16;           // for the result screen between two knockout games
+  double knockoutPace = 0.3;        // in place of `pace` while nobody watches: robots do not keep a knockout waiting
+  std::optional<int> knockoutFill;  // robots fill a knockout's sign-up only to so many places
 
   std::optional<int> breaker;
   std::vector<BallPlace> nextLayout;

@@ -10,7 +10,8 @@
 namespace {
 
 void ShowStore(std::vector<GAMESTOREFACE> tabs, GAMESTOREFACE face) {
-  ModalManager::getInstance()->AddModalLayer(GameStoreLayer::create(std::move(tabs), face, false), GameStoreLayer::kTag);
+  ModalManager::getInstance()->AddModalLayer(GameStoreLayer::create(std::move(tabs), face, false),
+                                             GameStoreLayer::kTag);
 }
 
 struct StoreWindows final : GameStorePort, UnlockedCuesPort {

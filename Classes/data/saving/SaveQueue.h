@@ -16,7 +16,8 @@ struct SealedFile {
 };
 
 // Encrypts and writes files on a thread of its own, in the order in which they were queued. Each replaces the old one
-// atomically. A failed write is not reported.
+// atomically, and is readable by its owner alone. A failed write is logged. Whatever stands at a path and cannot be
+// read, a folder, a cut or foreign file, is renamed out of the way (engine::SetAside), never deleted.
 class SaveQueue {
  public:
   // The process's queue. What it holds when the process exits is still written.
@@ -27,7 +28,7 @@ class SaveQueue {
 
   void Save(SealedFile file, wire::Bytes plain);
   // Waits for the queued writes first, so that it never gives an outdated file. Nothing when the file is missing or
-  // does not decrypt.
+  // does not decrypt; one that does not is set aside.
   std::optional<wire::Bytes> Load(const SealedFile& file);
   // Returns once everything queued is on the disk.
   void Drain();

@@ -36,7 +36,8 @@ void PostHeadChanged(UserId user) { PushNotification("Notification_HeadUpFinish"
 
 void StoreHead(UserId user, const std::string& path, const std::string& picture) {
   if (path.empty() || JxTool::ImageFormatOf(picture) == ImageFormat::Unknown) return;
-  if (engine::WriteFileAtomically(path, picture)) PushNotification("Notification_HeadDownFinish", PostedId(user));
+  if (engine::WriteFileAtomically(path, picture, engine::FileAccess::OwnerOnly))
+    PushNotification("Notification_HeadDownFinish", PostedId(user));
 }
 
 // `arguments` is "kind+social id+user id"; the social id may hold a plus itself.
@@ -171,7 +172,8 @@ void SystemData::SelectUserCustumHead(GetImageType source) {
 }
 
 void SystemData::UserImageCallbackFunc(const std::string& picture) {
-  if (picture.empty() || !engine::WriteFileAtomically(OwnHeadPath(), picture)) return PostHeadChanged(0);
+  if (picture.empty() || !engine::WriteFileAtomically(OwnHeadPath(), picture, engine::FileAccess::OwnerOnly))
+    return PostHeadChanged(0);
   timers_.After("upload head", kUploadDelaySeconds, [this] { UpHead(); });
 }
 

@@ -157,8 +157,11 @@ DeskScreen::CornerTip AddCornerTip(DeskLayer& desk) {
   DeskScreen::CornerTip tip;
   tip.center = FromCenter(tall ? Vec2(240, -310) : Vec2(216, -296));
   tip.layer = desk.Add<Layer>({.z = kTipsZ, .visible = false});
-  auto* plate = tip.layer->Add<Sprite>({.at = tip.center}, tall ? "Desk_Tip_RB.png" : "BallDeskLayer_RiseTipBg.png");
-  tip.size = plate->GetContentSize() - (tall ? Size(52, 52) : Size());
+  // The insets keep the rounded ends, and the tall picture's shadow, when the plate narrows.
+  tip.plate =
+      tall ? tip.layer->Add<NineSlice>({.at = tip.center}, "Desk_Tip_RB.png", Size(), Rect(40, 40, 262, 44))
+           : tip.layer->Add<NineSlice>({.at = tip.center}, "BallDeskLayer_RiseTipBg.png", Size(), Rect(24, 0, 472, 44));
+  tip.size = tip.plate->GetContentSize() - (tall ? Size(52, 52) : Size());
   tip.text = tip.layer->Add<Label>({.at = tip.center, .z = 1}, "", BoxedText(tip.kFontSize, tip.size));
 
   const Vec2 start = tip.center + Vec2(10 - tip.size.width / 2, 0);

@@ -69,6 +69,8 @@ struct DeskScreen {
     static constexpr float kFontSize = 18;
 
     engine::Node* layer = nullptr;
+    // As wide as what it shows needs, up to `size`; the pockets show through it.
+    engine::NineSlice* plate = nullptr;
     engine::Label* text = nullptr;
     engine::Label* ballRow = nullptr;  // the ball icons follow it
     // A line of chat: who speaks, and a phrase or an emoticon.

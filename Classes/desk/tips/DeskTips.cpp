@@ -28,6 +28,40 @@ void FitTipText(Label* label, const std::string& text) {
   label->SetFontSize(DeskScreen::CornerTip::kFontSize - 2.0F * static_cast<float>(extraLines));
 }
 
+// Where a label's letters are, in its parent's points: a boxed text is narrower than its box.
+Rect InkBox(const Label& label) {
+  const Rect box = label.GetBoundingBox();
+  float left = box.MaxX(), right = box.MinX();
+  for (const PlacedLetter& letter : label.GetLayout().letters) {
+    if (letter.advance <= 0 || letter.code == U' ') continue;
+    left = std::min(left, box.MinX() + letter.pen.x);
+    right = std::max(right, box.MinX() + letter.pen.x + letter.advance);
+  }
+  return right > left ? Rect(left, box.MinY(), right - left, box.height) : Rect();
+}
+
+// Narrows the corner tip's plate to what it shows, padded, never beyond its full width or its own place.
+void FitRbTipPlate(const DeskScreen::CornerTip& tip) {
+  const float padding = IsTallLayout() ? 36 : 18;
+  const Size full = tip.plate->GetPictureSize();
+  float left = tip.center.x + full.width / 2, right = tip.center.x - full.width / 2;
+  for (const Ref<Node>& part : tip.layer->GetChildren()) {
+    if (part.Get() == tip.plate || !part->IsVisible()) continue;
+    const auto* label = dynamic_cast<const Label*>(part.Get());
+    const Rect box = label ? InkBox(*label) : part->GetBoundingBox();
+    if (box.width <= 0) continue;
+    left = std::min(left, box.MinX());
+    right = std::max(right, box.MaxX());
+  }
+  if (right <= left) {
+    tip.plate->Place({.at = tip.center, .size = full});
+    return;
+  }
+  left = std::max(left - padding, tip.center.x - full.width / 2);
+  right = std::min(right + padding, tip.center.x + full.width / 2);
+  tip.plate->Place({.at = {(left + right) / 2, tip.center.y}, .size = Size(right - left, full.height)});
+}
+
 // An empty head takes no room.
 Ref<Node> MakeRefereePanel(const std::string& head, const std::string& body) {
   const auto title = Create<Label>(head, TextStyle{.size = 20, .color = color::kYellow, .maxWidth = kRefereeWidth});
@@ -85,6 +119,7 @@ void DeskLayer::AddTipIcons(const std::vector<int>& balls) {
 }
 
 void DeskLayer::RaiseRbTip(float seconds) {
+  FitRbTipPlate(screen_.cornerTip);
   effects_.tipSeconds = static_cast<int>(seconds);
   Node* layer = screen_.cornerTip.layer;
   layer->StopAllActions();

@@ -42,7 +42,11 @@ void LuaManager::applicationWillEnterForeground() { CallGlobal("applicationWillE
 
 void LuaManager::applicationDidEnterBackground() { CallGlobal("applicationDidEnterBackground"); }
 
-void LuaManager::entryChampionLobby(bool fromLobby) { CallGlobal("entryChampionLobby", fromLobby); }
+void LuaManager::entryChampionLobby(bool fromLobby) {
+  CallGlobal("entryChampionLobby", fromLobby);
+  inChampionMode_ = true;
+  TellOfRenewedStorage();
+}
 
 int LuaManager::ShowDocSelectLayer() { return CallGlobal("ShowDocSelectLayer"); }
 

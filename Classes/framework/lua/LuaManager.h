@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/core/Ref.h"
+#include "engine/scene/Scheduler.h"
 #include "framework/core/Singleton.h"
 #include "framework/web/HttpRequestProtocol.h"
 
@@ -147,7 +148,11 @@ class LuaManager final : public Singleton<LuaManager>, public HttpRequestProtoco
  private:
   using Counts = std::map<std::string, int>;
 
+  // Once the champion screens are up.
   void TellOfRenewedStorage();
 
   Counts sheets_, images_, layouts_;
+  bool renewalUntold_ = false;
+  bool inChampionMode_ = false;
+  engine::Timers timers_;
 };

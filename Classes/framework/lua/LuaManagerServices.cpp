@@ -136,8 +136,15 @@ bool LuaManager::setLocalData(Text key, Text value) {
 }
 
 void LuaManager::TellOfRenewedStorage() {
-  if (Storage().TakeRenewal())
+  renewalUntold_ |= Storage().TakeRenewal();
+  // Before the first scene has its pictures there is nowhere to say it; the champion screens are where it matters.
+  if (!renewalUntold_ || !inChampionMode_) return;
+  renewalUntold_ = false;
+  // Said on the screen that comes, not on the one that a change of scene is taking away.
+  constexpr float kSettleSeconds = 1;
+  timers_.After(kSettleSeconds, [] {
     TipDlg::showTipDlg("lua_storage_renewed", Loc("KEY_ROAD_PROGRESS_RENEWED"), Tips_Type::Info, true);
+  });
 }
 
 std::string LuaManager::base64Encode(Text bytes) { return codec::EncodeBase64(bytes); }

@@ -16,6 +16,7 @@
 #include <thread>
 
 #include "engine/core/Log.h"
+#include "engine/io/FileIo.h"
 #include "engine/scene/Director.h"
 #include "engine/services/Files.h"
 #include "framework/base/Deployment.h"
@@ -107,10 +108,8 @@ int DesktopDevice::NetworkType() { return Deployment::Number("device.network", k
 int DesktopDevice::DeviceClass() { return Deployment::Number("device.class"); }
 
 bool DesktopDevice::CreateFolder(const std::string& path) {
-  if (!IsAbsolute(path)) return false;
-  std::error_code ignored;
-  fs::create_directories(path, ignored);
-  return fs::is_directory(path, ignored);
+  // Within the player's folder, which is the owner's alone.
+  return IsAbsolute(path) && engine::CreatePrivateFolders(path);
 }
 
 void DesktopDevice::Delete(const std::string& path) {

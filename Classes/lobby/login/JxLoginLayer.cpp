@@ -48,6 +48,11 @@ void NoteFirstEntry(LoginEntry entry) {
   if (Settings::Get().GetInt(kKey) == 0) Settings::Get().Save(kKey, static_cast<int>(entry));
 }
 
+// As after a change of password, which forgets the old one: the player has to type the new one.
+bool LacksItsPassword(const AccountInfo& account) {
+  return account.userId != 0 && account.type != AccountType::Social && account.password.Empty();
+}
+
 void OpenAccountForm() { ModalManager::getInstance()->AddModalLayer(LoginFrame::create(), LoginFrame::kTag); }
 
 }  // namespace
@@ -117,13 +122,15 @@ void JxLoginLayer::Decide() {
   if (TryAutoLogin()) return;
   view_->ShowChoices();
   if (!Utility::HasNetwork()) return;
-  if (request_.m_nAccountType == AccountType::Password) OpenAccountForm();
+  const AccountInfo& last = UserDoc().getaccountFileInfo().last;
+  const bool awaitsPassword = request_.m_bAutoLogin && last.type == AccountType::Password && LacksItsPassword(last);
+  if (request_.m_nAccountType == AccountType::Password || awaitsPassword) OpenAccountForm();
   if (request_.m_nAccountType == AccountType::Social) StartSocialLogin(false);
 }
 
 bool JxLoginLayer::TryAutoLogin() {
   const AccountInfo last = UserDoc().getaccountFileInfo().last;
-  if (!request_.m_bAutoLogin || !Utility::HasNetwork() || last.userId == 0) return false;
+  if (!request_.m_bAutoLogin || !Utility::HasNetwork() || last.userId == 0 || LacksItsPassword(last)) return false;
   if (last.type != AccountType::Social) {
     LogIn(last);
   } else if (Utility::loginSocialTokenIsValied(SocialType::Facebook)) {

@@ -115,13 +115,15 @@ std::optional<std::vector<FileInfo>> ReadListFile(std::string_view text, Kind ki
 bool HasListFile(const PathInfo& version) { return ReadStoredList(version).has_value(); }
 
 bool StoreListFile(const PathInfo& version, std::string_view body) {
-  return ReadListFile(body, version.kind) && engine::WriteFileAtomically(LocalPath(version), body);
+  return ReadListFile(body, version.kind) &&
+         engine::WriteFileAtomically(LocalPath(version), body, engine::FileAccess::OwnerOnly);
 }
 
 bool StoreFile(const FileInfo& file, std::string_view body) {
   if (body.empty() || body.size() != file.size || Md5Hex(body) != file.md5) return false;
   const std::filesystem::path path = LocalPath(file);
-  return Utility::CreatDir(path.parent_path()) && engine::WriteFileAtomically(path, body);
+  return Utility::CreatDir(path.parent_path()) &&
+         engine::WriteFileAtomically(path, body, engine::FileAccess::OwnerOnly);
 }
 
 Queue FindStaleFiles(const Versions& versions) {

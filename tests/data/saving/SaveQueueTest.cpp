@@ -44,6 +44,22 @@ TEST(Saving, WhatIsQueuedAtExitIsWritten) {
   EXPECT_EQ(std::filesystem::status(file.path).permissions(), perms::owner_read | perms::owner_write);
 }
 
+TEST(Saving, WhatCannotBeReadIsSetAsideAndTheNextSaveTakesItsPlace) {
+  const test::TempFolder folder;
+  const SealedFile file{folder / "file", "key"};
+  SaveQueue queue;
+  std::filesystem::create_directories(folder / "file/inside");
+  queue.Save(file, wire::Bytes(10, 1));
+  EXPECT_EQ(queue.Load(file), wire::Bytes(10, 1));
+  EXPECT_TRUE(std::filesystem::is_directory(folder / "file.unreadable/inside"));
+
+  std::filesystem::resize_file(file.path, 5);
+  EXPECT_FALSE(queue.Load(file));
+  EXPECT_EQ(std::filesystem::file_size(folder / "file.unreadable-2"), 5u);
+  queue.Save(file, wire::Bytes(10, 2));
+  EXPECT_EQ(queue.Load(file), wire::Bytes(10, 2));
+}
+
 TEST(Saving, AKillLeavesTheOldFileOrTheNewOne) {
   constexpr std::size_t kSize = 8000;
   const test::TempFolder folder;

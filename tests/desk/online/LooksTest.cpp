@@ -17,6 +17,19 @@ class OnlineLooks : public OnlineDeskTest, public testing::WithParamInterface<Au
 
   void Shoot(std::string_view what) { Screenshot(fmt::format("{}-{}", what, GetParam().device.name)); }
 
+  // The picture covers no pocket.
+  void ExpectPocketsInSight(std::string_view picture) {
+    const engine::Node* node = Find(picture);
+    ASSERT_TRUE(node);
+    const engine::Rect box = node->GetWorldBox();
+    for (int pocket = 0; pocket < 6; ++pocket) {
+      const auto hole = desk_->Rules().GetHoleInfo(pocket);
+      const engine::Vec2 nearest{std::clamp(hole.center.x, box.MinX(), box.MaxX()),
+                                 std::clamp(hole.center.y, box.MinY(), box.MaxY())};
+      EXPECT_GT(nearest.DistanceTo(hole.center), hole.radius) << "pocket " << pocket;
+    }
+  }
+
   // The names stay clear of the heads and of the screen's edge.
   void ExpectPlayersInView(std::string_view rival) {
     const engine::Node *left = Find("Annie"), *right = Find(rival);
@@ -33,6 +46,7 @@ TEST_P(OnlineLooks, PoolFromTheWaitToARunawayOpponent) {
   Sit("pool-hongkong");
   RunSeconds(5);
   Shoot("practice");
+  ExpectPocketsInSight(GetParam().device.tablet ? "Desk_Tip_RB.png" : "BallDeskLayer_RiseTipBg.png");
   Admit(rival);
   desk_->Clocks().m_fTurnTimeLeft = 2000;
   RunSeconds(2);

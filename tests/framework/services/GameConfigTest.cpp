@@ -48,6 +48,13 @@ TEST_F(GameConfigTest, StartsFromTheStoredSettingsAndSavesChangesAtOnce) {
   EXPECT_EQ(onDisk.GetInt("AppLanguage"), 16);
 }
 
+// The device's language counts only until a language is stored, which the first start does.
+TEST_F(GameConfigTest, AStoredLanguageOutlastsTheDeviceLanguage) {
+  engine::Settings::Get().Set("AppLanguage", 11);
+  Deployment::Set("device.language", "zh-CN");
+  EXPECT_EQ(Config().GetLocLanguage(), "pt");
+}
+
 TEST_F(GameConfigTest, TurningSoundOffStopsEffectsButNotMusic) {
   Config().PlayMusic(kClick, true);
   const engine::EffectId loop = Config().PlayEffect(kClick, true);

@@ -34,11 +34,12 @@ struct Recorder final : RoomsPort, RechargePort {
   std::vector<std::string> calls;
 };
 
-class Lobby : public test::UiTest {
+class Lobby : public test::UiTest, public testing::WithParamInterface<Size> {
  protected:
   static constexpr float kCardY = 250;
+  static constexpr float kModeStripRest = 197;  // The x of the mode cards' strip, on every screen.
 
-  Lobby() : UiTest({960, 640}) {
+  Lobby() : UiTest(GetParam()) {
     Port<RoomsPort>::Wire(&recorder_);
     Port<RechargePort>::Wire(&recorder_);
     NCLIB::NcSetTickSource([] { return static_cast<std::uint32_t>(Director::Get().GetTime() * 1000); });
@@ -75,39 +76,40 @@ class Lobby : public test::UiTest {
   }
 
   void Swipe(float by) {
-    Drag({480, kCardY}, {480 + by, kCardY});
+    Drag({Middle(), kCardY}, {Middle() + by, kCardY});
     Settle();
   }
 
   float StripX() { return Find("ModeCard_snook")->GetParent()->GetParent()->GetParent()->GetX(); }
   int SelectedRoom() { return Find("btncard")->GetTag(); }
+  static float Middle() { return DesignCenter().x; }
 
   Recorder recorder_;
 };
 
-TEST_F(Lobby, SixteenPointsOfMovementMakeADragAndFifteenATap) {
+TEST_P(Lobby, SixteenPointsOfMovementMakeADragAndFifteenATap) {
   Arrive();
   Drag({200, kCardY}, {184, kCardY}, 16);
   RunSeconds(1);
   EXPECT_FALSE(Find("btncard"));
-  EXPECT_LT(StripX(), 197);
+  EXPECT_LT(StripX(), kModeStripRest);
 
   Drag({200, kCardY}, {185, kCardY}, 15);
   RunSeconds(1);
   EXPECT_TRUE(Sees("btncard"));
 }
 
-TEST_F(Lobby, TheStripGivesALittleAtItsEndAndFliesOnOnlyAfterAFlick) {
+TEST_P(Lobby, TheStripGivesALittleAtItsEndAndFliesOnOnlyAfterAFlick) {
   Arrive();
   Press({100, kCardY});
   Move({120, kCardY});
   Move({220, kCardY});
-  EXPECT_FLOAT_EQ(StripX(), 197 + 20);
+  EXPECT_FLOAT_EQ(StripX(), kModeStripRest + 20);
   Move({900, kCardY});
-  EXPECT_FLOAT_EQ(StripX(), 197 + 50);
+  EXPECT_FLOAT_EQ(StripX(), kModeStripRest + 50);
   Release();
   Settle();
-  EXPECT_NEAR(StripX(), 197, 0.01);
+  EXPECT_NEAR(StripX(), kModeStripRest, 0.01);
 
   const auto dragAndHold = [this](float seconds) {
     const float start = StripX();
@@ -123,18 +125,18 @@ TEST_F(Lobby, TheStripGivesALittleAtItsEndAndFliesOnOnlyAfterAFlick) {
   EXPECT_NEAR(dragAndHold(0.45f), 80 + 100 / 0.5 * 0.2, 2);
 }
 
-TEST_F(Lobby, RoomsSnapToACardWhoseRulesShowAndWhichIsRemembered) {
+TEST_P(Lobby, RoomsSnapToACardWhoseRulesShowAndWhichIsRemembered) {
   OpenPoolRooms();
   Swipe(-70);
   EXPECT_EQ(SelectedRoom(), 0);
   EXPECT_FALSE(Find("No aiming line"));
   Swipe(-110);
   EXPECT_EQ(SelectedRoom(), 1);
-  EXPECT_NEAR(Find("btncard")->GetWorldBox().Center().x, 480, 0.01);
+  EXPECT_NEAR(Find("btncard")->GetWorldBox().Center().x, Middle(), 0.01);
   EXPECT_TRUE(Sees("No aiming line"));
   EXPECT_TRUE(Sees("Call the pocket on every shot"));
 
-  Tap(Vec2(160, kCardY));
+  Tap(Vec2(Middle() - 320, kCardY));
   EXPECT_THAT(recorder_.calls, IsEmpty());
 
   Swipe(-450);
@@ -150,7 +152,7 @@ TEST_F(Lobby, RoomsSnapToACardWhoseRulesShowAndWhichIsRemembered) {
   EXPECT_EQ(SelectedRoom(), 1);
 }
 
-TEST_F(Lobby, WithoutRoomsTheStripIsEmptyAndHarmless) {
+TEST_P(Lobby, WithoutRoomsTheStripIsEmptyAndHarmless) {
   ListPoolRooms({});
   OpenPoolRooms();
   Swipe(-300);
@@ -160,7 +162,7 @@ TEST_F(Lobby, WithoutRoomsTheStripIsEmptyAndHarmless) {
   EXPECT_TRUE(Sees("ModeCard_1v1"));
 }
 
-TEST_F(Lobby, TooFewCoinsAndGemsLeadToTheRechargeWindowAndNoRoom) {
+TEST_P(Lobby, TooFewCoinsAndGemsLeadToTheRechargeWindowAndNoRoom) {
   UserDoc().LocAddUserCoin(99);
   UserDoc().LocAddUserProp(prop::kGems, 2);
   OpenPoolRooms();
@@ -169,7 +171,7 @@ TEST_F(Lobby, TooFewCoinsAndGemsLeadToTheRechargeWindowAndNoRoom) {
   EXPECT_EQ(Modals().getModalCount(), 0);
 }
 
-TEST_F(Lobby, TheGemOfferOutlivesANewRoomListButNotTheGems) {
+TEST_P(Lobby, TheGemOfferOutlivesANewRoomListButNotTheGems) {
   UserDoc().LocAddUserProp(prop::kGems, 3);
   OpenPoolRooms();
   TapAndSettle("btncard");
@@ -186,7 +188,7 @@ TEST_F(Lobby, TheGemOfferOutlivesANewRoomListButNotTheGems) {
   EXPECT_THAT(recorder_.calls, ElementsAre("enter room0 2"));
 }
 
-TEST_F(Lobby, ALockedRoomNamesItsLevelAndASilentOneTimesOut) {
+TEST_P(Lobby, ALockedRoomNamesItsLevelAndASilentOneTimesOut) {
   UserDoc().LocAddUserCoin(100);
   OpenPoolRooms();
   Tap("btncard");
@@ -203,7 +205,7 @@ TEST_F(Lobby, ALockedRoomNamesItsLevelAndASilentOneTimesOut) {
   EXPECT_THAT(recorder_.calls, ElementsAre("enter room0 0"));
 }
 
-TEST_F(Lobby, TheRatingIsAskedAfterAWinOnceADayUntilItIsAnswered) {
+TEST_P(Lobby, TheRatingIsAskedAfterAWinOnceADayUntilItIsAnswered) {
   const auto asks = [this] {
     Arrive();
     return Find("MODEAL_TAG_EVALUATIONFRAME") != nullptr;
@@ -222,7 +224,7 @@ TEST_F(Lobby, TheRatingIsAskedAfterAWinOnceADayUntilItIsAnswered) {
   EXPECT_FALSE(asks());
 }
 
-TEST_F(Lobby, TheSurveyOpensByItselfOnceAfterARoom) {
+TEST_P(Lobby, TheSurveyOpensByItselfOnceAfterARoom) {
   GameConfig::getInstance()->setbHaveAnsition(true);
   OpenPoolRooms();
   EXPECT_FALSE(Find("FeedBackLayer"));
@@ -234,7 +236,7 @@ TEST_F(Lobby, TheSurveyOpensByItselfOnceAfterARoom) {
   EXPECT_TRUE(Sees("FeedBackLayer"));
 }
 
-TEST_F(Lobby, TheFreeCoinsCountDownToNothing) {
+TEST_P(Lobby, TheFreeCoinsCountDownToNothing) {
   const std::int64_t now = GameConfig::getInstance()->GetServerTime();
   GameData().SetSubsidy(fmt::format("{},500,1000", now - 30 * 60 + 65), 0);
   Arrive();
@@ -244,7 +246,7 @@ TEST_F(Lobby, TheFreeCoinsCountDownToNothing) {
   EXPECT_FALSE(Find("lb_countdown"));
 }
 
-TEST_F(Lobby, TheBackKeyAsksAndThenNeedsTwoQuickPressesToExit) {
+TEST_P(Lobby, TheBackKeyAsksAndThenNeedsTwoQuickPressesToExit) {
   Arrive();
   for (int press = 0; press < 3; ++press) {
     PressKey(Key::Back);
@@ -256,5 +258,8 @@ TEST_F(Lobby, TheBackKeyAsksAndThenNeedsTwoQuickPressesToExit) {
   PressKey(Key::Back);
   EXPECT_TRUE(RunUntil([] { return Director::Get().HasEnded(); }));
 }
+
+INSTANTIATE_TEST_SUITE_P(Screens, Lobby, testing::Values(Size(960, 640), Size(1136, 640)),
+                         [](const auto& info) { return fmt::format("{}x{}", info.param.width, info.param.height); });
 
 }  // namespace

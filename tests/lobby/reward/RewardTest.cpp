@@ -45,6 +45,30 @@ TEST_F(RewardTest, ALevelUpCentresItsItemsAndLeadsToTheCuesItUnlocks) {
   EXPECT_EQ(unlockWindows_, 1);
 }
 
+// Where a count stands over its icon, the icon draws nothing.
+TEST_F(RewardTest, TheCountsLeaveTheirIconsUncovered) {
+  const RewardLayer::Items items{{kCoins, 2500}, {prop::kGems, 5}, {kTail, 1}};
+  Open(RewardLayer::create(RewardType::LevelUp, items));
+  std::vector<std::pair<engine::Node*, engine::Rect>> icons;
+  for (const auto& [id, count] : items) {
+    auto* icon = Find(JxTool::GetPropResFileName(id));
+    auto* label = Find(fmt::format("x{}", count));
+    ASSERT_TRUE(icon && label) << id;
+    label->SetVisible(false);
+    icons.emplace_back(icon, icon->GetWorldBox().Intersection(label->GetWorldBox()));
+  }
+  const engine::Image shown = Capture();
+  for (auto& [icon, overlap] : icons) icon->SetVisible(false);
+  const engine::Image bare = Capture();
+  for (const auto& [icon, overlap] : icons) {
+    for (float x = overlap.MinX() + 0.5f; x < overlap.MaxX(); x += 1) {
+      for (float y = overlap.MinY() + 0.5f; y < overlap.MaxY(); y += 1) {
+        ASSERT_EQ(PixelAt(shown, {x, y}), PixelAt(bare, {x, y})) << icon->ShownPicture() << " at " << x << ", " << y;
+      }
+    }
+  }
+}
+
 TEST_F(RewardTest, ShowsACueAPropOrOnlyTheTitle) {
   Open(RewardLayer::create(RewardType::CueSent, kCue));
   Screenshot("reward-cue");

@@ -105,6 +105,30 @@ TEST(AccountForms, AChangedPasswordReplacesTheOldOne) {
   EXPECT_TRUE(game.Until("LobbyLayer"));
 }
 
+TEST(AccountForms, AfterAPasswordChangeTheNextStartAsksForTheNewOne) {
+  test::StandIn servers;
+  const test::TempFolder device;
+  test::GameSetup setup = road::Against(servers);
+  setup.userFolder = device.Path();
+  {
+    test::Game game(setup);
+    ASSERT_TRUE(road::LogIn(game, servers.CreateAccount("Annie", road::kRegular)));
+    ASSERT_TRUE(OpenPasswordChange(game));
+    ASSERT_TRUE(Submit(game, "OldPasswordField", test::StandIn::kPassword));
+    ASSERT_TRUE(game.Until("Your password has been changed. Please log in again."));
+  }
+  test::Game restarted(setup);
+  ASSERT_TRUE(restarted.Until("JxLoginLayer"));
+  ASSERT_TRUE(restarted.Wait(60));
+  EXPECT_FALSE(restarted.Find("Logging in…"));
+  ASSERT_TRUE(restarted.Sees("NameField"));
+  restarted.Screenshot("form-after-password-change");
+  EXPECT_EQ(restarted.Find("NameField")->text, "Annie");
+  ASSERT_TRUE(road::Fill(restarted, "PasswordField", kPassword));
+  ASSERT_TRUE(restarted.Tap("Submit"));
+  EXPECT_TRUE(restarted.Until("LobbyLayer"));
+}
+
 TEST(FreeCoins, AreClaimedOnceAndThenCountedDownTo) {
   test::StandIn servers;
   const auto annie = servers.CreateAccount("Annie", R"({"experience": 100, "coins": 10})");

@@ -1,6 +1,7 @@
 // The advanced tutorials in the real program, from the tutorial chooser and back.
 #include <gmock/gmock.h>
 
+#include "engine/core/Geometry.h"
 #include "engine/io/FileIo.h"
 #include "tests/support/roads/Roads.h"
 
@@ -21,8 +22,8 @@ class AdvancedTutorials : public testing::Test {
     ASSERT_TRUE(engine::WriteFileAtomically(folder_.Path() / "Settings.plist", plist));
   }
 
-  void Launch() {
-    GameSetup setup = road::Against(servers_);
+  void Launch(const std::vector<std::string>& options = {}) {
+    GameSetup setup = road::Against(servers_, options);
     setup.userFolder = folder_.Path();
     game_.emplace(setup);
   }
@@ -96,53 +97,187 @@ TEST_F(AdvancedTutorials, SkipRecordsTheTutorialGivesTheCueBackAndReopensTheChoo
   EXPECT_EQ(StoredCue(), "71");
 }
 
-// The whole low-cue lesson by the console's touches; the other two are played through in process.
-TEST_F(AdvancedTutorials, TheLowCueLessonRunsFromNextToItsEnd) {
-  ChooseOwnCue();
-  LogIn();
-  OpenChooser();
-  ASSERT_TRUE(game_->Tap("Cell1"));
-  ASSERT_TRUE(game_->Until("SeniorTeachLowCueDesk"));
-  ASSERT_TRUE(game_->Until("KEY_BT_NEXT"));
-  EXPECT_EQ(StoredCue(), "-1") << "the tutorial is played with the plain cue";
-  ASSERT_TRUE(game_->Wait(150));
-  ASSERT_TRUE(game_->Tap("KEY_BT_NEXT"));
-  Settle();
-  EXPECT_FALSE(game_->Find("SeniorTeachTalkLayer"));
-  EXPECT_TRUE(game_->Sees("First a plain shot: pull the power bar all the way down and let go"));
+// The three layouts, each in both languages.
+struct Device {
+  std::string name;
+  std::vector<std::string> options;
+};
+const Device kDevices[] = {
+    {"wide_en", {"--size", "1136x640"}},
+    {"wide_zh", {"--size", "1136x640", "--set", "device.language=zh-CN"}},
+    {"narrow_en", {"--size", "960x640"}},
+    {"narrow_zh", {"--size", "960x640", "--set", "device.language=zh-CN"}},
+    {"tablet_en", {"--size", "1024x768", "--set", "device.class=1"}},
+    {"tablet_zh", {"--size", "1024x768", "--set", "device.class=1", "--set", "device.language=zh-CN"}},
+};
 
-  const auto shoot = [this] {
-    const auto bar = game_->Find("Unique_Frame.png");
-    ASSERT_TRUE(bar);
-    const float x = bar->x + bar->width / 2;
-    ASSERT_TRUE(game_->Drag(x, bar->y + bar->height - 90, x, bar->y + 20, 20));
+// Each lesson by the console's touches, from the chooser's row to the end overlay and back.
+class Lessons : public AdvancedTutorials, public testing::WithParamInterface<Device> {
+ protected:
+  void Begin(const char* row, const char* desk) {
+    ChooseOwnCue();
+    Launch(GetParam().options);
+    ASSERT_TRUE(road::LogIn(*game_, annie_));
+    Settle();
+    OpenChooser();
+    ASSERT_TRUE(game_->Tap(row));
+    ASSERT_TRUE(game_->Until(desk));
+    ASSERT_TRUE(game_->Until("KEY_BT_NEXT"));
+    EXPECT_EQ(StoredCue(), "-1") << "a lesson is played with the plain cue";
+    ASSERT_TRUE(game_->Wait(150));
+    Snap("intro");
+    ASSERT_TRUE(game_->Tap("KEY_BT_NEXT"));
+    Settle();
+    EXPECT_FALSE(game_->Find("SeniorTeachTalkLayer"));
+  }
+
+  void Finish(int tutorial) {
+    ASSERT_TRUE(game_->Until("SeniorTeachTalkLayer"));
+    ASSERT_TRUE(game_->Wait(180));
+    Snap("end");
+    ASSERT_TRUE(game_->Tap("KEY_MSGBOX_OK"));
+    ASSERT_TRUE(game_->Until("Modal_Tag_NewGuide"));
+    EXPECT_TRUE(IsDone(tutorial));
+    EXPECT_EQ(StoredCue(), "71");
+  }
+
+  void Snap(std::string_view what) {
+    game_->Screenshot(fmt::format("lesson-{}-{}-{}", lesson_, GetParam().name, what));
+  }
+
+  Game::Node Must(std::string_view target) {
+    const auto node = game_->Find(target);
+    EXPECT_TRUE(node) << target;
+    return node.value_or(Game::Node());
+  }
+
+  // 150 points to the left of the ball, turned anticlockwise about it.
+  static engine::Vec2 Behind(engine::Vec2 ball, float degrees) {
+    const float radians = degrees * 3.14159265F / 180;
+    return ball - engine::Vec2(std::cos(radians), std::sin(radians)) * 150;
+  }
+
+  static engine::Vec2 Center(const Game::Node& node) { return {node.x + node.width / 2, node.y + node.height / 2}; }
+
+  void Shoot() {
+    const Game::Node bar = Must("Unique_Frame.png");
+    const float x = bar.x + bar.width / 2;
+    ASSERT_TRUE(game_->Drag(x, bar.y + bar.height - 90, x, bar.y + 20, 20));
     ASSERT_TRUE(game_->Wait(400));
-  };
-  const auto tapTable = [this] { ASSERT_TRUE(game_->Tap(300, 320)); };
+  }
 
-  shoot();
-  EXPECT_TRUE(game_->Sees("Struck in the middle, the cue ball rolls on after the hit. Tap the table to go on"));
-  tapTable();
-  Settle();
-  tapTable();
-  Settle();
+  void TapTheTable() {
+    const Game::Node cloth = Must("Cloth");
+    ASSERT_TRUE(game_->Tap(cloth.x + cloth.width * 0.3F, cloth.y + cloth.height * 0.4F));
+    Settle();
+  }
+
+  // A tap on the picker's hit plane, from its centre.
+  void PickSpin(engine::Vec2 offset) {
+    ASSERT_TRUE(game_->Until("BallDeskLayer_HitPosBg.png"));
+    Settle();
+    const engine::Vec2 at = Center(Must("BallDeskLayer_HitPosBg.png")) + offset;
+    ASSERT_TRUE(game_->Tap(at.x, at.y));
+  }
+
+  // Short drags until `done` shows, turning back once the first direction has had its chance.
+  testing::AssertionResult DragUntil(const std::function<bool()>& done, const std::function<bool(int)>& drag) {
+    for (int step = 0; step < 600; ++step) {
+      if (done()) return testing::AssertionSuccess();
+      if (!drag(step < 300 ? 1 : -1)) return testing::AssertionFailure() << "the drag failed";
+    }
+    return testing::AssertionFailure() << "never got there";
+  }
+
+  std::string lesson_;
+};
+
+INSTANTIATE_TEST_SUITE_P(, Lessons, testing::ValuesIn(kDevices),
+                         [](const testing::TestParamInfo<Device>& info) { return info.param.name; });
+
+TEST_P(Lessons, BackspinDrawsTheCueBallBack) {
+  lesson_ = "lowcue";
+  Begin("Cell1", "SeniorTeachLowCueDesk");
+  Snap("102");
+  Shoot();
+  Snap("103");
+  TapTheTable();
+  Snap("104");
+  TapTheTable();
+  Snap("106");
   ASSERT_TRUE(game_->Tap("SpinButton"));
-  ASSERT_TRUE(game_->Until("BallDeskLayer_HitPosBg.png"));
-  Settle();
-  const auto plane = game_->Find("BallDeskLayer_HitPosBg.png");
-  ASSERT_TRUE(plane);
-  ASSERT_TRUE(game_->Tap(plane->x + plane->width / 2, plane->y + plane->height / 2 - 198));
+  PickSpin({0, -198});
   ASSERT_TRUE(game_->UntilGone("BallDeskLayer_HitPosBg.png"));
   Settle();
-  EXPECT_TRUE(game_->Sees("Now pull the power bar all the way down and let go"));
-  shoot();
-  ASSERT_TRUE(game_->Until("SeniorTeachTalkLayer"));
-  ASSERT_TRUE(game_->Wait(180));
-  game_->Screenshot("advanced-lowcue-end");
-  ASSERT_TRUE(game_->Tap("KEY_MSGBOX_OK"));
-  ASSERT_TRUE(game_->Until("Modal_Tag_NewGuide"));
-  EXPECT_TRUE(IsDone(1));
-  EXPECT_EQ(StoredCue(), "71");
+  Snap("108");
+  Shoot();
+  Finish(1);
+}
+
+TEST_P(Lessons, TopspinFollowsThroughAndEndsOnAGentleShot) {
+  lesson_ = "highcue";
+  Begin("Cell2", "SeniorTeachHighCueDesk");
+  Snap("202");
+  Shoot();
+  Snap("203");
+  TapTheTable();
+  TapTheTable();
+  Snap("206");
+  ASSERT_TRUE(game_->Tap("SpinButton"));
+  PickSpin({0, 198});
+  ASSERT_TRUE(game_->UntilGone("BallDeskLayer_HitPosBg.png"));
+  Settle();
+  Shoot();
+  TapTheTable();
+  ASSERT_TRUE(game_->Until("RightWheel"));
+  Settle();
+  Snap("210");
+  const engine::Vec2 wheel = Center(Must("RightWheel"));
+  ASSERT_TRUE(DragUntil([this] { return !game_->Find("RightWheel"); },
+                        [&](int way) { return bool(game_->Drag(wheel.x, wheel.y, wheel.x, wheel.y + 3 * way, 1)); }))
+      << "the aim never came onto the line";
+  Snap("211");
+  Shoot();
+  Finish(2);
+}
+
+TEST_P(Lessons, ARaisedCueCurvesRoundTheBallInTheWay) {
+  lesson_ = "angle";
+  Begin("Cell3", "SeniorTeachAngelDesk");
+  Snap("221");
+  TapTheTable();
+  ASSERT_TRUE(game_->Until("TeachGame_Dotted_Line.png"));
+  Snap("222");
+  // The line starts at the cue ball; the finger turns the cue about it.
+  const Game::Node line = Must("TeachGame_Dotted_Line.png");
+  const engine::Vec2 ball{line.x, line.y + line.height / 2};
+  float degrees = 0;
+  ASSERT_TRUE(DragUntil([this] { return bool(game_->Find("Teach_Round.png")); },
+                        [&](int way) {
+                          const engine::Vec2 from = Behind(ball, degrees);
+                          degrees += 2.5F * way;
+                          const engine::Vec2 to = Behind(ball, degrees);
+                          return bool(game_->Drag(from.x, from.y, to.x, to.y, 1));
+                        }))
+      << "the aim never came onto the line";
+  Snap("223");
+  ASSERT_TRUE(game_->Tap("SpinButton"));
+  PickSpin({138, -138});
+  ASSERT_TRUE(game_->UntilGone("BallDeskLayer_HitPosBg.png"));
+  Settle();
+  ASSERT_TRUE(game_->Tap("SpinButton"));
+  PickSpin({-368, -180});
+  Settle();
+  Snap("227");
+  const Game::Node dial = Must("BallDeskLayer_HitRotationBg.png");
+  const engine::Vec2 raised =
+      engine::Vec2(dial.x + 30, dial.y + 30) + engine::Vec2(std::cos(0.9F), std::sin(0.9F)) * 150;
+  ASSERT_TRUE(game_->Tap(raised.x, raised.y));
+  ASSERT_TRUE(game_->UntilGone("BallDeskLayer_HitRotationBg.png"));
+  ASSERT_TRUE(game_->Wait(90));
+  Snap("228");
+  Shoot();
+  Finish(3);
 }
 
 }  // namespace

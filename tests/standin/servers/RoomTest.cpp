@@ -35,9 +35,9 @@ TEST(Rooms, AreListedWithTheTypesOfTheSeatingMode) {
                 testing::HasSubstr(fmt::format("zxs\":{:d}", free)));
     return types;
   };
-  EXPECT_THAT(listedTypes("Annie"), testing::ElementsAre(10, 12, 14, 15));
-  servers.Set(R"({"freeSeating": false, "knockout": true})");
-  EXPECT_THAT(listedTypes("Bobby"), testing::ElementsAre(12, 13, 15, 17, 18));
+  EXPECT_THAT(listedTypes("Annie"), testing::ElementsAre(10, 12, 13, 14, 15));
+  servers.Set(R"({"freeSeating": false, "knockout": false})");
+  EXPECT_THAT(listedTypes("Bobby"), testing::ElementsAre(12, 15, 17, 18));
 }
 
 TEST(Rooms, RefuseAWrongKey) {

@@ -18,7 +18,8 @@ constexpr int kFramesPerLook = 6;
 constexpr int kMostLooks = 600;
 
 std::vector<std::string> CommandLine(const GameSetup& setup, const std::filesystem::path& userFolder) {
-  std::vector<std::string> command{setup.program, "--headless", "--console", "--strict", "--user-dir", userFolder};
+  std::vector<std::string> command = setup.prefix;
+  command.insert(command.end(), {setup.program, "--headless", "--console", "--strict", "--user-dir", userFolder});
   command.insert(command.end(), setup.options.begin(), setup.options.end());
   return command;
 }
@@ -145,6 +146,8 @@ std::vector<Game::Node> Game::Tree() {
   for (const std::string& line : Ask("tree").lines) nodes.push_back(ParseNode(line));
   return nodes;
 }
+
+std::vector<std::string> Game::CrampedCaptions() { return Ask("captions").lines; }
 
 std::optional<Game::Node> Game::Find(std::string_view target) {
   const std::vector<Node> nodes = Tree();

@@ -21,6 +21,8 @@ struct GameSetup {
   // For a game that must find what an earlier one left. By default a fresh temporary folder.
   std::filesystem::path userFolder{};
   std::filesystem::path program = ProgramPath("pelmora");
+  // What the program runs under, such as {"setpriv", "--reuid=65534", ...}.
+  std::vector<std::string> prefix{};
 };
 
 // One running game; any number may run at once. Its frames pass only during its own commands.
@@ -54,6 +56,8 @@ class Game {
   [[nodiscard]] Result UntilAlongside(std::string_view target, const std::vector<Game*>& others);
 
   std::vector<Node> Tree();
+  // The captions of visible buttons that reach beyond them: the console's `captions`.
+  std::vector<std::string> CrampedCaptions();
   // The frontmost visible node of that name, text or picture.
   std::optional<Node> Find(std::string_view target);
   [[nodiscard]] Result Sees(std::string_view target);

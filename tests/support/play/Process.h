@@ -33,6 +33,7 @@ class Process {
   // The exit status, or 128 plus the signal that ended it.
   int Wait();
   bool WasWaitedFor() const { return status_.has_value(); }
+  pid_t Id() const { return pid_; }
 
  private:
   bool Receive();

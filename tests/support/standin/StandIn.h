@@ -39,6 +39,8 @@ class StandIn {
   void Stop();
 
   const std::filesystem::path& Folder() const { return folder_.Path(); }
+  // Of the servers' process, for a look at what it costs.
+  pid_t ProcessId() const { return process_ ? process_->Id() : -1; }
   std::string ClientConfig() const { return folder_ / "client.ini"; }
   // Makes client.ini the deployment settings of this process.
   void Deploy() const;

@@ -9,8 +9,10 @@ namespace {
 
 constexpr Color kDisabledCaption{35, 35, 36};
 constexpr TextShadow kCaptionShadow{color::kBlack.WithAlpha(150), {0, -2}};
-constexpr Size kCaptionMargins{30, 10};
-constexpr Size kNarrowestMargins{26, 10};
+constexpr float kCaptionMargin = 30;
+constexpr float kNarrowestMargin = 26;
+// Of the button's height, what its face has between rim and lip. A caption wraps only where two lines fit on it.
+constexpr float kFaceShare = 0.8f;
 constexpr int kChildZ = 3;
 
 bool Contains(std::string_view text, std::string_view part) { return text.find(part) != std::string_view::npos; }
@@ -100,7 +102,7 @@ void MenuItemSpriteEx::AddCaption(State state, const TextStyle& style) {
 }
 
 void MenuItemSpriteEx::setMenuStr(std::string_view text) {
-  const Size room = GetContentSize() - kNarrowestMargins;
+  const Size room = CaptionRoom(kNarrowestMargin);
   for (Label* caption : captions_) {
     if (!caption) continue;
     caption->SetContentSize(captionBox_);
@@ -115,6 +117,11 @@ void MenuItemSpriteEx::setLabelPos(Vec2 position, Vec2 anchor) {
   }
 }
 
+Size MenuItemSpriteEx::CaptionRoom(float sideMargins) const {
+  const Size size = GetContentSize();
+  return size.IsEmpty() ? Size() : Size(size.width - sideMargins, size.height * kFaceShare);
+}
+
 Label* MenuItemSpriteEx::GetCaption(State state) const { return captions_[static_cast<std::size_t>(state)]; }
 
 void MenuItemSpriteEx::setBottomImage(NodeRef image) {
@@ -125,7 +132,7 @@ void MenuItemSpriteEx::setBottomImage(NodeRef image) {
 void MenuItemSpriteEx::SetContentSize(Size size) {
   const Vec2 centerShift = size.Center() - GetContentCenter();
   MenuItem::SetContentSize(size);
-  captionBox_ = size - kCaptionMargins;
+  captionBox_ = CaptionRoom(kCaptionMargin);
   for (Node* image : {GetImage(State::Normal), GetImage(State::Selected), GetImage(State::Disabled), bottom_.Get()}) {
     if (image) image->SetContentSize(size);
   }

@@ -48,6 +48,7 @@ class MenuItemSpriteEx : public engine::MenuItem {
 
  private:
   void AddCaption(State state, const engine::TextStyle& style);
+  engine::Size CaptionRoom(float sideMargins) const;
 
   engine::Weak<engine::Node> bottom_;
   std::array<engine::Weak<engine::Label>, 3> captions_;

@@ -22,7 +22,7 @@ std::span<std::uint8_t> PackageSplitter::FreeSpace() {
 
 void PackageSplitter::Grow() {
   const std::uint64_t length = wire::Read<std::uint32_t>(buffer_).value_or(kFirstCapacity);
-  if (std::bit_ceil(length) <= kLargestPackage) buffer_.resize(std::max<std::size_t>(std::bit_ceil(length), end_));
+  if (std::bit_ceil(length) <= largest_) buffer_.resize(std::max<std::size_t>(std::bit_ceil(length), end_));
 }
 
 void PackageSplitter::Received(std::size_t count) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <span>
 
 #include "net/socket/stream/CNcPackage.h"
@@ -21,6 +22,10 @@ class PackageSplitter {
 
   void Clear() { *this = {}; }
 
+  // Lowers the most that the buffer grows to, for a peer that has yet to prove itself. At most kLargestPackage.
+  void SetLargest(std::size_t largest) { largest_ = std::min<std::size_t>(largest, kLargestPackage); }
+  std::size_t Capacity() const { return buffer_.capacity(); }
+
  private:
   wire::ByteView Unread() const { return wire::ByteView(buffer_).subspan(begin_, end_ - begin_); }
   void Grow();
@@ -29,6 +34,7 @@ class PackageSplitter {
   std::size_t begin_ = 0;
   std::size_t end_ = 0;
   bool firstRead_ = true;
+  std::size_t largest_ = kLargestPackage;
 };
 
 }  // namespace NCLIB
