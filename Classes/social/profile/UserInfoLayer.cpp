@@ -13,6 +13,7 @@
 #include "net/room/RgsServerManager.h"
 #include "shop/bag/PackageLayer.h"
 #include "shop/cues/CuePicture.h"
+#include "shop/effects/CueEffect.h"
 #include "social/ports/SocialPorts.h"
 #include "teach/help/CommonHelpLayer.h"
 
@@ -238,7 +239,7 @@ void UserInfoLayer::setEGame(const std::string& /*unused*/) {
   watchCaption_->SetPosition(kMenuButton.Center());
 }
 
-void UserInfoLayer::SetEgameButtonState(const AllMatchProgress& bracket, bool waiting) {
+void UserInfoLayer::SetEgameButtonState(const Bracket& bracket, bool waiting) {
   if (own_) {
     for (Node* part : {cueMenu_, cueFrameMark_, static_cast<Node*>(first_)}) {
       if (part) part->SetVisible(false);
@@ -249,14 +250,9 @@ void UserInfoLayer::SetEgameButtonState(const AllMatchProgress& bracket, bool wa
     first_->SetPosition({100, 0});
     return;
   }
-  bool playing = false;
-  for (int game = 0; game < AllMatchProgress::kGames; ++game) {
-    if (bracket.games[static_cast<std::size_t>(game)].state != AllMatchProgress::Game::State::Running) continue;
-    for (int side = 0; side < 2; ++side) {
-      const auto* player = bracket.PlayerOf(game, side);
-      playing = playing || (player && player->userId == userId_);
-    }
-  }
+  const bool playing = std::ranges::any_of(bracket, [this](const BracketTable& table) {
+    return table.running && std::ranges::find(table.players, userId_) != table.players.end();
+  });
   watch_->SetVisible(playing);
   PlaceMenu(playing ? 100 : 0);
 }
@@ -331,7 +327,7 @@ void UserInfoLayer::ShowCue(int cue, int skin, int stars) {
   Require<ImageView>(*root_, "CueType").SetPicture(FormatText("AttributeCues_%d.png", record->displayGrade));
   auto& name = Text(*root_, "CueName");
   name.SetText(JxTool::GetPropShowName(cue));
-  name.SetColor(GradeColour(record->displayGrade));
+  name.SetColor(CueEffect::GetCueEffectColor(static_cast<CueLvShowType>(record->displayGrade)));
   auto& dock = Require<Widget>(*root_, "CueDock");
   dock.SetVisible(cue != -1);
   dock.RemoveAllChildren();

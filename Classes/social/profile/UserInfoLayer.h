@@ -4,7 +4,6 @@
 
 #include "framework/core/Notification.h"
 #include "framework/ui/UiKit.h"
-#include "net/room/MatchProgress.h"
 #include "social/common/SocialLooks.h"
 #include "social/profile/ProfileFigures.h"
 
@@ -17,6 +16,13 @@ class UserInfoLayer : public ModalLayerEx, public Notification {
   static constexpr char kLoadTag[] = "Modal_Tag_Load_Info";
   static constexpr char kLookOnTag[] = "Modal_Load_LookOn";
 
+  // A table of the knockout's bracket: its two players (0 for an empty place) and whether its game runs.
+  struct BracketTable {
+    std::array<std::uint64_t, 2> players{};
+    bool running = false;
+  };
+  using Bracket = std::array<BracketTable, 7>;
+
   // `editable` only for the player's own card opened from the lobby.
   static engine::Ref<UserInfoLayer> create(std::uint64_t userId, bool editable);
   UserInfoLayer();
@@ -28,7 +34,7 @@ class UserInfoLayer : public ModalLayerEx, public Notification {
   // The knockout's card; the text is not used.
   void setEGame(const std::string& unused);
   // From the bracket: `waiting` moves the first button aside, else the watch button shows while the user plays.
-  void SetEgameButtonState(const AllMatchProgress& bracket, bool waiting);
+  void SetEgameButtonState(const Bracket& bracket, bool waiting);
   // Of the card on screen.
   static void removeNewHeadTips();
 

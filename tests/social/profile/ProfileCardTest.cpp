@@ -1,6 +1,7 @@
 // The profile card in this process, against the stand-in, at two widths and in two languages.
 #include "data/SystemData.h"
 #include "engine/render/TextureCache.h"
+#include "lobby/ports/KnockoutPorts.h"
 #include "lobby/ports/LobbyPorts.h"
 #include "desk/ports/OnlinePorts.h"
 #include "shop/bag/PackageLayer.h"
@@ -144,6 +145,42 @@ TEST_P(ProfileCardTest, TheOwnCardOpensTheBagAndTheCuesAndFromATableHeadLeadsNow
   EXPECT_FALSE(Find("Common_redpoint"));
   EXPECT_FALSE(Find<engine::Widget>("Head_Button")->IsTouchEnabled());
   Shot("profile-own-table");
+}
+
+TEST_P(ProfileCardTest, APlayingUsersCardNamesTheCityAndTakesThereToWatch) {
+  LogIn(R"({"coins": 20000, "experience": 300})");
+  PoolClient ada(servers_, "Ada", "pool-hongkong"), ben(servers_, "Ben", "pool-hongkong");
+  ada.Sit();
+  ben.Sit();
+  ada.Command(TableCommand::Ready);
+  ben.Command(TableCommand::Ready);
+  ada.UntilStarted();
+  ben.UntilStarted();
+  Open(ada.account.id, false);
+  Await([this] { return Find("KEY_USERINFO_LOOKON") != nullptr; });
+  Settle();
+  EXPECT_EQ(TextOf("UserInfo_RoomLine"), Loc("KEY_MODEL_CARD_XIANGGANG"));
+  EXPECT_FALSE(Find("KEY_USERINFO_YUEZHAN"));
+  Shot("profile-watch");
+  Tap("KEY_USERINFO_LOOKON");
+  Await([this] { return Stage().FindChild("NetGameDesk") != nullptr; });
+}
+
+TEST_P(ProfileCardTest, TheKnockoutsCardWatchesARunningTableOnly) {
+  LogIn(R"({"coins": 20000, "experience": 300})");
+  const auto bob = servers_.CreateAccount("Bob", kBob);
+  EightMatchTables tables{};
+  tables[4] = {.uUserId = {bob.id, 7}, .bWatchable = false};
+  Port<KnockoutProfilePort>::Get()->setEGame(bob.id, tables, false);
+  AwaitCard(bob.id);
+  EXPECT_FALSE(Find("KEY_USERINFO_LOOKON"));
+  tables[4].bWatchable = true;
+  Port<KnockoutProfilePort>::Get()->SetEgameButtonState(tables, false);
+  Settle();
+  EXPECT_TRUE(Sees("KEY_USERINFO_LOOKON"));
+  EXPECT_EQ(TextOf("UserInfo_RoomLine"), "");
+  EXPECT_FALSE(Find("KEY_USERINFO_YUEZHAN"));
+  Shot("profile-knockout");
 }
 
 TEST_P(ProfileCardTest, TwentyOpeningsLeaveNodesAndTexturesAsTheyWere) {
