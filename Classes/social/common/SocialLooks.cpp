@@ -26,8 +26,12 @@ Ref<Node> TabFace(std::string_view key, bool selected) {
     face->Add<NineSlice>({.at = middle}, "Common_Gray.png", kPlainTab);
   }
   face->Add<Label>({.at = middle, .z = 1}, Loc(key),
-                   TextStyle{.font = LocFont(), .size = 22, .color = selected ? color::kWhite : kGreyText,
-                             .align = Align::Center, .verticalAlign = VerticalAlign::Center, .box = {kPlainTab.width + 14, 34}});
+                   TextStyle{.font = LocFont(),
+                             .size = 22,
+                             .color = selected ? color::kWhite : kGreyText,
+                             .align = Align::Center,
+                             .verticalAlign = VerticalAlign::Center,
+                             .box = {kPlainTab.width + 14, 34}});
   return face;
 }
 

@@ -164,16 +164,17 @@ Ref<TableRow> AttentionLayer::MakeRow(TableView& table, int index) {
 void AttentionLayer::FillUnit(Node& unit, int index, int column) {
   const UserDocBaseInfo& user = *shown_[static_cast<std::size_t>(index)];
   const float half = unitWidth_ / 2;
-  auto* background = unit.Add<NineSlice>({.at = {0, 128}, .anchor = anchor::kTop, .name = "UnitFrame"},
-                                         "Common_background.png", Size(unitWidth_, kFoldedHeight), Rect(30, 60, 20, 10));
+  auto* background =
+      unit.Add<NineSlice>({.at = {0, 128}, .anchor = anchor::kTop, .name = "UnitFrame"}, "Common_background.png",
+                          Size(unitWidth_, kFoldedHeight), Rect(30, 60, 20, 10));
   (void)background;
   auto touch = MenuEx::create();
   touch->setEventNode(table_);
   touch->SetSwallowsTouches(false);
   touch->SetName("UnitTouch");
   const int row = index / 3;
-  auto area = MenuItemSpriteEx::create("", "", "", [this, row, column](MenuItem&) { UnfoldedFrame(row, column); },
-                                       Size(unitWidth_, kFoldedHeight));
+  auto area = MenuItemSpriteEx::create(
+      "", "", "", [this, row, column](MenuItem&) { UnfoldedFrame(row, column); }, Size(unitWidth_, kFoldedHeight));
   area->SetName(UnitName("AttentionUnit", index));
   area->SetPosition({0, 128 - kFoldedHeight / 2});
   touch->AddChild(area);
@@ -194,16 +195,16 @@ void AttentionLayer::FillUnit(Node& unit, int index, int column) {
   head->SetFrame(JxTool::GetHeadWithId(static_cast<std::int64_t>(user.userId), static_cast<std::int8_t>(user.sex),
                                        static_cast<std::int8_t>(user.headKind), user.face, false));
   if (head->GetWidth() > 0) head->SetScale(84 / head->GetWidth());
-  content->Add<ColorLayer>({.at = {-half + 22, 20}, .z = 4, .name = "HeadBlack"}, color::kBlack.WithAlpha(170),
-                           Size(80, 80))
+  content
+      ->Add<ColorLayer>({.at = {-half + 22, 20}, .z = 4, .name = "HeadBlack"}, color::kBlack.WithAlpha(170),
+                        Size(80, 80))
       ->SetVisible(!searching_ && !user.online);
   content->Add<Label>({.at = {-half + 122, 82}, .z = 3, .anchor = anchor::kLeft, .name = "LevelLabel"},
                       FormatText("Lv.%lld", JxTool::GetLevelByExp_Net(user.experience)),
                       TextStyle{.font = kNumberFont, .size = 22, .color = kLevelColour});
-  content->Add<Label>({.at = {-half + 122, 46}, .z = 3, .anchor = anchor::kLeft, .name = "NameLabel"},
-                      user.ShownName(),
-                      TextStyle{.font = kNameFont, .size = 24, .verticalAlign = VerticalAlign::Center,
-                                .box = {unitWidth_ - 140, 32}});
+  content->Add<Label>(
+      {.at = {-half + 122, 46}, .z = 3, .anchor = anchor::kLeft, .name = "NameLabel"}, user.ShownName(),
+      TextStyle{.font = kNameFont, .size = 24, .verticalAlign = VerticalAlign::Center, .box = {unitWidth_ - 140, 32}});
   content->Add<Sprite>({.at = {half - 28, 100}, .z = 3, .name = "Face_Logo", .scale = 0.6f}, "Share_facebook.png")
       ->SetVisible(social::IsSocialFriend(user.userId));
 
@@ -214,21 +215,20 @@ void AttentionLayer::FillUnit(Node& unit, int index, int column) {
   menu->SetTag(kMenuBase + index);
   const auto button = [&](std::string_view normal, std::string_view pressed, Size size, std::string_view key, int tag,
                           std::string_view name) {
-    auto item = key.empty() ? MenuItemSpriteEx::create(normal, pressed, "",
-                                                       [this, index, tag](MenuItem&) {
-                                                         tag == kFollow ? AttentionCallBack(index)
-                                                                        : DeleteCallBack(index);
-                                                       },
-                                                       size, Create<Sprite>("Friend_add.png"))
-                            : MenuItemSpriteEx::create(normal, pressed, "",
-                                                       [this, index](MenuItem&) { DeleteCallBack(index); }, size,
-                                                       Loc(key), 24);
+    auto item =
+        key.empty()
+            ? MenuItemSpriteEx::create(
+                  normal, pressed, "",
+                  [this, index, tag](MenuItem&) { tag == kFollow ? AttentionCallBack(index) : DeleteCallBack(index); },
+                  size, Create<Sprite>("Friend_add.png"))
+            : MenuItemSpriteEx::create(
+                  normal, pressed, "", [this, index](MenuItem&) { DeleteCallBack(index); }, size, Loc(key), 24);
     item->SetTag(tag);
     item->SetName(UnitName(name, index));
     return menu->AddChild(item);
   };
-  MenuItem* unfollow = button("Common_Bt_Red_Normal.png", "Common_Bt_Red_Press.png", {160, 80},
-                              "KEY_ATTENTION_DELFRI", kUnfollow, "Attention_Unfollow");
+  MenuItem* unfollow = button("Common_Bt_Red_Normal.png", "Common_Bt_Red_Press.png", {160, 80}, "KEY_ATTENTION_DELFRI",
+                              kUnfollow, "Attention_Unfollow");
   MenuItem* follow =
       button("Common_Bt_Green2_Normal.png", "Common_Bt_Green2_Press.png", {270, 80}, "", kFollow, "Attention_Follow");
   if (auto* picture = follow->GetChildren().empty() ? nullptr : follow->GetChildren().back().Get())
@@ -301,10 +301,10 @@ void AttentionLayer::HeadClick(int index) {
 }
 
 void AttentionLayer::Wait() {
-  LoadDlg::ShowLoadDlg(kLoadTag, "KEY_LOAD_TIPS", kTimeOut, WhileAlive(this, [] {
-                         TipDlg::showTipDlg("Modal_Tips_TimeOut", "KEY_TIPS_TIMEOUT", Tips_Type::Info);
-                       }),
-                       kDialogDelayTenths);
+  LoadDlg::ShowLoadDlg(
+      kLoadTag, "KEY_LOAD_TIPS", kTimeOut,
+      WhileAlive(this, [] { TipDlg::showTipDlg("Modal_Tips_TimeOut", "KEY_TIPS_TIMEOUT", Tips_Type::Info); }),
+      kDialogDelayTenths);
 }
 
 void AttentionLayer::DeleteCallBack(int index) {
@@ -375,7 +375,10 @@ void AttentionLayer::OnNotification(const std::string& name, const Value& value)
     Modals().RemoveModalLayer(kLoadTag);
     const int code = json::IntMember(json::Parse(value.AsString()), "code").value_or(-1);
     if (code != 0) {
-      TipDlg::showTipDlg("LikeUserResult", code == 4 ? "KEY_FRIEND_NOTALLOW" : code == 5 ? "KEY_FRIEND_LASTDEL" : "",
+      TipDlg::showTipDlg("LikeUserResult",
+                         code == 4   ? "KEY_FRIEND_NOTALLOW"
+                         : code == 5 ? "KEY_FRIEND_LASTDEL"
+                                     : "",
                          Tips_Type::Info);
       return;
     }

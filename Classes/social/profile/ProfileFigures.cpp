@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cctype>
 
-#include "framework/config/Shortcuts.h"
 #include "engine/render/FrameCache.h"
+#include "framework/config/Shortcuts.h"
 #include "framework/tool/JxTool.h"
 
 namespace profile {

@@ -131,17 +131,18 @@ void UserInfoLayer::AddFrame() {
 void UserInfoLayer::AddMenu() {
   menu_ = Add<Menu>({.z = 3, .name = "InfoMenu"});
   const auto button = [this](std::string_view name, Ref<Node> caption) {
-    auto item = MenuItemSpriteEx::create("Common_Bt_Blue3_Normal.png", "Common_Bt_Blue3_Press.png", "",
-                                         [this](MenuItem& touched) { menuCallBack(touched); }, kMenuButton, caption);
+    auto item = MenuItemSpriteEx::create(
+        "Common_Bt_Blue3_Normal.png", "Common_Bt_Blue3_Press.png", "",
+        [this](MenuItem& touched) { menuCallBack(touched); }, kMenuButton, caption);
     item->SetName(name);
     return menu_->AddChild(item);
   };
   const Vec2 middle = kMenuButton.Center();
   auto firstCaption = Create<Label>("", TextStyle{.font = LocFont(),
-                                                   .size = 24,
-                                                   .align = Align::Center,
-                                                   .verticalAlign = VerticalAlign::Center,
-                                                   .box = {kMenuButton.width - 20, 40}});
+                                                  .size = 24,
+                                                  .align = Align::Center,
+                                                  .verticalAlign = VerticalAlign::Center,
+                                                  .box = {kMenuButton.width - 20, 40}});
   firstCaption->SetPosition(middle);
   firstCaption_ = firstCaption.Get();
   first_ = button(kFollow, firstCaption);
@@ -153,24 +154,25 @@ void UserInfoLayer::AddMenu() {
   SetFirstButton(own_ ? kMyBag : (UserDoc().GetUserBaseInfo(userId_).followed ? kUnfollow : kFollow));
 
   auto watchFace = Create<Node>();
-  watchCaption_ = watchFace->Add<Label>(
-      {.at = middle + Vec2(0, 12), .name = "LOOKONTXT"}, Loc("KEY_FRI_LOOKON"),
-      TextStyle{.font = LocFont(), .size = 20, .color = color::kBlack, .align = Align::Center});
-  roomLine_ = watchFace->Add<Label>(
-      {.at = middle + Vec2(0, -14), .name = "UserInfo_RoomLine"}, "",
-      TextStyle{.font = LocFont(), .size = 18, .align = Align::Center, .verticalAlign = VerticalAlign::Center,
-                .box = {160, 26}});
+  watchCaption_ =
+      watchFace->Add<Label>({.at = middle + Vec2(0, 12), .name = "LOOKONTXT"}, Loc("KEY_FRI_LOOKON"),
+                            TextStyle{.font = LocFont(), .size = 20, .color = color::kBlack, .align = Align::Center});
+  roomLine_ = watchFace->Add<Label>({.at = middle + Vec2(0, -14), .name = "UserInfo_RoomLine"}, "",
+                                    TextStyle{.font = LocFont(),
+                                              .size = 18,
+                                              .align = Align::Center,
+                                              .verticalAlign = VerticalAlign::Center,
+                                              .box = {160, 26}});
   watchFace->SetContentSize(kMenuButton);
   watch_ = button(kWatch, watchFace);
   watch_->SetPosition({-kMenuPitch, 0});
   watch_->SetVisible(false);
 
-  auto challengeCaption = Create<Label>(Loc("KEY_ATTENTION_CHLLENGE"),
-                                        TextStyle{.font = LocFont(),
-                                                  .size = 24,
-                                                  .align = Align::Center,
-                                                  .verticalAlign = VerticalAlign::Center,
-                                                  .box = {kMenuButton.width - 20, 40}});
+  auto challengeCaption = Create<Label>(Loc("KEY_ATTENTION_CHLLENGE"), TextStyle{.font = LocFont(),
+                                                                                 .size = 24,
+                                                                                 .align = Align::Center,
+                                                                                 .verticalAlign = VerticalAlign::Center,
+                                                                                 .box = {kMenuButton.width - 20, 40}});
   challengeCaption->SetPosition(middle);
   challenge_ = button(kChallenge, challengeCaption);
   challenge_->SetPosition({kMenuPitch, 0});
@@ -187,7 +189,8 @@ void UserInfoLayer::AddOwnParts() {
   mark->RunAction(act::Forever(act::ScaleTo(0.5f, 1.025f, 1.2f), act::ScaleTo(0.5f, 1.f, 1.f)));
   cueFrameMark_ = mark;
   auto* cueMenu = Add<Menu>({.z = 3, .name = "CueMenu"});
-  auto open = MenuItemSpriteEx::create("", "", "", [this](MenuItem& touched) { menuCallBack(touched); }, Size(740, 94));
+  auto open = MenuItemSpriteEx::create(
+      "", "", "", [this](MenuItem& touched) { menuCallBack(touched); }, Size(740, 94));
   open->SetName(kOpenMyCue);
   open->SetPosition(cueArea);
   cueMenu->AddChild(open);
@@ -300,8 +303,9 @@ void UserInfoLayer::updataUserData(bool refresh) {
   if (own_) {
     Text(*root_, "Data_Coin")
         .SetText(JxTool::MoneyToString(static_cast<std::uint64_t>(std::max<std::int64_t>(user_.coins, 0)), " "));
-    Text(*root_, "Data_Gem").SetText(JxTool::MoneyToString(
-        static_cast<std::uint64_t>(std::max(UserDoc().GetUserPropCount(kGems), 0)), " "));
+    Text(*root_, "Data_Gem")
+        .SetText(
+            JxTool::MoneyToString(static_cast<std::uint64_t>(std::max(UserDoc().GetUserPropCount(kGems), 0)), " "));
   }
   setDataInfo();
   Text(*root_, "8_wins").SetText(FormatText("x%lld", user_.pool.knockoutTitles));
@@ -447,7 +451,10 @@ void UserInfoLayer::OnNotification(const std::string& name, const Value& value) 
     const int code = json::IntMember(answer, "code").value_or(-1);
     if (code != 0) {
       if (!friendsOpen) {
-        TipDlg::showTipDlg("LikeUserResult", code == 4 ? "KEY_FRIEND_NOTALLOW" : code == 5 ? "KEY_FRIEND_LASTDEL" : "",
+        TipDlg::showTipDlg("LikeUserResult",
+                           code == 4   ? "KEY_FRIEND_NOTALLOW"
+                           : code == 5 ? "KEY_FRIEND_LASTDEL"
+                                       : "",
                            Tips_Type::Info);
       }
       return;

@@ -84,7 +84,8 @@ TEST_P(FriendsListTest, OneAndSeventeenBytesToastAndSendNothingTwoAndSixteenGoWh
     RunSeconds(1.5f);
   };
   // The toast's own text, and no request: a Chinese character counts two bytes.
-  for (const char* text : {"Q", "Qz_Seventeen_Byt", "Qz_Seventeen_Byte", "\u4e2d\u6587\u540d\u5b57\u5f88\u957f\u957f\u957fX"}) {
+  for (const char* text :
+       {"Q", "Qz_Seventeen_Byt", "Qz_Seventeen_Byte", "\u4e2d\u6587\u540d\u5b57\u5f88\u957f\u957f\u957fX"}) {
     const std::size_t before = servers_.Journal().size();
     Search(text);
     const bool sendable = std::string_view(text) == "Qz_Seventeen_Byt";

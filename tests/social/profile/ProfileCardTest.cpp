@@ -1,9 +1,9 @@
 // The profile card in this process, against the stand-in, at two widths and in two languages.
 #include "data/SystemData.h"
+#include "desk/ports/OnlinePorts.h"
 #include "engine/render/TextureCache.h"
 #include "lobby/ports/KnockoutPorts.h"
 #include "lobby/ports/LobbyPorts.h"
-#include "desk/ports/OnlinePorts.h"
 #include "shop/bag/PackageLayer.h"
 #include "social/profile/ProfileFigures.h"
 #include "social/profile/UserInfoLayer.h"
