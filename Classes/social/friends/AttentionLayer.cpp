@@ -267,32 +267,53 @@ void AttentionLayer::UnfoldedFrame(int row, int column) {
   busy_ = true;
   const int touched = row * 3 + column;
   const int previous = unfolded_;
-  const auto redraw = [this](int index, bool unfolded) {
+  const auto unitOf = [this](int index) -> Node* {
     TableRow* cell = table_->GetRow(index / 3);
-    if (!cell) return;
-    if (auto* unit = cell->FindChild(FormatText("UnitBg%d", index % 3)))
-      DrawUnitFolded(*unit, unfolded, index / 3 == rows_ - 1);
-    cell->SetZ(unfolded ? kUnfoldedZ : kFoldedZ);
+    return cell ? cell->FindChild(FormatText("UnitBg%d", index % 3)) : nullptr;
   };
   if (previous >= 0) {
     unfolded_ = -1;
-    redraw(previous, false);
-  }
-  if (touched != previous) {
-    unfolded_ = touched;
-    redraw(touched, true);
-    if (TableRow* cell = table_->GetRow(row)) {
-      if (auto* unit = cell->FindChild(FormatText("UnitBg%d", column))) {
-        if (auto* content = unit->FindChild("UnitNode")) {
-          const Vec2 end = content->GetPosition();
-          content->SetPosition(end - Vec2(0, 130));
-          content->RunAction(act::MoveTo(kFoldSeconds, end));
-        }
+    if (Node* unit = unitOf(previous)) {
+      DrawUnitFolded(*unit, false, previous / 3 == rows_ - 1);
+      if (auto* content = unit->FindChild("UnitNode")) {
+        const Vec2 end = content->GetPosition();
+        content->SetPosition(end + Vec2(0, 130));
+        content->RunAction(act::Sequence(act::MoveTo(kFoldSeconds, end),
+                                         act::Call([this, previous] { foldedCallBack(previous / 3); })));
       }
     }
   }
-  RunAction(act::Sequence(act::Delay(kBusySeconds), act::Call([this] { busy_ = false; })));
+  if (touched != previous) {
+    unfolded_ = touched;
+    if (TableRow* cell = table_->GetRow(row)) cell->SetZ(kUnfoldedZ);
+    if (Node* unit = unitOf(touched)) {
+      DrawUnitFolded(*unit, true, row == rows_ - 1);
+      unit->FindChild("FuncMenu")->SetVisible(false);
+      if (auto* content = unit->FindChild("UnitNode")) {
+        const Vec2 end = content->GetPosition();
+        content->SetPosition(end - Vec2(0, 130));
+        content->RunAction(
+            act::Sequence(act::MoveTo(kFoldSeconds, end), act::Call([this, touched] { unfoldedCallBack(touched); })));
+      }
+    }
+  }
+  RunAction(act::Sequence(act::Delay(kBusySeconds), act::Call([this] { TimerUp(); })));
 }
+
+void AttentionLayer::foldedCallBack(int row) {
+  busy_ = false;
+  TableRow* cell = table_->GetRow(row);
+  if (cell && (unfolded_ < 0 || unfolded_ / 3 != row)) cell->SetZ(kFoldedZ);
+}
+
+void AttentionLayer::unfoldedCallBack(int index) {
+  if (index != unfolded_) return;
+  TableRow* cell = table_->GetRow(index / 3);
+  if (!cell) return;
+  if (auto* unit = cell->FindChild(FormatText("UnitBg%d", index % 3))) unit->FindChild("FuncMenu")->SetVisible(true);
+}
+
+void AttentionLayer::TimerUp() { busy_ = false; }
 
 void AttentionLayer::HeadClick(int index) {
   PlayButtonSound();
@@ -300,11 +321,15 @@ void AttentionLayer::HeadClick(int index) {
   Modals().AddModalLayer(UserInfoLayer::create(shown_[static_cast<std::size_t>(index)]->userId, false));
 }
 
-void AttentionLayer::Wait() {
-  LoadDlg::ShowLoadDlg(
-      kLoadTag, "KEY_LOAD_TIPS", kTimeOut,
-      WhileAlive(this, [] { TipDlg::showTipDlg("Modal_Tips_TimeOut", "KEY_TIPS_TIMEOUT", Tips_Type::Info); }),
-      kDialogDelayTenths);
+void AttentionLayer::Wait(void (AttentionLayer::*timeOut)()) {
+  LoadDlg::ShowLoadDlg(kLoadTag, "KEY_LOAD_TIPS", kTimeOut, WhileAlive(this, [this, timeOut] { (this->*timeOut)(); }),
+                       kDialogDelayTenths);
+}
+
+void AttentionLayer::DeleteTimeOut() { TipDlg::showTipDlg("Modal_Tips_TimeOut", "KEY_TIPS_TIMEOUT", Tips_Type::Info); }
+
+void AttentionLayer::AttentionTimeOut() {
+  TipDlg::showTipDlg("Modal_Tips_TimeOut", "KEY_TIPS_TIMEOUT", Tips_Type::Info);
 }
 
 void AttentionLayer::DeleteCallBack(int index) {
@@ -315,14 +340,14 @@ void AttentionLayer::DeleteCallBack(int index) {
     TipDlg::showTipDlg("Modal_Tips_TimeOut", "KEY_DELETEFRI_FACEBOOK", Tips_Type::Info);
     return;
   }
-  if (GameData().LmUnlikeUser(user)) Wait();
+  if (GameData().LmUnlikeUser(user)) Wait(&AttentionLayer::DeleteTimeOut);
 }
 
 void AttentionLayer::AttentionCallBack(int index) {
   PlayButtonSound();
   if (index < 0 || index >= static_cast<int>(shown_.size())) return;
   if (auto* visitors = Port<VisitorPort>::Get(); visitors && visitors->I_VisitorCantSupply()) return;
-  if (GameData().LmLikeUser(shown_[static_cast<std::size_t>(index)]->userId)) Wait();
+  if (GameData().LmLikeUser(shown_[static_cast<std::size_t>(index)]->userId)) Wait(&AttentionLayer::AttentionTimeOut);
 }
 
 void AttentionLayer::BackToFriends(bool keepOffset) {
@@ -403,13 +428,16 @@ void AttentionLayer::OnNotification(const std::string& name, const Value& value)
     }
     upDataListInfo(true);
   } else if (name == kHeadDown) {
-    const std::int64_t id = value.AsInt64();
-    if (id <= 0) return;
-    const auto found = std::ranges::find_if(shown_, [id](const UserDocBaseInfo* user) {
-      return static_cast<std::int32_t>(user->userId) == static_cast<std::int32_t>(id);
-    });
-    if (found == shown_.end()) return;
-    const int row = static_cast<int>(found - shown_.begin()) / 3;
-    if (table_->GetRow(row)) table_->ReloadRow(row);
+    upDateUserSocialHead(value.AsInt64());
   }
+}
+
+void AttentionLayer::upDateUserSocialHead(std::int64_t userId) {
+  if (userId <= 0) return;
+  const auto found = std::ranges::find_if(shown_, [userId](const UserDocBaseInfo* user) {
+    return static_cast<std::int32_t>(user->userId) == static_cast<std::int32_t>(userId);
+  });
+  if (found == shown_.end()) return;
+  const int row = static_cast<int>(found - shown_.begin()) / 3;
+  if (table_->GetRow(row)) table_->ReloadRow(row);
 }

@@ -56,7 +56,14 @@ class AttentionLayer : public ModalLayerEx, public engine::TableSource, public N
   void BackToFriends(bool keepOffset);
   void FillUnit(engine::Node& unit, int index, int column);
   void DrawUnitFolded(engine::Node& unit, bool unfolded, bool lastRow);
-  void Wait();
+  // The loading dialog of a follow or an unfollow, with its time-out.
+  void Wait(void (AttentionLayer::*timeOut)());
+  void DeleteTimeOut();
+  void AttentionTimeOut();
+  void TimerUp();
+  void foldedCallBack(int row);
+  void unfoldedCallBack(int index);
+  void upDateUserSocialHead(std::int64_t userId);
 
   std::vector<std::uint64_t> ids_;
   std::vector<UserDocBaseInfo> records_;

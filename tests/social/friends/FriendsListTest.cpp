@@ -25,6 +25,11 @@ class FriendsListTest : public ShopWindowTest {
     PressKey(engine::Key::Return);
     RunSeconds(1);
   }
+  // The searches that the login server has had.
+  long Searches() {
+    const std::string search = fmt::format("login {}", static_cast<int>(MPMSG::MsgId::FSE));
+    return std::ranges::count(servers_.Journal(), search);
+  }
   std::vector<std::string> ShownNames() {
     std::vector<std::string> names;
     for (const UserDocBaseInfo* user : List()->GetShown()) names.push_back(user->ShownName());
@@ -86,18 +91,20 @@ TEST_P(FriendsListTest, OneAndSeventeenBytesToastAndSendNothingTwoAndSixteenGoWh
   // The toast's own text, and no request: a Chinese character counts two bytes.
   for (const char* text :
        {"Q", "Qz_Seventeen_Byt", "Qz_Seventeen_Byte", "\u4e2d\u6587\u540d\u5b57\u5f88\u957f\u957f\u957fX"}) {
-    const std::size_t before = servers_.Journal().size();
+    const auto before = Searches();
     Search(text);
     const bool sendable = std::string_view(text) == "Qz_Seventeen_Byt";
     EXPECT_EQ(List()->IsSearching(), sendable) << text;
     if (!sendable) {
       EXPECT_FALSE(Modals().GetModalLayer(AttentionLayer::kLoadTag)) << text;
-      EXPECT_EQ(servers_.Journal().size(), before) << text;
+      EXPECT_EQ(Searches(), before) << text;
     }
     clear();
   }
+  const auto before = Searches();
   Search("Qz");
   Await([this] { return List()->GetShown().size() == 2; });
+  EXPECT_EQ(Searches(), before + 1);
   // Sixteen bytes fill the request's field: only the longer name matches them all.
   clear();
   Search("Qz_Sixteen_Bytes");
