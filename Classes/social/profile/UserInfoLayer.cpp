@@ -35,8 +35,8 @@ constexpr char kFriendsWindow[] = "Modal_AttentionLayer";
 constexpr char kFollow[] = "KEY_NUIINFO_GUANZHU";
 constexpr char kUnfollow[] = "KEY_NUIINFO_UNGUANZHU";
 constexpr char kMyBag[] = "KEY_USERINFO_MYBAG";
-constexpr char kChallenge[] = "KEY_USERINFO_YUEZHAN";
-constexpr char kWatch[] = "KEY_USERINFO_LOOKON";
+constexpr char kChallenge[] = "KEY_USERINFO_YUEZHAN";  // not a resource: the button's name
+constexpr char kWatch[] = "KEY_USERINFO_LOOKON";       // not a resource: the button's name
 constexpr char kOpenMyCue[] = "OpenMyCue";
 constexpr Size kCard{830, 610};
 constexpr Size kMenuButton{190, 74};
