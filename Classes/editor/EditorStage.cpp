@@ -22,6 +22,16 @@ bool ReadPair(std::string_view piece, int& from, int& to) {
 
 }  // namespace
 
+TargetBallInfo NewStage(const std::string& name) {
+  TargetBallInfo stage{.name = name};
+  for (std::size_t slot = 0; slot < stage.stars.size(); ++slot) {
+    stage.stars[slot] = {.name = static_cast<std::int32_t>(slot) + 1, .radius = 15, .pos = {0, 1}};
+    // Switched to moving, it starts as a line of half period 1.
+    stage.stars[slot].track = {.halfPeriod = 1, .line = {{0, 1}, {0, 1}}};
+  }
+  return stage;
+}
+
 void RenumberEffects(std::vector<MapPuzzleEvent>& events, std::string_view moves) {
   while (!moves.empty()) {
     const std::size_t end = moves.find(';');

@@ -24,6 +24,9 @@ namespace editor {
 
 inline constexpr int kNoBall = -1;
 
+// A new stage: no balls, no events, and three still stars 1, 2 and 3 of radius 15 at (0, 1).
+TargetBallInfo NewStage(const std::string& name);
+
 // Takes the table view's renumbering, pairs "old-new;" that apply one after another; pieces that do not parse are
 // passed over.
 void RenumberEffects(std::vector<MapPuzzleEvent>& events, std::string_view moves);

@@ -5,6 +5,7 @@
 #include "desk/controls/FineTuningPanel.h"
 #include "desk/controls/HitSetPragmaLayer.h"
 #include "desk/controls/UniqueHitPercentPanel.h"
+#include "engine/io/FileIo.h"
 #include "engine/render/DrawNode.h"
 #include "engine/services/Files.h"
 #include "framework/core/Json.h"
@@ -61,6 +62,7 @@ bool IsRail(int cushion) { return cushion != 1 && cushion != 4; }
 Ref<Scene> PuzzleEditTool::scene() { return EngineExtend::SceneEx::create(Create<PuzzleEditTool>(), kName); }
 
 bool PuzzleEditTool::Init() {
+  ReadConfigData();
   if (!DeskLayer::Init(kPoolTable)) return false;
   if (!stages_.empty()) current_ = stages_.begin()->first;
   InitDesk();
@@ -118,6 +120,8 @@ void PuzzleEditTool::InitDesk() {
                                          [this](MenuItem& pressed) { BtMoveBall(pressed); });
     tools_->AddChild(item, {.at = Design(arrow.at), .name = arrow.name, .scale = 0.6F, .rotation = arrow.rotation});
   }
+
+  AddToolButton("保存地图", {300, VisibleTop() - 40}, [this] { BtSaveBinData(); });
 
   palette_ = Add<Node>({.z = kControlZ, .name = "EditorRoles"});
   for (int role = 0; role < kPuzzleRoleCount; ++role) {
@@ -205,9 +209,8 @@ void PuzzleEditTool::InitData() {
     if (segment) segment->SetVisible(false);
   }
   selected_ = editor::kNoBall;
-  Puzzle().roles.clear();
-  for (int ball = 0; ball < kPoolBallCount; ++ball) rules.GetKqGameBase()->SetBallStatus(ball, 1);
-  UpdateFace();
+  ReadBinFile();
+  if (!unreadList_.empty()) Toast(fmt::format("config.xml 无法读取, 已另存为 {}", std::exchange(unreadList_, {})));
   if (current_.empty()) return;
   DrawSwitch();
   DrawStar();
@@ -215,6 +218,119 @@ void PuzzleEditTool::InitData() {
 }
 
 void PuzzleEditTool::UpdateFace() { title_->SetText(current_); }
+
+void PuzzleEditTool::AddToolButton(const char* label, Vec2 at, std::function<void()> action) {
+  auto button = MenuItemSpriteEx::create(
+      "Common_Bt_Green3_Normal.png", "Common_Bt_Green3_Press.png", "",
+      [action = std::move(action)](MenuItem&) {
+        PlayButtonSound();
+        action();
+      },
+      kToolButton, label, 20);
+  tools_->AddChild(button, {.at = Design(at), .name = label});
+}
+
+void PuzzleEditTool::Toast(std::string_view text) {
+  TipDlg::showTipDlg("Modal_Tips_Editor", text, Tips_Type::Info, true);
+}
+
+// ---- Files
+
+std::string PuzzleEditTool::getFilePath() { return Files::Get().WritablePath() + "editor/"; }
+
+std::string PuzzleEditTool::BinPath(const std::string& stage) {
+  return editor::IsSafeStageName(stage) ? getFilePath() + stage + ".bin" : std::string();
+}
+
+void PuzzleEditTool::ReadConfigData() {
+  const std::string path = ConfigPath();
+  const std::optional<std::string> text = ReadWholeFile(path);
+  if (!text || editor::ReadStageList(*text, stages_)) return;
+  // Kept for whoever can mend it; the next save starts a new list.
+  if (const auto aside = SetAside(path)) unreadList_ = aside->filename().string();
+}
+
+bool PuzzleEditTool::SaveAllMapData() {
+  const std::string folder = getFilePath();
+  bool saved = CreatePrivateFolders(folder);
+  if (saved && !current_.empty()) {
+    if (const std::string bin = BinPath(current_); !bin.empty()) {
+      BallFaceToData();
+      CPoolBase& table = *Rules().GetKqGameBase();
+      std::string bytes(table.SaveBalls(nullptr, 0), '\0');
+      bytes.resize(table.SaveBalls(bytes.data(), static_cast<unsigned>(bytes.size())));
+      saved = WriteFileAtomically(bin, bytes);
+      BallDataToFace();
+    }
+  }
+  saved = saved && WriteFileAtomically(ConfigPath(), editor::WriteStageList(stages_));
+  if (!saved) Toast("保存失败");
+  return saved;
+}
+
+void PuzzleEditTool::ReadBinFile() {
+  CPoolBase& table = *Rules().GetKqGameBase();
+  const std::string bin = current_.empty() ? std::string() : BinPath(current_);
+  const std::optional<std::string> bytes = bin.empty() ? std::nullopt : ReadWholeFile(bin);
+  if (bytes) {
+    table.LoadBalls(bytes->data(), static_cast<unsigned>(bytes->size()), nullptr);
+    BallDataToFace();
+  } else {
+    Puzzle().roles.clear();
+    for (int ball = 0; ball < kPoolBallCount; ++ball) table.SetBallStatus(ball, 1);
+  }
+  UpdateFace();
+}
+
+void PuzzleEditTool::BallFaceToData() {
+  if (current_.empty()) return;
+  TargetBallInfo& stage = CurrentStage();
+  stage.target = stage.friendBalls = stage.obstacle = stage.enemy = 0;
+  for (const auto& [ball, role] : Puzzle().roles) {
+    if (role == PuzzleBallType::Target) ++stage.target;
+    if (role == PuzzleBallType::Friend) ++stage.friendBalls;
+    if (role == PuzzleBallType::Obstacle) ++stage.obstacle;
+    if (role == PuzzleBallType::Enemy) ++stage.enemy;
+  }
+}
+
+void PuzzleEditTool::BallDataToFace() {
+  if (current_.empty()) return;
+  const TargetBallInfo& stage = CurrentStage();
+  CPoolBase& table = *Rules().GetKqGameBase();
+  auto& roles = Puzzle().roles;
+  roles.clear();
+  const int friends = stage.target + stage.friendBalls;
+  const int obstacles = friends + stage.obstacle;
+  const int all = obstacles + stage.enemy;
+  for (int ball = 0; ball < kPoolBallCount; ++ball) {
+    if (table.IsBallStatic(ball)) {
+      roles[ball] = PuzzleBallType::Fixed;
+    } else if (!table.IsBallOnPool(ball)) {
+      continue;
+    } else if (ball == kCueBall) {
+      roles[ball] = PuzzleBallType::Cue;
+    } else if (stage.target > 0 && ball <= stage.target) {
+      roles[ball] = PuzzleBallType::Target;
+    } else if (stage.friendBalls > 0 && ball <= friends) {
+      roles[ball] = PuzzleBallType::Friend;
+    } else if (stage.obstacle > 0 && ball <= obstacles) {
+      roles[ball] = PuzzleBallType::Obstacle;
+    } else if (stage.enemy > 0 && ball <= all) {
+      roles[ball] = PuzzleBallType::Enemy;
+    }
+  }
+  for (const MapPuzzleEvent& event : stage.events) {
+    for (const MapPuzzleSwitchResult& effect : event.results) {
+      if (effect.type == MapResultType::Show && roles.contains(effect.index))
+        SetPuzzleBallShow(effect.index, effect.defaultOn);
+    }
+  }
+}
+
+void PuzzleEditTool::BtSaveBinData() {
+  if (!picking_) SaveAllMapData();
+}
 
 // ---- Balls and ids
 

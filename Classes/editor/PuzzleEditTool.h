@@ -5,6 +5,7 @@
 
 #include "desk/view/DeskLayer.h"
 #include "editor/EditorStage.h"
+#include "editor/StageList.h"
 #include "editor/TableUnits.h"
 
 namespace engine {
@@ -53,6 +54,22 @@ class PuzzleEditTool : public DeskLayer {
   void DrawStar();
   void DrawBallTrack();
 
+  // ---- The stage list and the table files
+
+  // The editor's folder, ending in "/".
+  static std::string getFilePath();
+  static std::string ConfigPath() { return getFilePath() + "config.xml"; }
+  // Empty for a name that cannot be a file's.
+  static std::string BinPath(const std::string& stage);
+  void ReadConfigData();
+  // False, with a toast, when a file could not be written.
+  bool SaveAllMapData();
+  void ReadBinFile();
+  void BallFaceToData();
+  void BallDataToFace();
+  bool IsHaveMap(const std::string& name) const { return stages_.contains(name); }
+  const editor::StageMap& Stages() const { return stages_; }
+
   TargetBallInfo& CurrentStage() { return stages_[current_]; }
   const std::string& CurrentName() const { return current_; }
   editor::TableUnits Units() const;
@@ -67,6 +84,9 @@ class PuzzleEditTool : public DeskLayer {
   void DrawGrid();
   void UpdateFace();
   void BtMoveBall(engine::Node& item);
+  void BtSaveBinData();
+  void AddToolButton(const char* label, engine::Vec2 at, std::function<void()> action);
+  void Toast(std::string_view text);
   void ShowPosition(int ball);
   engine::Vec2 getBoundPosion(int cushion, float middle) const;
   void DrawTrack(engine::DrawNode& node, const MapTrack& track, engine::Color color) const;
@@ -81,6 +101,7 @@ class PuzzleEditTool : public DeskLayer {
   bool touchMoved_ = false;
   int selected_ = editor::kNoBall;
   std::int32_t idCounter_ = 0;
+  std::string unreadList_;  // where an unreadable stage list was put aside, told once the desk shows
 
   engine::Label* title_ = nullptr;
   engine::Label* position_ = nullptr;

@@ -2,17 +2,39 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include <fstream>
+
+#include "engine/io/FileIo.h"
 #include "tests/support/roads/Roads.h"
 
 namespace test {
 namespace {
 
 constexpr char kCell[] = "BIAN JI MO SHI";
+constexpr char kStageA[] = R"(<?xml version="1.0" encoding="UTF-8"?>
+<stage name="A">
+    <ball target="0" friend="0" obstacle="0" enemy="0"/>
+    <calc>
+        <star name="1" radius="15.00" pos="0.00,1.00"/>
+        <star name="2" radius="15.00" pos="0.00,1.00"/>
+        <star name="3" radius="15.00" pos="0.00,1.00"/>
+    </calc>
+</stage>
+)";
+
+void WriteFile(const std::filesystem::path& path, std::string_view text) {
+  std::filesystem::create_directories(path.parent_path());
+  std::ofstream(path, std::ios::binary) << text;
+}
+
+std::string ReadFile(const std::filesystem::path& path) { return engine::ReadWholeFile(path).value_or("(none)"); }
 
 class StageEditor : public testing::Test {
  protected:
   void Start(const std::vector<std::string>& options) {
-    game_.emplace(road::WithoutNetwork(options));
+    GameSetup setup = road::WithoutNetwork(options);
+    setup.userFolder = device_.Path();
+    game_.emplace(setup);
     ASSERT_TRUE(road::PlayOffline(*game_));
     ASSERT_TRUE(game_->Wait(30));
     ASSERT_TRUE(game_->Tap("lb_set"));
@@ -45,6 +67,12 @@ class StageEditor : public testing::Test {
     return {x, y};
   }
 
+  std::string Title() {
+    const auto label = game_->Find("EditorTitle");
+    return label ? label->text : "";
+  }
+
+  TempFolder device_;
   std::optional<Game> game_;
 };
 
@@ -74,6 +102,44 @@ TEST_F(StageEditor, BallsAreLaidOutByRoleAndNudged) {
     EXPECT_TRUE(game_->Until("LobbyLayer"));
     game_.reset();
   }
+}
+
+// The first stage of the list opens; its balls go into its table file, and come back after a restart.
+TEST_F(StageEditor, ASavedStageComesBackTheSame) {
+  WriteFile(device_ / "editor/config.xml", kStageA);
+  OpenEditor({"--size", "960x640"});
+  EXPECT_EQ(Title(), "A");
+  ASSERT_TRUE(game_->Drag(647, 630, 300, 300, 20));
+  ASSERT_TRUE(game_->Drag(702, 630, 600, 400, 20));
+  ASSERT_TRUE(game_->Drag(702, 630, 650, 250, 20));
+  ASSERT_TRUE(game_->Tap("保存地图"));
+  ASSERT_TRUE(game_->Wait(5));
+  const std::string table = ReadFile(device_ / "editor/A.bin");
+  const std::string list = ReadFile(device_ / "editor/config.xml");
+  // The cue ball and two target balls, 20 bytes each after the count.
+  EXPECT_EQ(table.size(), 4U + 3 * 20);
+  EXPECT_THAT(list, testing::HasSubstr(R"(<ball target="2" friend="0" obstacle="0" enemy="0"/>)"));
+  game_->Screenshot("editor-saved");
+  game_.reset();
+
+  OpenEditor({"--size", "1136x640"});
+  ASSERT_TRUE(game_->Tap("保存地图"));
+  ASSERT_TRUE(game_->Wait(5));
+  EXPECT_EQ(ReadFile(device_ / "editor/A.bin"), table);
+  EXPECT_EQ(ReadFile(device_ / "editor/config.xml"), list);
+  game_->Screenshot("editor-restarted");
+}
+
+TEST_F(StageEditor, AnUnreadableListIsKeptAside) {
+  constexpr char kBroken[] = "<stage name=\"A\"><ball";
+  WriteFile(device_ / "editor/config.xml", kBroken);
+  OpenEditor({});
+  EXPECT_TRUE(game_->Until("config.xml 无法读取, 已另存为 config.xml.unreadable"));
+  EXPECT_EQ(Title(), "");
+  ASSERT_TRUE(game_->Tap("保存地图"));
+  ASSERT_TRUE(game_->Wait(5));
+  EXPECT_EQ(ReadFile(device_ / "editor/config.xml.unreadable"), kBroken);
+  EXPECT_EQ(ReadFile(device_ / "editor/config.xml"), R"(<?xml version="1.0" encoding="UTF-8"?>)");
 }
 
 }  // namespace
