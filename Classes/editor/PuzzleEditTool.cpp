@@ -5,6 +5,7 @@
 #include "desk/controls/FineTuningPanel.h"
 #include "desk/controls/HitSetPragmaLayer.h"
 #include "desk/controls/UniqueHitPercentPanel.h"
+#include "editor/dialogs/StageDialogs.h"
 #include "engine/io/FileIo.h"
 #include "engine/render/DrawNode.h"
 #include "engine/services/Files.h"
@@ -121,7 +122,9 @@ void PuzzleEditTool::InitDesk() {
     tools_->AddChild(item, {.at = Design(arrow.at), .name = arrow.name, .scale = 0.6F, .rotation = arrow.rotation});
   }
 
+  AddToolButton("选择文件", {180, VisibleTop() - 40}, [this] { SelBallBt(); });
   AddToolButton("保存地图", {300, VisibleTop() - 40}, [this] { BtSaveBinData(); });
+  AddToolButton("另存为", {420, VisibleTop() - 40}, [this] { BtSaveAs(); });
 
   palette_ = Add<Node>({.z = kControlZ, .name = "EditorRoles"});
   for (int role = 0; role < kPuzzleRoleCount; ++role) {
@@ -134,6 +137,8 @@ void PuzzleEditTool::InitDesk() {
     palette_->Add<Label>({.at = at + Vec2(22, -20)}, look.label, TextStyle{.size = 16})->SetShadow();
     Puzzle().palette[static_cast<std::size_t>(role)] = square;
   }
+
+  if (current_.empty()) RunAction(act::Sequence(act::Delay(0.4F), act::Call([this] { showNewBinLayer(); })));
 
   Flags().touchEnabled = true;
   AddObNotification(kRenumbered);
@@ -193,6 +198,16 @@ void PuzzleEditTool::OnEnterFinished() {
 }
 
 void PuzzleEditTool::InitData() {
+  ResetTable();
+  ReadBinFile();
+  if (!unreadList_.empty()) Toast(fmt::format("config.xml 无法读取, 已另存为 {}", std::exchange(unreadList_, {})));
+  if (current_.empty()) return;
+  DrawSwitch();
+  DrawStar();
+  DrawBallTrack();
+}
+
+void PuzzleEditTool::ResetTable() {
   Puzzle().editing = true;
   SetGameRealMode(GameRealMode::Puzzle);
   Flags().ballsShown = true;
@@ -209,12 +224,6 @@ void PuzzleEditTool::InitData() {
     if (segment) segment->SetVisible(false);
   }
   selected_ = editor::kNoBall;
-  ReadBinFile();
-  if (!unreadList_.empty()) Toast(fmt::format("config.xml 无法读取, 已另存为 {}", std::exchange(unreadList_, {})));
-  if (current_.empty()) return;
-  DrawSwitch();
-  DrawStar();
-  DrawBallTrack();
 }
 
 void PuzzleEditTool::UpdateFace() { title_->SetText(current_); }
@@ -330,6 +339,56 @@ void PuzzleEditTool::BallDataToFace() {
 
 void PuzzleEditTool::BtSaveBinData() {
   if (!picking_) SaveAllMapData();
+}
+
+void PuzzleEditTool::SelBallBt() {
+  if (picking_) return;
+  auto list = Create<MapListLayer>();
+  list->addEvenListener([this](const std::string& name) { LoadCallBack(name); });
+  ModalManager::getInstance()->AddModalLayer(list);
+}
+
+void PuzzleEditTool::BtSaveAs() {
+  if (picking_) return;
+  if (current_.empty()) return Toast("没有打开的关卡");
+  ModalManager::getInstance()->AddModalLayer(NewBinLayer::create(false));
+}
+
+void PuzzleEditTool::showNewBinLayer() { ModalManager::getInstance()->AddModalLayer(NewBinLayer::create(true)); }
+
+void PuzzleEditTool::LoadCallBack(const std::string& name) {
+  if (!name.empty()) {
+    current_ = name;
+    V_InitKqLogic();
+    ResetTable();
+    ReadConfigData();
+    ReadBinFile();
+    DrawSwitch();
+    DrawStar();
+    DrawBallTrack();
+  }
+  ModalManager::getInstance()->RemoveModalLayer(MapListLayer::kTag);
+}
+
+void PuzzleEditTool::NewMap(const std::string& name) {
+  stages_[name] = editor::NewStage(name);
+  // The table of the stage that was open is not kept.
+  current_.clear();
+  SaveAllMapData();
+  LoadCallBack(name);
+}
+
+void PuzzleEditTool::SaveAsMap(const std::string& name) {
+  if (current_.empty() || IsHaveMap(name) || !editor::IsSafeStageName(name)) return;
+  const std::string old = BinPath(current_);
+  TargetBallInfo stage = CurrentStage();
+  stage.name = name;
+  stages_.erase(current_);
+  stages_[name] = std::move(stage);
+  current_ = name;
+  // The old table file goes only once the new one is in place.
+  if (SaveAllMapData() && !old.empty()) std::filesystem::remove(old);
+  UpdateFace();
 }
 
 // ---- Balls and ids

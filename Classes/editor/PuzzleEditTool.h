@@ -67,6 +67,9 @@ class PuzzleEditTool : public DeskLayer {
   void ReadBinFile();
   void BallFaceToData();
   void BallDataToFace();
+  void LoadCallBack(const std::string& name);
+  void NewMap(const std::string& name);
+  void SaveAsMap(const std::string& name);
   bool IsHaveMap(const std::string& name) const { return stages_.contains(name); }
   const editor::StageMap& Stages() const { return stages_; }
 
@@ -85,6 +88,10 @@ class PuzzleEditTool : public DeskLayer {
   void UpdateFace();
   void BtMoveBall(engine::Node& item);
   void BtSaveBinData();
+  void SelBallBt();
+  void BtSaveAs();
+  void showNewBinLayer();
+  void ResetTable();
   void AddToolButton(const char* label, engine::Vec2 at, std::function<void()> action);
   void Toast(std::string_view text);
   void ShowPosition(int ball);

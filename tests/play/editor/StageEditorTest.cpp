@@ -85,6 +85,7 @@ TEST_F(StageEditor, TheCellIsThereOnlyWithTheTools) {
 // A ball taken from a role's square lands where it is dropped, and the arrows move it a point at a time.
 TEST_F(StageEditor, BallsAreLaidOutByRoleAndNudged) {
   for (const auto& [language, size, extra] : {std::tuple{"en", "960x640", 0.F}, {"zh-CN", "1136x640", 176.F}}) {
+    WriteFile(device_ / "editor/config.xml", kStageA);
     OpenEditor({"--size", size, "--set", std::string("device.language=") + language});
     game_->Screenshot(fmt::format("editor-desk-{}-{}", language, size));
     EXPECT_EQ(PositionShown(), "(0, 0)");
@@ -135,11 +136,73 @@ TEST_F(StageEditor, AnUnreadableListIsKeptAside) {
   WriteFile(device_ / "editor/config.xml", kBroken);
   OpenEditor({});
   EXPECT_TRUE(game_->Until("config.xml 无法读取, 已另存为 config.xml.unreadable"));
-  EXPECT_EQ(Title(), "");
+  // The next save starts a new list.
+  ASSERT_TRUE(game_->Until("MODE_TAG_NEWBINLAYER"));
+  ASSERT_TRUE(road::Fill(*game_, "EditorStageName", "B"));
+  ASSERT_TRUE(game_->Tap("EditorStageNameOk"));
+  ASSERT_TRUE(game_->UntilGone("MODE_TAG_NEWBINLAYER"));
+  EXPECT_EQ(ReadFile(device_ / "editor/config.xml.unreadable"), kBroken);
+  EXPECT_THAT(ReadFile(device_ / "editor/config.xml"), testing::HasSubstr(R"(<stage name="B">)"));
+}
+
+// On an empty folder the editor asks for a first stage; the name becomes a file's, so some are refused.
+TEST_F(StageEditor, StageNamesAreCheckedBeforeAnythingIsWritten) {
+  OpenEditor({"--size", "1136x640"});
+  ASSERT_TRUE(game_->Until("MODE_TAG_NEWBINLAYER"));
+  game_->Screenshot("editor-new-stage");
+  // With no stage open, a name must be given.
+  EXPECT_FALSE(game_->Find("NAME_BUTTON_CLOSE"));
+  struct Refusal {
+    const char* name;
+    const char* toast;
+  };
+  for (const Refusal& refusal :
+       {Refusal{"", "名称不能为空"}, Refusal{"../x", "名称不能含有 / \\ 或 .."},
+        Refusal{"a/b", "名称不能含有 / \\ 或 .."}, Refusal{"a\\b", "名称不能含有 / \\ 或 .."}}) {
+    ASSERT_TRUE(road::Fill(*game_, "EditorStageName", refusal.name));
+    ASSERT_TRUE(game_->Tap("EditorStageNameOk"));
+    EXPECT_TRUE(game_->Until(refusal.toast)) << refusal.name;
+    EXPECT_TRUE(game_->Sees("MODE_TAG_NEWBINLAYER")) << refusal.name;
+    EXPECT_FALSE(std::filesystem::exists(device_ / "editor")) << refusal.name;
+    EXPECT_FALSE(std::filesystem::exists(device_ / "x.bin"));
+  }
+  ASSERT_TRUE(road::Fill(*game_, "EditorStageName", "S1"));
+  ASSERT_TRUE(game_->Tap("EditorStageNameOk"));
+  ASSERT_TRUE(game_->UntilGone("MODE_TAG_NEWBINLAYER"));
+  EXPECT_EQ(Title(), "S1");
+  EXPECT_THAT(ReadFile(device_ / "editor/config.xml"), testing::HasSubstr(R"(<stage name="S1">)"));
+
+  // A taken name.
+  ASSERT_TRUE(game_->Tap("选择文件"));
+  ASSERT_TRUE(game_->Until("MODE_TAG_BINFILE"));
+  game_->Screenshot("editor-stage-list");
+  ASSERT_TRUE(game_->Tap("NEW"));
+  ASSERT_TRUE(game_->Until("MODE_TAG_NEWBINLAYER"));
+  ASSERT_TRUE(road::Fill(*game_, "EditorStageName", "S1"));
+  ASSERT_TRUE(game_->Tap("EditorStageNameOk"));
+  EXPECT_TRUE(game_->Until("关卡名称已存在!"));
+  ASSERT_TRUE(game_->Tap("NAME_BUTTON_CLOSE"));
+  ASSERT_TRUE(game_->UntilGone("MODE_TAG_NEWBINLAYER"));
+  ASSERT_TRUE(game_->Tap("S1"));
+  ASSERT_TRUE(game_->UntilGone("MODE_TAG_BINFILE"));
+
+  // Save as moves the stage, files and all.
+  ASSERT_TRUE(game_->Drag(X(647, 176), 630, 500, 300, 20));
   ASSERT_TRUE(game_->Tap("保存地图"));
   ASSERT_TRUE(game_->Wait(5));
-  EXPECT_EQ(ReadFile(device_ / "editor/config.xml.unreadable"), kBroken);
-  EXPECT_EQ(ReadFile(device_ / "editor/config.xml"), R"(<?xml version="1.0" encoding="UTF-8"?>)");
+  EXPECT_TRUE(std::filesystem::exists(device_ / "editor/S1.bin"));
+  ASSERT_TRUE(game_->Tap("另存为"));
+  ASSERT_TRUE(game_->Until("MODE_TAG_NEWBINLAYER"));
+  game_->Screenshot("editor-save-as");
+  ASSERT_TRUE(road::Fill(*game_, "EditorStageName", "S2"));
+  ASSERT_TRUE(game_->Tap("EditorStageNameOk"));
+  ASSERT_TRUE(game_->UntilGone("MODE_TAG_NEWBINLAYER"));
+  EXPECT_EQ(Title(), "S2");
+  EXPECT_FALSE(std::filesystem::exists(device_ / "editor/S1.bin"));
+  EXPECT_EQ(ReadFile(device_ / "editor/S2.bin").size(), 24U);
+  const std::string list = ReadFile(device_ / "editor/config.xml");
+  EXPECT_THAT(list, testing::HasSubstr(R"(<stage name="S2">)"));
+  EXPECT_THAT(list, testing::Not(testing::HasSubstr("S1")));
 }
 
 }  // namespace
