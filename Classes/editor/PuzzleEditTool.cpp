@@ -1,16 +1,20 @@
 #include "editor/PuzzleEditTool.h"
 
+#include <tinyxml2.h>
+
 #include <cmath>
 
 #include "desk/controls/FineTuningPanel.h"
 #include "desk/controls/HitSetPragmaLayer.h"
 #include "desk/controls/UniqueHitPercentPanel.h"
+#include "editor/TestStage.h"
 #include "editor/dialogs/StageDialogs.h"
 #include "engine/io/FileIo.h"
 #include "engine/render/DrawNode.h"
 #include "engine/services/Files.h"
 #include "framework/core/Json.h"
 #include "framework/platform/Utility.h"
+#include "framework/stage/StageFiles.h"
 #include "framework/ui/UiKit.h"
 #include "lobby/hub/LobbyLayer.h"
 
@@ -125,6 +129,7 @@ void PuzzleEditTool::InitDesk() {
   AddToolButton("选择文件", {180, VisibleTop() - 40}, [this] { SelBallBt(); });
   AddToolButton("保存地图", {300, VisibleTop() - 40}, [this] { BtSaveBinData(); });
   AddToolButton("另存为", {420, VisibleTop() - 40}, [this] { BtSaveAs(); });
+  AddToolButton("生成测试", {540, VisibleTop() - 40}, [this] { BtTestMap(); });
 
   palette_ = Add<Node>({.z = kControlZ, .name = "EditorRoles"});
   for (int role = 0; role < kPuzzleRoleCount; ++role) {
@@ -264,17 +269,40 @@ bool PuzzleEditTool::SaveAllMapData() {
   bool saved = CreatePrivateFolders(folder);
   if (saved && !current_.empty()) {
     if (const std::string bin = BinPath(current_); !bin.empty()) {
-      BallFaceToData();
-      CPoolBase& table = *Rules().GetKqGameBase();
-      std::string bytes(table.SaveBalls(nullptr, 0), '\0');
-      bytes.resize(table.SaveBalls(bytes.data(), static_cast<unsigned>(bytes.size())));
-      saved = WriteFileAtomically(bin, bytes);
-      BallDataToFace();
+      saved = WriteFileAtomically(bin, TableBytes());
     }
   }
   saved = saved && WriteFileAtomically(ConfigPath(), editor::WriteStageList(stages_));
   if (!saved) Toast("保存失败");
   return saved;
+}
+
+std::string PuzzleEditTool::TableBytes() {
+  BallFaceToData();
+  CPoolBase& table = *Rules().GetKqGameBase();
+  std::string bytes(table.SaveBalls(nullptr, 0), '\0');
+  bytes.resize(table.SaveBalls(bytes.data(), static_cast<unsigned>(bytes.size())));
+  BallDataToFace();
+  return bytes;
+}
+
+void PuzzleEditTool::BtTestMap() {
+  if (current_.empty()) return Toast("没有打开的关卡");
+  if (!SaveAllMapData()) return;
+  const auto stages = StageFiles::GetMapList(editor::kTestCard);
+  const auto entry = stages.find(fmt::format("{}_{}", editor::kTestCard, editor::kTestLevel));
+  if (entry == stages.end()) return Toast("卡 33 没有关卡 33_1, 未生成测试");
+  if (!editor::IsSafeStageName(entry->second.path)) return Toast("关卡 33_1 的 path 不能用");
+  if (const std::string refusal = editor::TestRefusal(CurrentStage()); !refusal.empty()) return Toast(refusal);
+  const MapData test = editor::TestStageOf(entry->second, CurrentStage());
+  const std::string table = TableBytes();
+
+  const std::string listName = fmt::format("{:02}.xml", editor::kTestCard);
+  const auto list = editor::ReplaceTestStage(StageFiles::DecodeMapData(StageFiles::ReadMapFile(listName)), test);
+  const std::string folder = Files::Get().WritablePath() + "res/" + std::string(StageFiles::kFolder);
+  const bool written = list && CreatePrivateFolders(folder) && WriteFileAtomically(folder + test.path, table) &&
+                       WriteFileAtomically(folder + listName, StageFiles::EncodeMapData(*list));
+  Toast(written ? "测试关卡已生成: 33_1" : "生成测试失败");
 }
 
 void PuzzleEditTool::ReadBinFile() {

@@ -89,6 +89,8 @@ class PuzzleEditTool : public DeskLayer {
   void BtMoveBall(engine::Node& item);
   void BtSaveBinData();
   void SelBallBt();
+  void BtTestMap();
+  std::string TableBytes();
   void BtSaveAs();
   void showNewBinLayer();
   void ResetTable();

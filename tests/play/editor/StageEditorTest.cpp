@@ -131,6 +131,30 @@ TEST_F(StageEditor, ASavedStageComesBackTheSame) {
   game_->Screenshot("editor-restarted");
 }
 
+// The open stage goes into the game's stage list as 33_1; a stage that the game could not play goes nowhere.
+TEST_F(StageEditor, GenerateTestWritesTheGamesStage) {
+  WriteFile(device_ / "editor/config.xml", kStageA);
+  OpenEditor({"--size", "960x640"});
+  ASSERT_TRUE(game_->Drag(647, 630, 300, 300, 20));
+  ASSERT_TRUE(game_->Drag(702, 630, 600, 400, 20));
+  ASSERT_TRUE(game_->Tap("生成测试"));
+  EXPECT_TRUE(game_->Until("测试关卡已生成: 33_1"));
+  game_->Screenshot("editor-generated");
+  EXPECT_EQ(ReadFile(device_ / "res/mapData/33_1.bin"), ReadFile(device_ / "editor/A.bin"));
+  EXPECT_EQ(ReadFile(device_ / "res/mapData/33_1.bin").size(), 44U);
+  const std::string list = ReadFile(device_ / "res/mapData/33.xml");
+  game_.reset();
+
+  WriteFile(device_ / "editor/config.xml",
+            R"(<stage name="A"><calc><star name="1" radius="15" pos="0,1"/><star name="2" radius="15" pos="0,1"/>)"
+            R"(<star name="3" radius="15" pos="0,1"/></calc><event><result name="4" index="0" type="show"/>)"
+            R"(</event></stage>)");
+  OpenEditor({});
+  ASSERT_TRUE(game_->Tap("生成测试"));
+  EXPECT_TRUE(game_->Until("效果 4 不能作用于母球"));
+  EXPECT_EQ(ReadFile(device_ / "res/mapData/33.xml"), list);
+}
+
 TEST_F(StageEditor, AnUnreadableListIsKeptAside) {
   constexpr char kBroken[] = "<stage name=\"A\"><ball";
   WriteFile(device_ / "editor/config.xml", kBroken);
