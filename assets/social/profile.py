@@ -32,7 +32,9 @@ for code in COUNTRIES:
 
 # The friends list: the search field and its glass, the follow button's face and the mark of a
 # friend from the social network.
-sheet.add("Friend_input.png", 90, 54, rect(88, 52, "#f4f6fb", 12, "#9fb3d6", 2))
-sheet.add("Friend_Search.png", 48, 48, circle(22, paint("blue")), icon("search", 28))
+# The gift list has a search field too, so these two are preloaded.
+common = Sheet("NormalTex.bundle/CommonRes/CommonRes_2.plist")
+common.add("Friend_input.png", 90, 54, rect(88, 52, "#f4f6fb", 12, "#9fb3d6", 2))
+common.add("Friend_Search.png", 48, 48, circle(22, paint("blue")), icon("search", 28))
 sheet.add("Friend_add.png", 60, 50, icon("add_user", 44).shadow())
 sheet.add("Share_facebook.png", 56, 56, badge(52, "blue", icon("users", 30)))
