@@ -99,7 +99,7 @@ void PuzzleEditTool::InitDesk() {
     if (control) control->SetVisible(false);
   }
 
-  title_ = Add<Label>({.at = Design({480, 620}), .z = kControlZ, .name = "EditorTitle"}, "", LocFont(), 30.0F);
+  title_ = Add<Label>({.at = Design({480, 620}), .z = kControlZ + 1, .name = "EditorTitle"}, "", LocFont(), 30.0F);
   tools_ = Add<Menu>({.z = kControlZ, .name = "EditorTools"});
   auto back = MenuItemSpriteEx::create("Common_Bt_Back_Normal.png", "Common_Bt_Back_Press.png", "", [this](MenuItem&) {
     if (picking_) return;
