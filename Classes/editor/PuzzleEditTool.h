@@ -81,7 +81,7 @@ class PuzzleEditTool : public DeskLayer {
 
   // The editor's folder, ending in "/".
   static std::string getFilePath();
-  static std::string ConfigPath() { return getFilePath() + "config.xml"; }
+  static std::string ConfigPath() { return getFilePath() + "config.xml"; }  // not a resource
   // Empty for a name that cannot be a file's.
   static std::string BinPath(const std::string& stage);
   void ReadConfigData();
