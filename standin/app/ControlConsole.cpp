@@ -6,6 +6,7 @@
 #include <iostream>
 #include <sstream>
 
+#include "framework/base/LevelTable.h"
 #include "framework/codec/Base64.h"
 #include "standin/core/JsonMembers.h"
 
@@ -55,6 +56,25 @@ Json::Value Create(World& world, Arguments& arguments) {
   return world.accounts.Create(name, Take<std::string>(arguments)).id;
 }
 
+// `ranked N LEVEL THIS LAST`: N accounts of that level, the k-th (from 0) having won THIS + k coins this week and
+// LAST + k last week, so that their places are certain. Gives their ids.
+Json::Value AddRanked(World& world, Arguments& arguments) {
+  const auto count = Take<int>(arguments), level = Take<int>(arguments);
+  const auto thisWeek = Take<std::int64_t>(arguments), lastWeek = Take<std::int64_t>(arguments);
+  if (count < 0 || level < 1 || level > MPLOGIC_JKQ::GetLevelCount()) throw std::runtime_error("no such level");
+  const std::int64_t week = WeekOf(world.Now());
+  Json::Value ids(Json::arrayValue);
+  for (int k = 0; k < count; ++k) {
+    Account& account = world.accounts.Create("Ranked" + std::to_string(world.accounts.NextId()), "");
+    account.experience = level == 1 ? 1 : MPLOGIC_JKQ::GetExpByLevel(level - 1) + 1;
+    account.coinsWonByWeek[week] = thisWeek + k;
+    account.coinsWonByWeek[week - 1] = lastWeek + k;
+    world.accounts.Save(account);
+    ids.append(account.id);
+  }
+  return ids;
+}
+
 Json::Value ShowAccount(World& world, Arguments& arguments) {
   Account* const account = world.accounts.Find(Take<UserId>(arguments));
   if (!account) throw std::runtime_error("no such account");
@@ -80,8 +100,8 @@ Json::Value Journal(World& world, Arguments&) { return ToJson(*world.journal); }
 
 std::string Execute(World& world, const std::string& line) try {
   static const std::map<std::string, Json::Value (*)(World&, Arguments&)> kCommands{
-      {"set", Set}, {"seed", Seed}, {"create", Create},  {"account", ShowAccount},
-      {"cut", Cut}, {"send", Send}, {"journal", Journal}};
+      {"set", Set}, {"seed", Seed}, {"create", Create},   {"account", ShowAccount},
+      {"cut", Cut}, {"send", Send}, {"journal", Journal}, {"ranked", AddRanked}};
   Arguments arguments(line);
   const auto command = kCommands.find(Take<std::string>(arguments));
   if (command == kCommands.end()) return world.tables.Control(line) ? "ok" : "error: unknown command";

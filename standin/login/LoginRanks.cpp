@@ -6,7 +6,7 @@ namespace {
 using namespace MPMSG;
 using Row = RankMkqCoinsWeek_His;
 
-constexpr std::size_t kListedRows = 50;
+constexpr std::size_t kListedRows = 100;
 
 // Levels are ranked in tens, and all from 50 together.
 int BandOf(const Account& account) { return std::min(account.Level() / 10, 5); }

@@ -2,11 +2,14 @@
 
 #include <cstdlib>
 
+#include "data/UserDocData.h"
 #include "framework/base/Port.h"
 #include "framework/config/GameConfig.h"
 #include "framework/ui/FrameRun.h"
 #include "lobby/hub/LobbyLayer.h"
+#include "lobby/offers/SocialOffers.h"
 #include "lobby/ports/LobbyPorts.h"
+#include "lobby/ports/RankingPorts.h"
 #include "lobby/settings/FunctionCenter.h"
 
 using namespace engine;
@@ -17,6 +20,8 @@ namespace {
 constexpr char kSettings[] = "lb_set";
 constexpr char kSurvey[] = "lb_qus";
 constexpr char kShop[] = "lb_shop";
+constexpr char kRank[] = "lb_rank";
+constexpr char kActive[] = "lb_active";
 
 constexpr Vec2 kHiddenAt{0, -70};
 constexpr float kButtonY = 62;
@@ -42,7 +47,10 @@ void lbpDownProp::Init() {
   Add<Sprite>({.at = {DesignCenter().x, 0}, .anchor = anchor::kBottom},
               addImgFile("OtherImage.bundle/OtherImg/lb_down_bg.png"));
   AddButton(kSettings, kFirstButtonX);
-  if (GameConfig::getInstance()->getbHaveAnsition()) AddButton(kSurvey, kFirstButtonX + kButtonPitch);
+  float x = kFirstButtonX;
+  if (GameConfig::getInstance()->getbHaveAnsition()) AddButton(kSurvey, x += kButtonPitch);
+  AddButton(kRank, x += kButtonPitch);
+  AddButton(kActive, x += kButtonPitch);
   shop_ = AddButton(kShop, DesignSize().width - 100);
   shine_ =
       shop_->Add<Sprite>({.at = shop_->GetContentCenter() + Vec2(5, 12), .scale = 1.1f}, "lobby_shop_line (1).png");
@@ -63,6 +71,15 @@ void lbpDownProp::onBtnCallback(const Widget& button) {
     ModalManager::getInstance()->AddModalLayer(Create<FunctionCenter>());
   } else if (button.GetName() == kSurvey) {
     if (LobbyLayer* lobby = LobbyLayer::getCurLayer()) lobby->ShowAnsition();
+  } else if (button.GetName() == kRank) {
+    if (auto* ranking = Port<LobbyRankingPort>::Get()) ranking->ShowRankListLayer();
+  } else if (button.GetName() == kActive) {
+    // Gifts go between friends of the social network.
+    if (UserDoc().getaccountFileInfo().last.type != AccountType::Social) {
+      ModalManager::getInstance()->AddModalLayer(FaceBookNotAvailable::create(), FaceBookNotAvailable::kTag);
+    } else if (auto* ranking = Port<LobbyRankingPort>::Get()) {
+      ranking->ShowGiftLayer();
+    }
   } else if (auto* store = Port<GameStorePort>::Get()) {
     store->ShowGameStoreLayer();
   }
