@@ -8,6 +8,10 @@
 
 #include "framework/stage/MapData.h"
 
+// The colours of push and double switches.
+enum class MapSwitchColor : std::int32_t { Red = 0, Green = 1, Yellow = 2, Black = 3, Blue = 4 };
+inline constexpr int kSwitchColours = 5;
+
 // One stage of the editor: its ball counts by role, its three stars and its events. Fixed balls are not counted;
 // they travel in the stage's table file.
 struct TargetBallInfo {

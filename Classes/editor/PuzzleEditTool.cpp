@@ -12,6 +12,7 @@
 #include "engine/io/FileIo.h"
 #include "engine/render/DrawNode.h"
 #include "engine/services/Files.h"
+#include "framework/base/Xxtea.h"
 #include "framework/core/Json.h"
 #include "framework/platform/Utility.h"
 #include "framework/stage/StageFiles.h"
@@ -98,7 +99,7 @@ void PuzzleEditTool::InitDesk() {
     if (control) control->SetVisible(false);
   }
 
-  title_ = Add<Label>({.at = Design({480, 620}), .z = kControlZ, .name = "EditorTitle"}, "", LocFont(), 30.0F);
+  title_ = Add<Label>({.at = Design({480, 620}), .z = kControlZ + 1, .name = "EditorTitle"}, "", LocFont(), 30.0F);
   tools_ = Add<Menu>({.z = kControlZ, .name = "EditorTools"});
   auto back = MenuItemSpriteEx::create("Common_Bt_Back_Normal.png", "Common_Bt_Back_Press.png", "", [this](MenuItem&) {
     if (picking_) return;
@@ -256,6 +257,23 @@ std::string PuzzleEditTool::BinPath(const std::string& stage) {
   return editor::IsSafeStageName(stage) ? getFilePath() + stage + ".bin" : std::string();
 }
 
+void PuzzleEditTool::ReadConfigFile(TargetBallInfo& stage, const tinyxml2::XMLElement* element) {
+  stage = editor::ReadStage(element);
+}
+
+void PuzzleEditTool::SaveConfigFile(const TargetBallInfo& stage, tinyxml2::XMLDocument* document) {
+  if (document) editor::WriteStage(stage, *document);
+}
+
+bool PuzzleEditTool::XXTEAAndCopyFile(const std::string& target, const std::string& source) {
+  const std::optional<std::string> plain = ReadWholeFile(source);
+  std::error_code ignored;
+  std::filesystem::remove(source, ignored);
+  if (!plain || plain->empty()) return false;
+  const std::string cipher = xxtea::Encrypt(*plain, xxtea::DataFileKey());
+  return !cipher.empty() && WriteFileAtomically(target, cipher);
+}
+
 void PuzzleEditTool::ReadConfigData() {
   const std::string path = ConfigPath();
   const std::optional<std::string> text = ReadWholeFile(path);
@@ -300,8 +318,9 @@ void PuzzleEditTool::BtTestMap() {
   const std::string listName = fmt::format("{:02}.xml", editor::kTestCard);
   const auto list = editor::ReplaceTestStage(StageFiles::DecodeMapData(StageFiles::ReadMapFile(listName)), test);
   const std::string folder = Files::Get().WritablePath() + "res/" + std::string(StageFiles::kFolder);
+  const std::string plain = folder + "test.xml";  // not a resource
   const bool written = list && CreatePrivateFolders(folder) && WriteFileAtomically(folder + test.path, table) &&
-                       WriteFileAtomically(folder + listName, StageFiles::EncodeMapData(*list));
+                       WriteFileAtomically(plain, *list) && XXTEAAndCopyFile(folder + listName, plain);
   Toast(written ? "测试关卡已生成: 33_1" : "生成测试失败");
 }
 
@@ -609,9 +628,9 @@ void PuzzleEditTool::DrawSwitch() {
         case MapSwitchType::Boundary: {
           const int cushion = trigger.boundary.index;
           if (cushion < 0 || cushion >= kCushionCount) break;
-          const float rotation = cushion == 0 || cushion == 5 ? 180 : cushion == 1 ? -90 : cushion == 4 ? 90 : 0;
           auto* strip = layer.Add<Sprite>(
-              {.at = getBoundPosion(cushion, trigger.boundary.middle), .rotation = rotation}, "Cp_Boundry_On.png");
+              {.at = getBoundPosion(cushion, trigger.boundary.middle), .rotation = getBoundRation(cushion)},
+              "Cp_Boundry_On.png");
           const float width = 2 * units.ToView(trigger.boundary.range);
           if (width > strip->GetContentSize().width) scaledTo(*strip, width);
           break;
@@ -622,16 +641,43 @@ void PuzzleEditTool::DrawSwitch() {
           break;
         case MapSwitchType::Double: {
           const MapPuzzleSwitch::Double& pair = trigger.pair;
-          auto* a = layer.Add<Sprite>({.at = units.ToView(pair.a), .visible = !pair.ha},
-                                      fmt::format("Cp_Double_{}_On.png", pair.color));
+          auto* a =
+              layer.Add<Sprite>({.at = units.ToView(pair.a), .visible = !pair.ha}, getDoubleSwIcon(pair.color, true));
           scaledTo(*a, 2 * units.ToView(pair.ra));
-          auto* b = layer.Add<Sprite>({.at = units.ToView(pair.b), .visible = !pair.hb},
-                                      fmt::format("Cp_Double_{}_Off.png", pair.color));
+          auto* b =
+              layer.Add<Sprite>({.at = units.ToView(pair.b), .visible = !pair.hb}, getDoubleSwIcon(pair.color, false));
           scaledTo(*b, 2 * units.ToView(pair.rb));
           break;
         }
       }
     }
+  }
+}
+
+float PuzzleEditTool::getBoundRation(int cushion) {
+  switch (cushion) {
+    case 0:
+    case 5:
+      return 180;
+    case 1:
+      return -90;
+    case 4:
+      return 90;
+    default:
+      return 0;
+  }
+}
+
+std::string PuzzleEditTool::getDoubleSwIcon(std::int32_t color, bool first) {
+  return fmt::format("Cp_Double_{}_{}.png", color, first ? "On" : "Off");
+}
+
+void PuzzleEditTool::drawSolidSector(DrawNode& node, Vec2 center, float radius, float from, float to, int count,
+                                     Color color) {
+  for (int dot = 0; dot < count; ++dot) {
+    const float along = count > 1 ? static_cast<float>(dot) / static_cast<float>(count - 1) : 0;
+    const float radians = (from + (to - from) * along) * 0.017453292F;
+    node.DrawDot(center + Vec2(radius * std::cos(radians), radius * std::sin(radians)), 3, color);
   }
 }
 
@@ -647,12 +693,7 @@ void PuzzleEditTool::DrawTrack(DrawNode& node, const MapTrack& track, Color colo
   }
   constexpr int kDots = 30;
   const Vec2 center = units.ToView(track.arc.center);
-  const float radius = units.ToView(track.arc.range);
-  for (int dot = 0; dot < kDots; ++dot) {
-    const float degrees = track.arc.from + (track.arc.to - track.arc.from) * static_cast<float>(dot) / (kDots - 1);
-    const float radians = degrees * 0.017453292F;
-    node.DrawDot(center + Vec2(radius * std::cos(radians), radius * std::sin(radians)), 3, color::kBlack);
-  }
+  drawSolidSector(node, center, units.ToView(track.arc.range), track.arc.from, track.arc.to, kDots, color::kBlack);
   node.DrawDot(center, 5, color::kBlack);
 }
 

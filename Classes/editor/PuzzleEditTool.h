@@ -8,6 +8,11 @@
 #include "editor/StageList.h"
 #include "editor/TableUnits.h"
 
+namespace tinyxml2 {
+class XMLDocument;
+class XMLElement;
+}  // namespace tinyxml2
+
 namespace engine {
 class DrawNode;
 class Label;
@@ -41,6 +46,24 @@ class PuzzleEditTool : public DeskLayer {
   void DrawRecordPoint(engine::Vec2 view);
   bool IsPickingPoint() const { return picking_; }
 
+  // Between view points and stage units; the four Logic ones are for the stage list, which already holds stage units.
+  MapItemPos TrasformViewPositon(engine::Vec2 view) const { return Units().ToLogic(view); }
+  engine::Vec2 TrasformPhyPositon(MapItemPos logic) const { return Units().ToView(logic); }
+  float trasformValue(float length) const { return Units().ToView(length); }
+  static MapItemPos ViewToLogicPos(MapItemPos pos) { return pos; }
+  static MapItemPos LogicPosToView(MapItemPos pos) { return pos; }
+  static float ViewToLogicValue(float value) { return value; }
+  static float LogicToViewValue(float value) { return value; }
+  // Where a moving item stands when a game starts, in view points.
+  engine::Vec2 getPostionByTrack(const MapTrack& track) const { return Units().StartPoint(track); }
+  // The turn of a cushion switch's strip, by its cushion.
+  static float getBoundRation(int cushion);
+  // The picture of one pad of a double switch.
+  static std::string getDoubleSwIcon(std::int32_t color, bool first);
+  // `count` dots along the arc from `from` to `to` degrees.
+  static void drawSolidSector(engine::DrawNode& node, engine::Vec2 center, float radius, float from, float to,
+                              int count, engine::Color color);
+
   MapItemPos getBallPostion(int ball) const;
   static float getAngle(engine::Vec2 from, engine::Vec2 to);
 
@@ -58,10 +81,16 @@ class PuzzleEditTool : public DeskLayer {
 
   // The editor's folder, ending in "/".
   static std::string getFilePath();
-  static std::string ConfigPath() { return getFilePath() + "config.xml"; }
+  static std::string ConfigPath() { return getFilePath() + "config.xml"; }  // not a resource
   // Empty for a name that cannot be a file's.
   static std::string BinPath(const std::string& stage);
   void ReadConfigData();
+  static void ReadConfigFile(TargetBallInfo& stage, const tinyxml2::XMLElement* element);
+  static void SaveConfigFile(const TargetBallInfo& stage, tinyxml2::XMLDocument* document);
+  // Other stage files of the folder; none are looked for in this build.
+  static std::vector<std::string> GetAllFile() { return {}; }
+  // Encrypts `source` into `target` with the data-file key and deletes `source`. False when nothing was written.
+  static bool XXTEAAndCopyFile(const std::string& target, const std::string& source);
   // False, with a toast, when a file could not be written.
   bool SaveAllMapData();
   void ReadBinFile();

@@ -13,7 +13,7 @@ using namespace stage_xml;
 
 constexpr int kBalls = 16;
 constexpr int kSides = 6;
-constexpr int kColours = 5;
+constexpr int kColours = kSwitchColours;
 // A star whose radius has no whole part is drawn this big.
 constexpr float kStarRadius = 15;
 
@@ -121,20 +121,26 @@ bool ReadStageList(std::string_view text, StageMap& stages) {
   return true;
 }
 
+void WriteStage(const TargetBallInfo& stage, tinyxml2::XMLDocument& document) {
+  Element* element = document.NewElement("stage");
+  document.InsertEndChild(element);
+  element->SetAttribute("name", stage.name.c_str());
+  Element* balls = element->InsertNewChildElement("ball");
+  balls->SetAttribute("target", stage.target);
+  balls->SetAttribute("friend", stage.friendBalls);
+  balls->SetAttribute("obstacle", stage.obstacle);
+  balls->SetAttribute("enemy", stage.enemy);
+  StageFiles::SaveStars(stage.stars, element->InsertNewChildElement("calc"));
+  for (const MapPuzzleEvent& event : stage.events) StageFiles::SaveEvent(event, element);
+}
+
 std::string WriteStageList(const StageMap& stages) {
   tinyxml2::XMLDocument document;
   document.InsertEndChild(document.NewDeclaration());
   for (const auto& [name, stage] : stages) {
-    Element* element = document.NewElement("stage");
-    document.InsertEndChild(element);
-    element->SetAttribute("name", name.c_str());
-    Element* balls = element->InsertNewChildElement("ball");
-    balls->SetAttribute("target", stage.target);
-    balls->SetAttribute("friend", stage.friendBalls);
-    balls->SetAttribute("obstacle", stage.obstacle);
-    balls->SetAttribute("enemy", stage.enemy);
-    StageFiles::SaveStars(stage.stars, element->InsertNewChildElement("calc"));
-    for (const MapPuzzleEvent& event : stage.events) StageFiles::SaveEvent(event, element);
+    TargetBallInfo named = stage;
+    named.name = name;
+    WriteStage(named, document);
   }
   tinyxml2::XMLPrinter printer;
   document.Print(&printer);

@@ -8,8 +8,9 @@
 #include "editor/EditorStage.h"
 
 namespace tinyxml2 {
+class XMLDocument;
 class XMLElement;
-}
+}  // namespace tinyxml2
 
 // The editor's stage list, "config.xml": one top-level "stage" element per stage, with no root around them.
 namespace editor {
@@ -24,6 +25,8 @@ bool ReadStageList(std::string_view text, StageMap& stages);
 // One stage from its element's attributes and children.
 TargetBallInfo ReadStage(const tinyxml2::XMLElement* element);
 std::string WriteStageList(const StageMap& stages);
+// Appends one "stage" element to the document.
+void WriteStage(const TargetBallInfo& stage, tinyxml2::XMLDocument& document);
 
 // Ball numbers, cushions, pockets and colours that the table has.
 bool IsValidSwitch(const MapPuzzleSwitch& trigger);
