@@ -1,4 +1,7 @@
 // The friends list in this process, against the stand-in, at two widths and in two languages.
+#include <chrono>
+#include <thread>
+
 #include "data/SystemData.h"
 #include "engine/render/TextureCache.h"
 #include "framework/tool/JxTool.h"
@@ -135,9 +138,16 @@ TEST_P(FriendsListTest, AnOnlineFriendComesFirstAndIsShadedOnceGone) {
   Await([this] { return List() == nullptr; });
 
   bob.reset();
-  RunSeconds(1);
-  Open();
-  Await([this] { return List()->GetShown().size() == 2 && !List()->GetShown().front()->online; });
+  // The servers learn in their own time that Bob has gone, and a list shows what they knew when it opened.
+  for (int tries = 0; tries < 100; ++tries) {
+    Open();
+    Await([this] { return List()->GetShown().size() == 2; });
+    if (!List()->GetShown().front()->online) break;
+    Tap("Attention_Back");
+    Await([this] { return List() == nullptr; });
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  }
+  ASSERT_FALSE(List()->GetShown().front()->online);
   Settle();
   EXPECT_TRUE(Shaded(0));
   EXPECT_TRUE(Shaded(1));
