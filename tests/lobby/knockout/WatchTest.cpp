@@ -16,9 +16,10 @@ class KnockoutWatchTest : public OnlineDeskTest {
   KnockoutWatchTest() {
     LaunchSteps unused;
     WireLayers(unused);
-    // The robot breaks and pots the black; the other tables play on at their usual pace.
-    for (const char* control :
-         {"robots on", "robot-wait 0", "robot-skill 1000", "breaker 1", "layout 0 10 8  8 26 12  9 -20 0"})
+    // The robot breaks and pots the black; the other tables play on, slowly while nobody watches them, so that one
+    // still runs however long the player takes to ask.
+    for (const char* control : {"robots on", "robot-wait 0", "robot-skill 1000", "knockout-pace 3", "breaker 1",
+                                "layout 0 10 8  8 26 12  9 -20 0"})
       servers_.Control(control);
   }
 

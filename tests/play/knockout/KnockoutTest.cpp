@@ -5,7 +5,9 @@
 #include <signal.h>
 
 #include <algorithm>
+#include <chrono>
 #include <set>
+#include <thread>
 
 #include "tests/support/roads/Roads.h"
 #include "tests/support/roads/Table.h"
@@ -82,7 +84,21 @@ class Knockout : public testing::TestWithParam<Device> {
     Must(game_->Until("Modal_Tag_EightGame"));
   }
 
+  // What the servers do on their own clock, such as the robots' sign-ups, needs real time to pass with the frames.
   void Await(std::string_view target) { Must(game_->UntilAlongside(target, {})); }
+  // Until that node shows that picture, at about real speed.
+  bool AwaitPicture(std::string_view name, std::string_view picture) {
+    for (int look = 0; look < 600; ++look) {
+      if (PictureOf(name) == picture) return true;
+      PassAlongside(6);
+    }
+    return PictureOf(name) == picture;
+  }
+  void PassAlongside(int frames) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(frames * 1000 / 60);
+    Must(game_->Wait(frames));
+    std::this_thread::sleep_until(end);
+  }
 
   std::optional<Game::Node> Find(std::string_view target) { return game_->Find(target); }
   std::string PictureOf(std::string_view name) { return Find(name).value_or(Game::Node()).picture; }
@@ -162,8 +178,8 @@ TEST_P(Knockout, SevenPlacesLightTheirLampsAndLeavingTheSignUpIsAsked) {
   servers_.Control("knockout-fill 7");
   Start();
   EnterKnockoutRoom();
-  Must(game_->Until("E_colorNode_3.png"));
-  Must(game_->Wait(30));
+  Await("E_colorNode_3.png");
+  PassAlongside(30);
   game_->Screenshot(Shot("signup"));
   constexpr int kColours[] = {0, 0, 1, 1, 2, 2, 3};
   for (int lamp = 0; lamp < 7; ++lamp)
@@ -195,7 +211,7 @@ TEST_P(Knockout, ThreeWinsTakeTheCityCupAndItsPrize) {
   Start(R"({"experience": 1100, "coins": 50000})");
   const std::int64_t coins = servers_.Books(annie_.id)["coins"].asInt64() - kFee + kChampionPrize;
   EnterKnockoutRoom();
-  Must(game_->Until(kBracket));
+  Await(kBracket);
   Await("VsIcon_t3");
   for (int table = 0; table < 4; ++table) EXPECT_TRUE(game_->Sees(fmt::format("VsIcon_t{}", table)));
   game_->Screenshot(Shot("bracket"));
@@ -292,8 +308,8 @@ TEST_P(Knockout, AFirstRoundLoserSignsUpAgain) {
   Must(game_->Tap("EightBalance_Again_Bt"));
   Await(kSignUp);
   EXPECT_FALSE(game_->Find(kResult));
-  Await("E_colorNode_1.png");
-  Must(game_->Wait(30));
+  EXPECT_TRUE(AwaitPicture("SignUpLamp_3", "E_colorNode_1.png"));
+  PassAlongside(30);
   EXPECT_EQ(PictureOf("SignUpLamp_3"), "E_colorNode_1.png");
   EXPECT_EQ(PictureOf("SignUpLamp_4"), "E_colorNode_gray.png");
   game_->Screenshot(Shot("signed-up-again"));
