@@ -9,7 +9,6 @@ using namespace MPMSG;
 
 constexpr int kFirstRoundGames = Knockout::kPlaces / 2;
 constexpr double kBracketShow = 3;  // seconds before the first round
-constexpr double kArrivalWait = 20;
 
 std::uint16_t RoundOf(int game) { return game < kFirstRoundGames ? 0 : game < kFirstRoundGames + 2 ? 1 : kFinalRound; }
 
@@ -111,7 +110,7 @@ void Knockout::Open(int index) {
   for (const int place : game.places) game.table->Sit(places_[place]);
   for (const int place : game.places)
     if (IsPresent(places_[place])) game.table->Welcome(places_[place].user);
-  game.alarm->Set(kArrivalWait, [this, index] { Start(index); });
+  game.alarm->Set(venue_.settings.knockoutArrival, [this, index] { Start(index); });
   StartWhenPresent(index);
 }
 

@@ -48,6 +48,7 @@ bool SetValue(TableSettings& settings, const std::string& name, double value) {
       {"round-break", [&] { settings.roundBreak = value; }},
       {"knockout-pace", [&] { settings.knockoutPace = value; }},
       {"knockout-fill", [&] { settings.knockoutFill = whole; }},
+      {"knockout-arrival", [&] { settings.knockoutArrival = value; }},
       {"breaker", [&] { settings.breaker = whole != 0; }},
       {"forge", [&] { settings.meddling.forgery = BallPlace{.ball = whole}; }},
   };

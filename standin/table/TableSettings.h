@@ -27,6 +27,7 @@ struct TableSettings {
   double roundBreak = 16;           // for the result screen between two knockout games
   double knockoutPace = 0.3;        // in place of `pace` while nobody watches: robots do not keep a knockout waiting
   std::optional<int> knockoutFill;  // robots fill a knockout's sign-up only to so many places
+  double knockoutArrival = 20;      // how long a knockout game waits for a person who has not reached its table
 
   std::optional<int> breaker;
   std::vector<BallPlace> nextLayout;

@@ -35,8 +35,9 @@ class Knockout : public testing::TestWithParam<Device> {
  protected:
   Knockout() {
     // The round break stays as it is, so that the next game waits for the result panel of the last.
-    for (const char* control :
-         {"seed 1", "robot-wait 0", "pace 0", "knockout-pace 0", "robot-skill 1000", "clock 3000"})
+    for (const char* control : {"seed 1", "robot-wait 0", "pace 0", "knockout-pace 0", "robot-skill 1000", "clock 3000",
+                                // A slow machine must not see its game begin without it.
+                                "knockout-arrival 600"})
       servers_.Control(control);
   }
 
