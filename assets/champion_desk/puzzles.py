@@ -16,8 +16,8 @@ sheet.add("Cp_Star.png", 66, 66, star(26).glow("#ffb52e", 2))
 sheet.button("Cp_RollBack_Normal.png", "Cp_RollBack_Press.png", 64, 66, "green", icon("undo", 34))
 sheet.add("Cp_RollBack_Disable.png", 64, 66, button(64, 66, "grey", icon("undo", 34)))
 
-# Pads are 200 across; the stage picks the colour.
-for number, colour in enumerate(("#ffb52e", "#ff7ae0", "#7fdc4e", "#56b4ff")):
+# Pads are 200 across; the stage picks the colour: red, green, yellow, black and blue.
+for number, colour in enumerate(("#e8322c", "#3fbf3a", "#ffd23a", "#2a2a2a", "#3a7bff")):
     bed = circle(95, alpha(INK, .55), colour, 9)
     sheet.add(f"Cp_Push_{number}_On.png", 200, 200, bed, circle(62, radial(lighter(colour, .6), colour)),
               icon("download", 76, INK))

@@ -30,7 +30,7 @@ sheet.add("Eight_ZheGai.png", 104, 104, rect(104, 104, "#000", 10))
 sheet.add("Eight_MyHeadFrame.png", 142, 142, rect(128, 128, None, 18, "#7dff8a", 7).glow("#3ddc6a", 6),
           rect(120, 120, None, 14, "#eaffd8", 2))
 sheet.add("Eight_Raidia.png", 200, 200, rays(100, "#fff", 16, .9), glow(80, "#fff", .5))
-sheet.add("Eight_Name.png", 184, 68, plate(176, 46, "navy", 14), rect(170, 40, None, 12, BRASS, 1.6))
+sheet.add("Eight_Name.png", 184, 68, plate(160, 44, "navy", 14), rect(154, 38, None, 12, BRASS, 1.6))
 
 # The lines, drawn from the winner's head on the left to the next place on the right, the winner above.
 BRIGHT = "#fff0a8"

@@ -35,8 +35,6 @@ gifts.add("Gift_send_fram.png", 256, 100, rect(252, 96, "#1a2a55", 12, alpha(PAL
 gifts.add("Gift_get_fram.png", 300, 124, rect(296, 120, "#1a2a55", 12, alpha(PALE, .25), 1.5),
           circle(46, "#0b1430", alpha(PALE, .3), 1.5, x=-88))
 gifts.add("Gift_giftbox.png", 180, 170, rays(84), gift(130).shadow())
-gifts.add("Friend_input.png", 120, 42, well(118, 40, 10))
-gifts.add("Friend_Search.png", 34, 34, icon("search", 30, "#8bbaf5"))
 
 up = Sheet("NormalTex.bundle/RankUpLayer/RankUpLayer.plist")
 up.add("RU_board.png", 160, 160, panel(156, 156, edge=BRASS))

@@ -52,7 +52,8 @@ Rect Shown(const Node& button) {
 }
 
 Rect Face(const Rect& button) {
-  return button.Grown(-kCaptionSideMargin, -kCaptionRimShare * button.height).Grown(kTolerance, kTolerance);
+  const float rim = std::min(kCaptionRimShare * button.height, kCaptionLongestRim);
+  return button.Grown(-kCaptionSideMargin, -rim).Grown(kTolerance, kTolerance);
 }
 
 bool Inside(const Rect& inner, const Rect& outer) {

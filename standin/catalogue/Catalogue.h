@@ -63,7 +63,7 @@ struct Offer {
   std::int64_t coins = 0;
   std::int64_t gems = 0;
   std::uint8_t discountTenths = 0;
-  int dailyStock = 0;  // In units of the prop.
+  int dailyStock = 0;       // In units of the prop.
   std::uint16_t units = 1;  // Bought at once, each at the price.
 
   static void Members(auto& io, auto& self) {

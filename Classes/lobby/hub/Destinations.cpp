@@ -43,6 +43,11 @@ bool GoToChampionRoad() {
   return Scripts() != nullptr;
 }
 
+void GoToStageEditor() {
+  if (auto* editor = Port<StageEditorPort>::Get())
+    Director::Get().ReplaceScene(editor->scene(), Transition::ZoomFlip());
+}
+
 void OpenFriends() {
   if (LimitedTips::I_VisitorCantSupply()) return;
   if (auto* social = Port<LobbySocialPort>::Get()) social->ShowAttentionLayer();

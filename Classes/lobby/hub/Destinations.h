@@ -12,6 +12,8 @@ void GoToLogin(bool automatic);
 void GoToTutorial(Tutorial tutorial);
 // False when there are no scripts to take over.
 bool GoToChampionRoad();
+// The puzzle stage editor, for developers.
+void GoToStageEditor();
 
 // These two are not for guests, who are told so.
 void OpenFriends();

@@ -1,7 +1,5 @@
 #include "lobby/hub/DeveloperWindows.h"
 
-#include <utility>
-
 #include "framework/base/Deployment.h"
 #include "framework/ui/modal/ModalManager.h"
 #include "shop/bag/PackageLayer.h"
@@ -17,9 +15,6 @@ constexpr int kEditedCue = 70;
 }  // namespace
 
 void OpenDeveloperWindow() {
-  // Once a run: the lobby is built again after every game.
-  static bool opened = false;
-  if (std::exchange(opened, true)) return;
   const std::string window = Deployment::Text("dev.window");
   ModalManager& windows = *ModalManager::getInstance();
   if (window == "store") {

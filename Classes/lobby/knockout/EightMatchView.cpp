@@ -136,7 +136,7 @@ void EightMatchView::ShowNamePlate(int table, int seat, const UserDocBaseInfo& u
   const Vec2 drop(0, table == bracket::kFinal ? 95 : 80);
   auto* plate =
       Add<Sprite>({.at = DesignCenter() + getEverySitPos(table, seat) - drop, .z = 4, .name = name}, "Eight_Name.png");
-  plate->Add<Label>({.at = {92, 34}}, user.ShownName(), "Helvetica-Bold", 22)->SetMaxWidth(160);
+  plate->Add<Label>({.at = {92, 34}}, user.ShownName(), "Helvetica-Bold", 22)->SetMaxWidth(140);
 }
 
 void EightMatchView::ShowVsBadge(int table) {

@@ -49,3 +49,12 @@ class AdvancedTutorialPort {
  protected:
   ~AdvancedTutorialPort() = default;
 };
+
+class StageEditorPort {
+ public:
+  // PuzzleEditTool's scene.
+  virtual engine::Ref<engine::Scene> scene() = 0;
+
+ protected:
+  ~StageEditorPort() = default;
+};

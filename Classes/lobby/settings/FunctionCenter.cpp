@@ -3,6 +3,7 @@
 #include "data/SystemData.h"
 #include "data/UserDocData.h"
 #include "desk/menu/CueSpeedMenu.h"
+#include "framework/base/Deployment.h"
 #include "framework/config/GameConfig.h"
 #include "framework/platform/Utility.h"
 #include "framework/ui/controls/UserSwitchMenu.h"
@@ -17,6 +18,9 @@ namespace {
 
 // Six and a half rows, so that it plainly goes on.
 constexpr float kTallestList = 429;
+
+// The editor's texts are its own, not keys.
+constexpr char kEditorCell[] = "BIAN JI MO SHI";
 
 GameConfig& Config() { return *GameConfig::getInstance(); }
 
@@ -65,6 +69,8 @@ int FunctionCenter::setFunList() {
     entries_.push_back({"KEY_RESET_PSD", lobby::OpenPasswordChange});
   }
   entries_.push_back({"KEY_SET_ABOUT", Open<AboutGame>});
+  // The developers' tools.
+  if (Deployment::Number("app.tools") == 1) entries_.push_back({kEditorCell, lobby::GoToStageEditor});
   return static_cast<int>(entries_.size());
 }
 
@@ -75,7 +81,7 @@ void FunctionCenter::OpenTutorials() {
 
 Ref<TableRow> FunctionCenter::MakeRow(TableView& /*table*/, int index) {
   const Entry& entry = entries_[static_cast<std::size_t>(index)];
-  Ref<TableRow> row = MakeCaptionedRow(entry.key, Loc(entry.key));
+  Ref<TableRow> row = MakeCaptionedRow(entry.key, entry.key == kEditorCell ? std::string(entry.key) : Loc(entry.key));
   if (entry.open) return row;
   row->FindChild(kArrowName)->SetVisible(false);
   entry.turn ? AddSwitch(*row, entry) : AddCueSpeedButtons(*row);

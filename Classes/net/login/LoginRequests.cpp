@@ -92,7 +92,9 @@ void LoginSocket::SendLDO(MiniGameKind kind, std::int32_t stake) { SendPackMsg(M
 
 void LoginSocket::SendFLT() { SendPackMsg(MsgFLT{{MyName()}}); }
 
-void LoginSocket::SendFSE(const std::string& text) { SendPackMsg(MsgFSE{MyName(), text}); }
+void LoginSocket::SendFSE(const std::string& text) {
+  SendPackMsg(MsgFSE{MyName(), decltype(MsgFSE::searchText)::Whole(text)});
+}
 
 void LoginSocket::SendFAT(UserId target) { SendPackMsg(MsgFAT{MyName(), NameOf(target), MyId(), target}); }
 

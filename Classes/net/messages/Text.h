@@ -25,6 +25,13 @@ struct Text {
   constexpr Text(const char* text) : Text(std::string_view(text)) {}
   Text(const std::string& text) : Text(std::string_view(text)) {}
 
+  // Unlike assignment this may fill all N bytes, as the servers accept: a search of N bytes goes whole.
+  static constexpr Text Whole(std::string_view text) {
+    Text whole;
+    std::ranges::copy(FitGbk(text, N), whole.chars.begin());
+    return whole;
+  }
+
   constexpr std::string_view View() const { return {chars.begin(), std::ranges::find(chars, '\0')}; }
   std::string Str() const { return std::string(View()); }
   constexpr bool Empty() const { return chars[0] == '\0'; }

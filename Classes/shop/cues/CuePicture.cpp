@@ -14,9 +14,3 @@ Sprite* AddCuePicture(Node& parent, ResAutoPool& pool, int cue, int skin, float 
     picture->AddChild(effects->CreateCueEffect())->StartCueEffect(config);
   return picture;
 }
-
-Color GradeColour(int grade) {
-  static constexpr Color kColours[] = {{255, 255, 255}, {120, 230, 90}, {90, 170, 255}, {205, 110, 255},
-                                       {255, 160, 40},  {255, 80, 70},  {255, 215, 60}};
-  return grade >= 0 && grade < 7 ? kColours[grade] : color::kWhite;
-}

@@ -7,6 +7,3 @@
 // The picture is registered with `pool`. The effect's sprites join the picture's parent, beside it.
 engine::Sprite* AddCuePicture(engine::Node& parent, ResAutoPool& pool, int cue, int skin, float width,
                               const engine::Placement& placement);
-
-// The colour of a cue's name, by its grade.
-engine::Color GradeColour(int grade);

@@ -16,6 +16,7 @@
 #include "shop/cues/CueDialogs.h"
 #include "shop/cues/CuePicture.h"
 #include "shop/cues/ShopNeighbours.h"
+#include "shop/effects/CueEffect.h"
 
 using namespace engine;
 
@@ -38,14 +39,15 @@ constexpr std::array<Color, 3> kAttributeColours = {Color(103, 102, 255), Color(
 constexpr std::array<const char*, 3> kAttributeKeys = {"KEY_GAMESTORE_FORCE", "KEY_GAMESTORE_SPIN",
                                                        "KEY_GAMESTORE_GUIDELINE"};
 
-std::string LanguageSuffix() {
+// The picture of the language: Chinese in two scripts, else English.
+const char* ByLanguage(const char* simplified, const char* traditional, const char* english) {
   switch (GameConfig::getInstance()->getappLanguage()) {
     case Language::SimplifiedChinese:
-      return "zh";
+      return simplified;
     case Language::TraditionalChinese:
-      return "tw";
+      return traditional;
     default:
-      return "en";
+      return english;
   }
 }
 
@@ -150,8 +152,9 @@ void CuesInfoLayer::BuildLevelBox() {
       {.at = tall ? Vec2(15, 14) : Vec2(470, middle), .z = 1, .anchor = tall ? anchor::kLeft : anchor::kRight},
       Loc("KEY_CUEINFO_LEVEUPTIP"),
       TextStyle{.font = LocFont(), .size = 16, .color = kGrey, .maxWidth = tall ? 450.0F : 150.0F});
-  fullBanner_ = starBox_->Add<Sprite>({.at = {395, middle}, .z = 2, .name = "CUEINFO_FULL", .visible = false},
-                                      "shop_titlefull_" + LanguageSuffix() + ".png");
+  fullBanner_ =
+      starBox_->Add<Sprite>({.at = {395, middle}, .z = 2, .name = "CUEINFO_FULL", .visible = false},
+                            ByLanguage("shop_titlefull_zh.png", "shop_titlefull_tw.png", "shop_titlefull_en.png"));
   fullBanner_->SetScale(0.6F);
   materialsBox_ =
       bg.Add<NineSlice>({.at = {175, 212}, .z = 2, .name = "CUEINFO_MATERIALS"}, "gs_cue_bg2.png", Size(310, 52));
@@ -231,7 +234,8 @@ void CuesInfoLayer::updateFace(int cue) {
   levelUpTip_->SetVisible(rises);
   if (record) grade_->SetPicture(FormatText("AttributeCues_%d.png", record->displayGrade));
   name_->SetText(JxTool::GetPropShowName(cue));
-  name_->SetColor(record ? GradeColour(record->displayGrade) : color::kWhite);
+  name_->SetColor(record ? CueEffect::GetCueEffectColor(static_cast<CueLvShowType>(record->displayGrade))
+                         : color::kWhite);
   name_->SetPosition({grade_->GetBoundingBox().MaxX() + 10, kHeaderY});
 
   if (!risePending_) AddPictureNode(false);
@@ -634,8 +638,9 @@ void CuesInfoLayer::PlayRisAction() {
   }
   if (first) ChangeCueEffect();
 
-  auto* banner = bg.Add<Sprite>({.at = {bg.GetWidth() / 2 - 70, 320}, .z = 30, .name = "CUEINFO_RISEBANNER"},
-                                "sho_rise_success_" + LanguageSuffix() + ".png");
+  auto* banner =
+      bg.Add<Sprite>({.at = {bg.GetWidth() / 2 - 70, 320}, .z = 30, .name = "CUEINFO_RISEBANNER"},
+                     ByLanguage("sho_rise_success_zh.png", "sho_rise_success_tw.png", "sho_rise_success_en.png"));
   banner->RunAction(act::Sequence(act::MoveTo(0.5F, {bg.GetWidth() / 2 - 70, 370}), act::Delay(0.3F),
                                   act::Spawn(act::MoveTo(0.5F, {bg.GetWidth() / 2 - 70, 420}), act::FadeOut(0.5F)),
                                   act::RemoveSelf()));

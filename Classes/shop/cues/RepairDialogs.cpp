@@ -8,6 +8,7 @@
 #include "shop/cues/CueDialogs.h"
 #include "shop/cues/CuePicture.h"
 #include "shop/cues/CueRules.h"
+#include "shop/effects/CueEffect.h"
 #include "teach/help/CommonHelpLayer.h"
 
 using namespace engine;
@@ -182,7 +183,7 @@ bool RepirDamaged::Init(int cue) {
                   TextStyle{.font = LocFont(), .size = 20, .color = Color(156, 255, 12)});
     AddAutoRepair(bg, {width / 2, top - 205}, {470, 50}, 0, cueId_, [this](CheckBox& box) { checkBoxCallBack(box); });
   } else {
-    periods_ = bg.Add<NineSlice>({.at = {width / 2, top - 230}, .z = 2}, "Common_Gray_Bg.png", Size(470, 130));
+    periods_ = bg.Add<NineSlice>({.at = {width / 2, top - 255}, .z = 2}, "Common_Gray_Bg.png", Size(470, 130));
     for (int i = 0; i < 3; ++i)
       AddPeriodBox(*periods_, {25 + 155.0F * static_cast<float>(i), 90}, kFirstPeriod + i,
                    kDays[static_cast<std::size_t>(i)], [this](CheckBox& box) { repairBoxCallBack(box); });
@@ -283,12 +284,16 @@ bool RepirCueLayer::Init(int cue) {
     for (int i = 0; i < 3; ++i)
       AddPeriodBox(*panel, places[static_cast<std::size_t>(i)], kFirstPeriod + i, kDays[static_cast<std::size_t>(i)],
                    [this](CheckBox& box) { checkBoxCallBack(box); });
-    AddCuePicture(bg, *this, cueId_, 0, 100, {.at = {85, 355}, .z = 3});
+    auto* icon =
+        bg.Add<Sprite>({.at = {85, 355}, .z = 3, .name = "REPAIR_CUE_ICON"}, JxTool::GetPropResFileName(cueId_));
+    if (icon->GetWidth() > 0) icon->SetScale(100 / icon->GetWidth());
     bg.Add<Sprite>({.at = {145, 380}, .z = 3, .anchor = anchor::kLeft},
                    FormatText("AttributeCues_%d.png", record->displayGrade));
-    bg.Add<Label>(
-        {.at = {195, 380}, .z = 3, .anchor = anchor::kLeft}, JxTool::GetPropShowName(cueId_),
-        TextStyle{.font = LocFont(), .size = 22, .color = GradeColour(record->displayGrade), .maxWidth = 260});
+    bg.Add<Label>({.at = {195, 380}, .z = 3, .anchor = anchor::kLeft}, JxTool::GetPropShowName(cueId_),
+                  TextStyle{.font = LocFont(),
+                            .size = 22,
+                            .color = CueEffect::GetCueEffectColor(static_cast<CueLvShowType>(record->displayGrade)),
+                            .maxWidth = 260});
     auto* gem = bg.Add<Sprite>({.at = {145, 330}, .z = 3, .anchor = anchor::kLeft}, "Common_Gem_Icon.png");
     perDay_ = bg.Add<Label>(
         {.at = {gem->GetBoundingBox().MaxX() + 3, 330}, .z = 3, .anchor = anchor::kLeft, .name = "REPAIR_PER_DAY"}, "",

@@ -7,6 +7,7 @@
 #include "shop/cues/CuePicture.h"
 #include "shop/cues/CueRules.h"
 #include "shop/cues/CuesInfoLayer.h"
+#include "shop/effects/CueEffect.h"
 
 using namespace engine;
 
@@ -180,7 +181,7 @@ bool PrivewCueSkin::Init(int cue) {
       {.at = {TitleMarker().GetBoundingBox().MaxX() + 10, TitleMarker().GetY()}, .z = 1, .anchor = anchor::kLeft},
       FormatText("AttributeCues_%d.png", record->displayGrade));
   Title().SetText(JxTool::GetPropShowName(cue));
-  Title().SetColor(GradeColour(record->displayGrade));
+  Title().SetColor(CueEffect::GetCueEffectColor(static_cast<CueLvShowType>(record->displayGrade)));
   Title().SetX(grade->GetBoundingBox().MaxX() + 5);
   return true;
 }

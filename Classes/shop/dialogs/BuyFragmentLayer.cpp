@@ -48,15 +48,15 @@ bool BuyFragmentLayer::SoldForGems() const {
 }
 
 void BuyFragmentLayer::AddItem() {
-  auto* picture = Background().Add<Sprite>({.at = {30, 355}, .z = 1, .anchor = anchor::kLeft},
-                                           JxTool::GetPropResFileName(propId_));
+  auto* picture =
+      Background().Add<Sprite>({.at = {30, 355}, .z = 1, .anchor = anchor::kLeft}, JxTool::GetPropResFileName(propId_));
   const float right = 30 + picture->GetWidth() + 15;
   Background().Add<Label>({.at = {right, 380}, .z = 1, .anchor = anchor::kLeft, .name = "BuyItemName"},
                           JxTool::GetPropShowName(propId_), TextStyle{.font = LocFont(), .size = 25});
   unitIcon_ = Background().Add<Sprite>({.at = {right, 335}, .z = 1, .anchor = anchor::kLeft}, "Common_Coin_Icon.png");
-  unitPrice_ = Background().Add<Label>({.at = {right + unitIcon_->GetWidth() + 5, 335}, .z = 1, .anchor = anchor::kLeft,
-                                        .name = "BuyItemUnit"},
-                                       "", TextStyle{.font = kNumberFont, .size = 26});
+  unitPrice_ = Background().Add<Label>(
+      {.at = {right + unitIcon_->GetWidth() + 5, 335}, .z = 1, .anchor = anchor::kLeft, .name = "BuyItemUnit"}, "",
+      TextStyle{.font = kNumberFont, .size = 26});
 }
 
 void BuyFragmentLayer::AddCounter() {
@@ -83,13 +83,14 @@ void BuyFragmentLayer::AddTotal() {
 
 void BuyFragmentLayer::AddButtons() {
   const auto handler = [this](MenuItem& b) { menuCallBack(b); };
-  menu_->AddChild(MenuItemSpriteEx::create("Common_Bt_Green2_Normal.png", "Common_Bt_Green2_Press.png",
-                                           "Common_Bt_Green2_Normal.png", handler, {190, 90}, Loc("KEY_MSGBOX_CANCLE"),
-                                           26),
-                  {.at = {145, 65}, .name = kCancel});
-  menu_->AddChild(MenuItemSpriteEx::create("Common_Bt_Yellow2_Normal.png", "Common_Bt_Yellow2_Press.png",
-                                           "Common_Bt_Yellow2_Normal.png", handler, {190, 90}, Loc("KEY_MSGBOX_OK"), 26),
-                  {.at = {380, 65}, .name = kOk});
+  menu_->AddChild(
+      MenuItemSpriteEx::create("Common_Bt_Green2_Normal.png", "Common_Bt_Green2_Press.png",
+                               "Common_Bt_Green2_Normal.png", handler, {190, 90}, Loc("KEY_MSGBOX_CANCLE"), 26),
+      {.at = {145, 65}, .name = kCancel});
+  menu_->AddChild(
+      MenuItemSpriteEx::create("Common_Bt_Yellow2_Normal.png", "Common_Bt_Yellow2_Press.png",
+                               "Common_Bt_Yellow2_Normal.png", handler, {190, 90}, Loc("KEY_MSGBOX_OK"), 26),
+      {.at = {380, 65}, .name = kOk});
 }
 
 void BuyFragmentLayer::updateData() {
@@ -141,7 +142,8 @@ void BuyFragmentLayer::Buy() {
     return;
   }
   if (GameData().ServerBuyProp(propId_, count_, !gems)) {
-    LoadDlg::ShowLoadDlg("MODEAL_TAG_LOAD_BUYPROP", "KEY_TIP_BUY_ING", 10, [] { timeOut(); }, 5);
+    LoadDlg::ShowLoadDlg(
+        "MODEAL_TAG_LOAD_BUYPROP", "KEY_TIP_BUY_ING", 10, [] { timeOut(); }, 5);
   } else {
     timeOut();
   }

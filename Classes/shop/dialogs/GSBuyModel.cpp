@@ -25,9 +25,7 @@ const PropTypeInfoEX* Record(int id) { return GameData().GetPropInfo(id); }
 
 }  // namespace
 
-Ref<GSBuyModel> GSBuyModel::create(int propId, GAMESTOREFACE face) {
-  return Create<GSBuyModel>(propId, face);
-}
+Ref<GSBuyModel> GSBuyModel::create(int propId, GAMESTOREFACE face) { return Create<GSBuyModel>(propId, face); }
 
 bool GSBuyModel::Init() {
   if (!GSModalLayer::Init()) return false;
@@ -78,24 +76,26 @@ void GSBuyModel::AddProp() {
     nameX += grade->GetWidth() + 5;
     nameColour = store::GradeColour(record->displayGrade);
   }
-  auto* picture = Background().Add<Sprite>({.at = {35, 345}, .z = 1, .anchor = anchor::kLeft},
-                                           JxTool::GetPropResFileName(propId_));
+  auto* picture =
+      Background().Add<Sprite>({.at = {35, 345}, .z = 1, .anchor = anchor::kLeft}, JxTool::GetPropResFileName(propId_));
   if (picture->GetWidth() > 0) picture->SetScale(100 / picture->GetWidth());
   Background().Add<Label>({.at = {nameX, 370}, .z = 1, .anchor = anchor::kLeft, .name = "BuyPropName"},
-                          JxTool::GetPropShowName(propId_), TextStyle{.font = LocFont(), .size = 20, .color = nameColour});
+                          JxTool::GetPropShowName(propId_),
+                          TextStyle{.font = LocFont(), .size = 20, .color = nameColour});
   auto* icon = Background().Add<Sprite>({.at = {145, 320}, .z = 1, .anchor = anchor::kLeft}, CurrencyIcon());
-  perDay_ = Background().Add<Label>({.at = {145 + icon->GetWidth() + 3, 320}, .z = 1, .anchor = anchor::kLeft,
-                                     .name = "BuyPerDay"},
-                                    "", TextStyle{.font = LocFont(), .size = 20});
+  perDay_ = Background().Add<Label>(
+      {.at = {145 + icon->GetWidth() + 3, 320}, .z = 1, .anchor = anchor::kLeft, .name = "BuyPerDay"}, "",
+      TextStyle{.font = LocFont(), .size = 20});
   menu_->Add<MenuItem>({.at = {410, 442}, .name = kInfoName}, "Common_Help_A.png", "Common_Help_B.png",
                        [this](MenuItem& b) { menuCallBack(b); });
 }
 
 void GSBuyModel::AddBuyButton() {
-  auto* button = menu_->AddChild(
-      MenuItemSpriteEx::create("Common_Bt_Yellow2_Normal.png", "Common_Bt_Yellow2_Press.png",
-                               "Common_Bt_Yellow2_Normal.png", [this](MenuItem& b) { menuCallBack(b); }, kButtonSize),
-      {.at = {kSize.width / 2, 65}, .name = kBuyName});
+  auto* button =
+      menu_->AddChild(MenuItemSpriteEx::create(
+                          "Common_Bt_Yellow2_Normal.png", "Common_Bt_Yellow2_Press.png", "Common_Bt_Yellow2_Normal.png",
+                          [this](MenuItem& b) { menuCallBack(b); }, kButtonSize),
+                      {.at = {kSize.width / 2, 65}, .name = kBuyName});
   priceIcon_ = button->Add<Sprite>({.z = 5, .anchor = anchor::kLeft}, CurrencyIcon());
   price_ = button->Add<Label>({.z = 5, .anchor = anchor::kLeft, .name = "BuyPrice"}, "",
                               TextStyle{.font = kNumberFont, .size = 28, .shadow = {{0, 0, 0, 150}, {0, -2}}});
@@ -148,7 +148,8 @@ void GSBuyModel::Buy() {
     return;
   }
   if (GameData().ServerBuyProp(propId_, period_ + 1, false)) {
-    LoadDlg::ShowLoadDlg("MODEAL_TAG_LOAD_BUYPROP", "KEY_TIP_BUY_ING", 10, [] { timeOut(); }, 5);
+    LoadDlg::ShowLoadDlg(
+        "MODEAL_TAG_LOAD_BUYPROP", "KEY_TIP_BUY_ING", 10, [] { timeOut(); }, 5);
   } else {
     timeOut();
   }

@@ -6,9 +6,7 @@
 
 using namespace engine;
 
-Ref<PrivewTable> PrivewTable::create(int tableId) {
-  return Create<PrivewTable>(tableId);
-}
+Ref<PrivewTable> PrivewTable::create(int tableId) { return Create<PrivewTable>(tableId); }
 
 bool PrivewTable::Init() {
   if (!ModalLayerEx::Init()) return false;

@@ -115,6 +115,7 @@ void RechargeLayer::AddLikeButton() {
                                                                 .size = 18,
                                                                 .shadow = {color::kBlack.WithAlpha(150), {0, -2}},
                                                                 .align = Align::Center,
+                                                                .verticalAlign = VerticalAlign::Center,
                                                                 .box = {kLikeSize.width - 80, kLikeSize.height - 20}}));
   like->GetChildren().back()->SetPosition({(kLikeSize.width - 50) / 2, kLikeSize.height / 2});
   Add<Menu>({.z = 1})->AddChild(like, {.at = at, .name = "RechargeLayer_Like", .tag = kLike});

@@ -27,7 +27,8 @@ std::int64_t Gems() { return UserDoc().GetUserPropCount(prop::kGems); }
 std::int64_t Coins() { return UserDoc().getuserInfo().coins; }
 
 void Wait(const char* tag) {
-  LoadDlg::ShowLoadDlg(tag, "KEY_TIP_BUY_ING", kWaitSeconds, [] { GameStoreLayer::timeOut(); }, kWaitDelayTenths);
+  LoadDlg::ShowLoadDlg(
+      tag, "KEY_TIP_BUY_ING", kWaitSeconds, [] { GameStoreLayer::timeOut(); }, kWaitDelayTenths);
 }
 
 bool Succeeded(const Json::Value& result, const char* field = "code") { return json::IntMember(result, field) == 0; }
@@ -38,12 +39,21 @@ void GameStoreLayer::buyCalBack(MenuItem& button) {
   PlayButtonSound();
   const int id = button.GetTag() - kActionOffset;
   switch (face_) {
-    case kStoreOffers: BuyOffer(id); break;
-    case kStoreCoinCues: BuyCoinCue(id); break;
+    case kStoreOffers:
+      BuyOffer(id);
+      break;
+    case kStoreCoinCues:
+      BuyCoinCue(id);
+      break;
     case kStoreGemCues:
-    case kStoreTables: store::OpenDurationDialog(id, face_); break;
-    case kStoreItems: store::OpenItemDialog(id, 1); break;
-    default: break;
+    case kStoreTables:
+      store::OpenDurationDialog(id, face_);
+      break;
+    case kStoreItems:
+      store::OpenItemDialog(id, 1);
+      break;
+    default:
+      break;
   }
 }
 
@@ -90,7 +100,7 @@ void GameStoreLayer::useCallBack(MenuItem& button) {
 
 void GameStoreLayer::OnNotification(const std::string& name, const Value& value) {
   if (name == "Notification_UserInfoUpdata") {
-    updateFace();
+    OnPlayerUpdated();
     return;
   }
   if (name == "Notification_ChangeSkinResult") {
@@ -108,6 +118,17 @@ void GameStoreLayer::OnNotification(const std::string& name, const Value& value)
   } else if (name == "Notification_CueRiseResult") {
     OnRise(result);
   } else if ((name == "Notification_CueLvUpResult" || name == "Notification_CueRepairResult") && Succeeded(result)) {
+    reloadData();
+  }
+}
+
+// The catalogue and the offers may come after the window: the lists follow them, and otherwise stay as they are.
+void GameStoreLayer::OnPlayerUpdated() {
+  const auto before = lists_;
+  getStoreData();
+  if (lists_ == before) {
+    updateFace();
+  } else {
     reloadData();
   }
 }

@@ -3,8 +3,8 @@
 #include "data/SystemData.h"
 #include "data/UserDocData.h"
 #include "engine/render/ColorLayer.h"
-#include "framework/config/GameConfig.h"
 #include "framework/base/Port.h"
+#include "framework/config/GameConfig.h"
 #include "framework/ports/RechargePort.h"
 #include "framework/tool/JxTool.h"
 #include "shop/store/StoreLinks.h"
@@ -19,18 +19,33 @@ constexpr char kSheet[] = "NormalTex.bundle/GameStoreLayer/GameStoreLayer.plist"
 constexpr float kHeaderLine = 120;  // Below the top edge.
 constexpr float kListTop = 140;
 
-enum ButtonTag { kTitleTag = 6, kCoinsTag = 7, kGemsTag = 8, kBackTag = 9, kAddCoinsTag = 10, kAddGemsTag = 11,
-                 kBookTag = 12, kHelpTag = 13 };
+enum ButtonTag {
+  kTitleTag = 6,
+  kCoinsTag = 7,
+  kGemsTag = 8,
+  kBackTag = 9,
+  kAddCoinsTag = 10,
+  kAddGemsTag = 11,
+  kBookTag = 12,
+  kHelpTag = 13
+};
 
 std::string TitleKey(GAMESTOREFACE face) {
   switch (face) {
-    case kStoreOffers: return "KEY_GAMESTORE_LIMITITLE";
-    case kStoreCoinCues: return "KEY_GAMESTORE_COINCUETITLE";
-    case kStoreGemCues: return "KEY_GAMESTORE_GEMSCUETITLE";
-    case kStoreMyCues: return "KEY_CUEINFOLAYER_MYCUE";
-    case kStoreTables: return "KEY_GAMESTORE_TABLETITLE";
-    case kStoreItems: return "KEY_GAMESTORE_ITEMTITLE";
-    default: return {};
+    case kStoreOffers:
+      return "KEY_GAMESTORE_LIMITITLE";
+    case kStoreCoinCues:
+      return "KEY_GAMESTORE_COINCUETITLE";
+    case kStoreGemCues:
+      return "KEY_GAMESTORE_GEMSCUETITLE";
+    case kStoreMyCues:
+      return "KEY_CUEINFOLAYER_MYCUE";
+    case kStoreTables:
+      return "KEY_GAMESTORE_TABLETITLE";
+    case kStoreItems:
+      return "KEY_GAMESTORE_ITEMTITLE";
+    default:
+      return {};
   }
 }
 
@@ -97,21 +112,21 @@ void GameStoreLayer::AddHeader() {
 
   auto icon = Create<Sprite>("gs_atlasbt_icon.png");
   icon->SetPosition({22, 17});
-  auto book = MenuItemSpriteEx::create("Common_Bt_Green4_Normal.png", "Common_Bt_Green4_Press.png",
-                                       "Common_Bt_Green4_Normal.png", [this](MenuItem& b) { menuCallBackEx(b); },
-                                       {220, 34}, Loc("KEY_GAMESTORE_CUESBOOK"), 18, color::kWhite, {186, 255, 0},
-                                       color::kGrey);
+  auto book = MenuItemSpriteEx::create(
+      "Common_Bt_Green4_Normal.png", "Common_Bt_Green4_Press.png", "Common_Bt_Green4_Normal.png",
+      [this](MenuItem& b) { menuCallBackEx(b); }, {220, 34}, Loc("KEY_GAMESTORE_CUESBOOK"), 18, color::kWhite,
+      {186, 255, 0}, color::kGrey);
   book->AddChildEx(icon);
   header_.book = menu->AddChild(book, {.at = {width / 2 - 85, Top() - kHeaderLine}, .tag = kBookTag});
   header_.help = AddHeaderButton(*menu, "Common_markbt_normal.png", "Common_markbt_press.png", kHelpTag);
 }
 
 void GameStoreLayer::AddBalances(Menu& menu) {
-  header_.addGems = AddHeaderButton(menu, "RechargeLayer_btAdd_Normal.png", "RechargeLayer_btAdd_Press.png",
-                                    kAddGemsTag);
+  header_.addGems =
+      AddHeaderButton(menu, "RechargeLayer_btAdd_Normal.png", "RechargeLayer_btAdd_Press.png", kAddGemsTag);
   header_.addGems->SetName("TAG_ADDGEMMENU");
-  header_.addCoins = AddHeaderButton(menu, "RechargeLayer_btAdd_Normal.png", "RechargeLayer_btAdd_Press.png",
-                                     kAddCoinsTag);
+  header_.addCoins =
+      AddHeaderButton(menu, "RechargeLayer_btAdd_Normal.png", "RechargeLayer_btAdd_Press.png", kAddCoinsTag);
   header_.addCoins->SetName("TAG_ADDCOINMENU");
   const Placement right{.z = 5, .anchor = anchor::kRight};
   header_.gems = Add<Label>({.z = 5, .anchor = anchor::kRight, .tag = kGemsTag}, "0", kNumberFont, 18);
@@ -139,7 +154,8 @@ void GameStoreLayer::LayOutBalances() {
 }
 
 MenuItem* GameStoreLayer::AddHeaderButton(Menu& menu, std::string_view normal, std::string_view pressed, int tag) {
-  return menu.Add<MenuItem>({.tag = tag}, normal, pressed, normal, [this](MenuItem& button) { menuCallBackEx(button); });
+  return menu.Add<MenuItem>({.tag = tag}, normal, pressed, normal,
+                            [this](MenuItem& button) { menuCallBackEx(button); });
 }
 
 void GameStoreLayer::AddListArea() {
@@ -168,9 +184,14 @@ void GameStoreLayer::menuCallBackEx(MenuItem& button) {
         recharge->ShowRechargeLayer(button.GetTag() == kAddCoinsTag ? RechargeType::Coins : RechargeType::Gems, false);
       }
       break;
-    case kBookTag: store::OpenCueBook(); break;
-    case kHelpTag: OpenHelp(); break;
-    default: break;
+    case kBookTag:
+      store::OpenCueBook();
+      break;
+    case kHelpTag:
+      OpenHelp();
+      break;
+    default:
+      break;
   }
 }
 
@@ -181,7 +202,8 @@ void GameStoreLayer::updateFace() {
   header_.book->SetVisible(ShowsCueButtons(face_));
   header_.help->SetVisible(ShowsCueButtons(face_));
   const UserDocInfo& player = UserDoc().getuserInfo();
-  header_.coins->SetText(JxTool::MoneyToString(static_cast<std::uint64_t>(std::max<std::int64_t>(player.coins, 0)), " "));
+  header_.coins->SetText(
+      JxTool::MoneyToString(static_cast<std::uint64_t>(std::max<std::int64_t>(player.coins, 0)), " "));
   header_.gems->SetText(
       JxTool::MoneyToString(static_cast<std::uint64_t>(std::max(UserDoc().GetUserPropCount(prop::kGems), 0)), " "));
   LayOutBalances();
@@ -203,9 +225,15 @@ void GameStoreLayer::getStoreData() {
   for (const GAMESTOREFACE tab : tabs_) {
     std::vector<int>& list = lists_[tab];
     switch (tab) {
-      case kStoreOffers: list.assign(lists.offers.begin(), lists.offers.end()); break;
-      case kStoreCoinCues: list = store::OrderShopCues(lists.coinCues, level, catalogue); break;
-      case kStoreGemCues: list = store::OrderShopCues(lists.gemCues, level, catalogue); break;
+      case kStoreOffers:
+        list.assign(lists.offers.begin(), lists.offers.end());
+        break;
+      case kStoreCoinCues:
+        list = store::OrderShopCues(lists.coinCues, level, catalogue);
+        break;
+      case kStoreGemCues:
+        list = store::OrderShopCues(lists.gemCues, level, catalogue);
+        break;
       case kStoreMyCues: {
         list = store::OrderOwnCues(UserDoc().GetUserCueList(), catalogue);
         const auto kinded = std::ranges::find_if(list, [](int cue) {
@@ -221,8 +249,12 @@ void GameStoreLayer::getStoreData() {
         list = store::OrderTables(lists.tables, catalogue);
         list.push_back(prop::kFreeTable);
         break;
-      case kStoreItems: list = lists.items; break;
-      default: lists_.erase(tab); break;
+      case kStoreItems:
+        list = lists.items;
+        break;
+      default:
+        lists_.erase(tab);
+        break;
     }
   }
 }

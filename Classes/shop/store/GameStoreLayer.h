@@ -128,6 +128,7 @@ class GameStoreLayer : public ModalLayerEx, public engine::TableSource, public N
   void useingCallBack(engine::MenuItem& /*button*/) {}
   void BuyOffer(int offerId);
   void BuyCoinCue(int cue);
+  void OnPlayerUpdated();
   void OnPurchase(const Json::Value& result);
   void OnOfferPurchase(const Json::Value& result);
   void OnSale(const Json::Value& result);

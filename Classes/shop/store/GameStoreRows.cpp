@@ -25,9 +25,7 @@ constexpr int kActionOffset = 1000;
 constexpr int kPictureOffset = 2000;
 constexpr int kFirstMeasuredCue = 42, kLastMeasuredCue = 249, kMeasuredSkins = 3;
 
-bool IsCueFace(GAMESTOREFACE face) {
-  return face == kStoreCoinCues || face == kStoreGemCues || face == kStoreMyCues;
-}
+bool IsCueFace(GAMESTOREFACE face) { return face == kStoreCoinCues || face == kStoreGemCues || face == kStoreMyCues; }
 
 float RowWidth() { return DesignSize().width; }
 
@@ -107,13 +105,22 @@ Ref<TableRow> GameStoreLayer::MakeRow(TableView& table, int index) {
   store::AddTapArea(*background, table, [this, id] { TouchCallBack(id); });
   store::AddNameBar(*background);
   switch (face_) {
-    case kStoreOffers: AddOfferRow(*row, *background, id); break;
+    case kStoreOffers:
+      AddOfferRow(*row, *background, id);
+      break;
     case kStoreCoinCues:
     case kStoreGemCues:
-    case kStoreMyCues: AddCueRow(*row, *background, id); break;
-    case kStoreTables: AddTableRow(*row, *background, id); break;
-    case kStoreItems: AddItemRow(*row, *background, id); break;
-    default: break;
+    case kStoreMyCues:
+      AddCueRow(*row, *background, id);
+      break;
+    case kStoreTables:
+      AddTableRow(*row, *background, id);
+      break;
+    case kStoreItems:
+      AddItemRow(*row, *background, id);
+      break;
+    default:
+      break;
   }
   return row;
 }
@@ -132,15 +139,19 @@ void GameStoreLayer::AddOfferRow(TableRow& /*row*/, Node& background, int offerI
   const float middle = background.GetHeight() / 2;
   store::AddPropPicture(background, offer->propId, {62, middle - 8});
   Label* name = store::SetRowName(background, JxTool::GetPropShowName(offer->propId), 125, kNameBlue);
-  if (offer->unitsPerPurchase != 0 && offer->unitsPerPurchase != 1) store::AddCountBesideName(background, *name, offer->unitsPerPurchase);
+  if (offer->unitsPerPurchase != 0 && offer->unitsPerPurchase != 1)
+    store::AddCountBesideName(background, *name, offer->unitsPerPurchase);
   store::AddDescription(background, JxTool::GetPropShowDec(offer->propId), {RowWidth() - 592, 70}, {130, 40});
   store::AddSaleBadge(background, offer->discountTenths);
   store::AddCountPair(background, "KEY_GAMESTORE_READYHAVE", UserDoc().GetUserPropCount(offer->propId), middle + 20);
   store::AddCountPair(background, "KEY_GAMESTORE_BUYCOUNT", offer->stock, middle - 20);
   const bool gems = offer->gemPrice != 0;
-  auto* button = AddRowMenu(background).AddChild(
-      store::MakeActionButton(store::RowButton::Buy, false, true, [this](MenuItem& b) { buyCalBack(b); }, {188, 98}),
-      {.at = {background.GetWidth() - 95, middle}, .name = ButtonName(offerId), .tag = offerId + kActionOffset});
+  auto* button = AddRowMenu(background)
+                     .AddChild(store::MakeActionButton(store::RowButton::Buy, false, true,
+                                                       [this](MenuItem& b) { buyCalBack(b); }, {188, 98}),
+                               {.at = {background.GetWidth() - 95, middle},
+                                .name = ButtonName(offerId),
+                                .tag = offerId + kActionOffset});
   const std::int64_t units = offer->unitsPerPurchase;
   AddPrice(*button, gems, (gems ? offer->gemPrice : offer->coinPrice) * units, 0.9f);
   static_cast<MenuItemSpriteEx*>(button)->setLabelPos(94, 35);
@@ -160,7 +171,8 @@ void GameStoreLayer::AddCueRow(TableRow& /*row*/, Node& background, int cue) {
 
   auto* picture = background.Add<Sprite>({.at = {5, middle - 15}, .z = 10, .anchor = anchor::kLeft, .name = "StoreCue"},
                                          addImgFile(JxTool::GetCueResFileName(cue, config.skin)));
-  if (picture->GetPictureSize().width > 0) picture->SetScale((DesignSize().width - 400) / picture->GetPictureSize().width);
+  if (picture->GetPictureSize().width > 0)
+    picture->SetScale((DesignSize().width - 400) / picture->GetPictureSize().width);
   store::StartCueEffect(cue, config.skin, *picture);
 
   const Vec2 box(background.GetWidth() - 340, middle - 25);
@@ -171,15 +183,19 @@ void GameStoreLayer::AddCueRow(TableRow& /*row*/, Node& background, int cue) {
   const bool equipped = owned && UserDoc().GetCurEquipProp(PropItemType::Cue) == cue;
   const store::RowButton kind = store::ChooseRowButton(owned, equipped);
   const bool guided = guide_.firstTutorial || guide_.upgradeTutorial;
-  auto* button = AddRowMenu(background).AddChild(
-      store::MakeActionButton(kind, guided, false,
-                              [this, kind](MenuItem& b) {
-                                if (kind == store::RowButton::Buy) buyCalBack(b);
-                                else if (kind == store::RowButton::Use) useCallBack(b);
-                                else useingCallBack(b);
-                              },
-                              {188, 98}),
-      {.at = {box.x + 155 + 94, box.y + 41}, .name = ButtonName(cue), .tag = cue + kActionOffset});
+  auto* button =
+      AddRowMenu(background)
+          .AddChild(store::MakeActionButton(kind, guided, false,
+                                            [this, kind](MenuItem& b) {
+                                              if (kind == store::RowButton::Buy)
+                                                buyCalBack(b);
+                                              else if (kind == store::RowButton::Use)
+                                                useCallBack(b);
+                                              else
+                                                useingCallBack(b);
+                                            },
+                                            {188, 98}),
+                    {.at = {box.x + 155 + 94, box.y + 41}, .name = ButtonName(cue), .tag = cue + kActionOffset});
   button->SetEnabled(owned ? !equipped : UserDoc().getbOnLineStatus());
 
   if (owned && cue != prop::kFreeCue) {
@@ -198,8 +214,10 @@ void GameStoreLayer::AddCueRow(TableRow& /*row*/, Node& background, int cue) {
   }
   if (face_ != kStoreMyCues) return;
   if (guide_.firstTutorial) {
-    if (cue == guide_.pointedCue) MarkPointedRow(background, *button, false);
-    else button->SetEnabled(false);
+    if (cue == guide_.pointedCue)
+      MarkPointedRow(background, *button, false);
+    else
+      button->SetEnabled(false);
   } else if (guide_.upgradeTutorial && cue == prop::kStarterCue) {
     MarkPointedRow(background, *button, true);
     button->SetEnabled(false);
@@ -211,8 +229,9 @@ void GameStoreLayer::MarkPointedRow(Node& background, MenuItem& button, bool atB
   const Vec2 ring = atBackground ? background.GetContentCenter() - Vec2(0, 20) : button.GetContentCenter();
   holder.Add<Sprite>({.at = ring, .z = 20, .name = "STORE_TEACH_ROUND"}, "Teach_Round.png")
       ->RunAction(act::Forever(act::ScaleTo(0.6f, 0.6f), act::ScaleTo(0.6f, 1)));
-  holder.Add<Sprite>({.at = atBackground ? ring : ring + Vec2(30, -30), .z = 20, .anchor = {0.2f, 0.8f}},
-                     "OtherImage.bundle/OtherImg/TeachGame_Fingle.png")
+  holder
+      .Add<Sprite>({.at = atBackground ? ring : ring + Vec2(30, -30), .z = 20, .anchor = {0.2f, 0.8f}},
+                   "OtherImage.bundle/OtherImg/TeachGame_Fingle.png")
       ->RunAction(act::Forever(act::ScaleTo(0.6f, 2), act::ScaleTo(0.3f, 1)));
 }
 
@@ -227,7 +246,9 @@ void GameStoreLayer::AddTableRow(TableRow& /*row*/, Node& background, int table)
   holder->SetContentSize({image->GetWidth() * image->GetScale(), image->GetHeight() * image->GetScale()});
   holder->AddChild(image, {.at = holder->GetContentCenter()});
   auto picture = MenuItemSpriteEx::create(holder, nullptr, [this](MenuItem& b) { privewTable(b); });
-  menu.AddChild(picture, {.at = {62, middle - 8}, .name = FormatText("StoreTablePicture_%d", table), .tag = table + kPictureOffset});
+  menu.AddChild(
+      picture,
+      {.at = {62, middle - 8}, .name = FormatText("StoreTablePicture_%d", table), .tag = table + kPictureOffset});
   store::SetRowName(background, JxTool::GetPropShowName(table), 125, kNameBlue);
   const bool owned = UserDoc().GetUserHaveProp(table);
   Node* box = store::AddDarkBox(background);
@@ -244,8 +265,10 @@ void GameStoreLayer::AddTableRow(TableRow& /*row*/, Node& background, int table)
   auto* button = menu.AddChild(
       store::MakeActionButton(kind, guide_.firstTutorial || guide_.upgradeTutorial, false,
                               [this, kind](MenuItem& b) {
-                                if (kind == store::RowButton::Buy) buyCalBack(b);
-                                else if (kind == store::RowButton::Use) useCallBack(b);
+                                if (kind == store::RowButton::Buy)
+                                  buyCalBack(b);
+                                else if (kind == store::RowButton::Use)
+                                  useCallBack(b);
                               },
                               {188, 100}),
       {.at = {background.GetWidth() - 95, middle}, .name = ButtonName(table), .tag = table + kActionOffset});
@@ -263,9 +286,12 @@ void GameStoreLayer::AddItemRow(TableRow& /*row*/, Node& background, int item) {
   store::AddDescription(background, JxTool::GetPropShowDec(item), {RowWidth() - 500, 60}, {130, 45});
   store::AddDarkBox(background);
   store::AddCountPair(background, "KEY_GAMESTORE_READYHAVE", UserDoc().GetUserPropCount(item), middle + 20);
-  auto* button = AddRowMenu(background).AddChild(
-      store::MakeActionButton(store::RowButton::Buy, false, true, [this](MenuItem& b) { buyCalBack(b); }, {188, 98}),
-      {.at = {background.GetWidth() - 95, middle}, .name = ButtonName(item), .tag = item + kActionOffset});
+  auto* button =
+      AddRowMenu(background)
+          .AddChild(
+              store::MakeActionButton(store::RowButton::Buy, false, true, [this](MenuItem& b) { buyCalBack(b); },
+                                      {188, 98}),
+              {.at = {background.GetWidth() - 95, middle}, .name = ButtonName(item), .tag = item + kActionOffset});
   const bool gems = record->gemPrice > 0;
   AddPrice(*button, gems, gems ? record->gemPrice : record->coinPrice, 1);
 }

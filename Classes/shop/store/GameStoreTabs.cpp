@@ -32,12 +32,12 @@ std::string TabPicture(int tab, bool pressed) {
 
 void GameStoreLayer::CreateItem(GAMESTOREFACE tab, Menu& menu, float x) {
   const std::string normal = TabPicture(tab, false);
-  auto* button = menu.Add<MenuItem>({.at = {x, DesignSize().height + 5},
-                                     .anchor = anchor::kTop,
-                                     .name = FormatText("GameStoreTab_%d", static_cast<int>(tab)),
-                                     .tag = tab},
-                                    normal, TabPicture(tab, true), normal,
-                                    [this](MenuItem& pressed) { menuCallBack(pressed); });
+  auto* button =
+      menu.Add<MenuItem>({.at = {x, DesignSize().height + 5},
+                          .anchor = anchor::kTop,
+                          .name = FormatText("GameStoreTab_%d", static_cast<int>(tab)),
+                          .tag = tab},
+                         normal, TabPicture(tab, true), normal, [this](MenuItem& pressed) { menuCallBack(pressed); });
   const Vec2 middle = button->GetContentCenter();
   auto* lock = button->Add<Sprite>({.at = middle + Vec2(0, 8), .z = kIconZ, .name = kLockName, .scale = 0.8f},
                                    "Shop_Lock_Icon.png");
@@ -59,8 +59,7 @@ void GameStoreLayer::UpdateTabButton(GAMESTOREFACE tab) {
 }
 
 void GameStoreLayer::InitFaceType() {
-  face_ = store::ChooseFirstFace(tabs_, face_, PlayerLevel(), Online(),
-                                 guide_.firstTutorial || guide_.upgradeTutorial);
+  face_ = store::ChooseFirstFace(tabs_, face_, PlayerLevel(), Online(), guide_.firstTutorial || guide_.upgradeTutorial);
 }
 
 bool GameStoreLayer::IsOpenLock(int tab) const { return store::IsTabOpen(tab, PlayerLevel()); }
@@ -72,8 +71,8 @@ std::string GameStoreLayer::UnlockRecordKey() const {
 }
 
 void GameStoreLayer::getUnLockRecord() {
-  unlockRecord_ = store::CompleteUnlockRecord(
-      store::ReadUnlockRecord(Settings::Get().GetString(UnlockRecordKey())), tabs_);
+  unlockRecord_ =
+      store::CompleteUnlockRecord(store::ReadUnlockRecord(Settings::Get().GetString(UnlockRecordKey())), tabs_);
 }
 
 void GameStoreLayer::findRunActionBtn() {
@@ -160,8 +159,8 @@ void GameStoreLayer::beganTeach(bool on) {
   setMenuSelect();
   if (guide_.upgradeTutorial) {
     const Label style;
-    auto* box = Add<NineSlice>({.at = {DesignSize().width / 2, 100}, .z = 2, .name = "teacher_tip_box"},
-                               "Teach_TipBg.png");
+    auto* box =
+        Add<NineSlice>({.at = {DesignSize().width / 2, 100}, .z = 2, .name = "teacher_tip_box"}, "Teach_TipBg.png");
     auto* text = box->Add<Label>({.name = "teacher_tip_title"}, Loc("KEY_GAMESTORE_TEACHTIP1"), LocFont(), 22);
     box->SetContentSize({text->GetWidth() + 20, 100});
     text->SetPosition(box->GetContentCenter());

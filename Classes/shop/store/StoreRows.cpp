@@ -63,9 +63,9 @@ Node* AddPriceTag(Node& button, bool gems, std::int64_t amount, float iconScale,
                                 gems ? "Common_Gem_Icon.png" : "Common_Coin_Icon.png");
   TextStyle style = Figures(fontSize);
   style.shadow = {{0, 0, 0, 150}, {0, -2}};
-  auto* price = tag->Add<Label>({.anchor = anchor::kLeft},
-                                JxTool::MoneyToString(static_cast<std::uint64_t>(std::max<std::int64_t>(amount, 0)), " "),
-                                style);
+  auto* price =
+      tag->Add<Label>({.anchor = anchor::kLeft},
+                      JxTool::MoneyToString(static_cast<std::uint64_t>(std::max<std::int64_t>(amount, 0)), " "), style);
   const float iconWidth = icon->GetWidth() * iconScale;
   const float height = std::max(icon->GetHeight() * iconScale, price->GetHeight());
   tag->SetContentSize({iconWidth + 3 + price->GetWidth(), height});
@@ -94,8 +94,8 @@ void AddNameBar(Node& background) {
 
 Label* SetRowName(Node& background, std::string_view name, float x, Color colour) {
   Node& bar = *background.FindChild("Cell_Bg_Bar");
-  return bar.Add<Label>({.at = {x, bar.GetHeight() / 2}, .z = 1, .anchor = anchor::kLeft, .name = "StoreRowName"},
-                        name, Words(20, colour));
+  return bar.Add<Label>({.at = {x, bar.GetHeight() / 2}, .z = 1, .anchor = anchor::kLeft, .name = "StoreRowName"}, name,
+                        Words(20, colour));
 }
 
 void AddCountBesideName(Node& background, const Label& name, std::int64_t count) {
@@ -123,10 +123,9 @@ void AddDescription(Node& background, std::string_view text, Size box, Vec2 left
 }
 
 void AddSaleBadge(Node& background, int discountTenths) {
-  auto* badge = background.Add<Sprite>({.at = {background.GetWidth() - 410, background.GetHeight() / 2},
-                                        .z = 4,
-                                        .visible = discountTenths != 0},
-                                       "Shop_Sale_Bg.png");
+  auto* badge = background.Add<Sprite>(
+      {.at = {background.GetWidth() - 410, background.GetHeight() / 2}, .z = 4, .visible = discountTenths != 0},
+      "Shop_Sale_Bg.png");
   const TextOutline outline{{107, 2, 0}, 2};
   TextStyle figure = Figures(21);
   figure.outline = outline;
@@ -177,8 +176,8 @@ void AddLevelStars(Node& background, Vec2 first, int level) {
 }
 
 void AddLockBox(Node& background, Vec2 at, int level) {
-  auto* box = background.Add<DrawNode>({.at = at, .z = 40, .anchor = anchor::kLeft, .name = "StoreCueLock",
-                                        .size = Size(174, 83)});
+  auto* box = background.Add<DrawNode>(
+      {.at = at, .z = 40, .anchor = anchor::kLeft, .name = "StoreCueLock", .size = Size(174, 83)});
   box->DrawRect(Rect(0, 0, 174, 83), {11, 11, 11, 150});
   box->Add<Sprite>({.at = {87, 43}, .scale = 0.8f}, "Shop_Lock_Icon.png");
   box->Add<Label>({.at = {87, 0}, .anchor = anchor::kBottom}, FormatText("Lv.%02d", level),
@@ -186,8 +185,8 @@ void AddLockBox(Node& background, Vec2 at, int level) {
 }
 
 void AddExperience(Node& background, float factor) {
-  auto* caption =
-      background.Add<Label>({.at = {130, 55}, .z = 4, .anchor = anchor::kLeft}, Loc("KEY_GSTITLE_EXP"), Words(18, kDimText));
+  auto* caption = background.Add<Label>({.at = {130, 55}, .z = 4, .anchor = anchor::kLeft}, Loc("KEY_GSTITLE_EXP"),
+                                        Words(18, kDimText));
   background.Add<Label>({.at = {130 + caption->GetWidth() + 5, 55}, .z = 4, .anchor = anchor::kLeft},
                         FormatText("X%.1f", static_cast<double>(factor)), Figures(16, kYellow));
 }

@@ -36,8 +36,8 @@ GAMESTOREFACE ChooseFirstFace(const std::vector<GAMESTOREFACE>& tabs, GAMESTOREF
                               bool guided) {
   if (guided) return kStoreMyCues;
   if (face != kStoreFirstOpen) return face;
-  const auto usable = std::ranges::find_if(
-      tabs, [&](GAMESTOREFACE tab) { return IsTabOpen(tab, level) && IsTabUsable(tab, online); });
+  const auto usable =
+      std::ranges::find_if(tabs, [&](GAMESTOREFACE tab) { return IsTabOpen(tab, level) && IsTabUsable(tab, online); });
   return usable == tabs.end() ? kStoreFirstOpen : *usable;
 }
 
@@ -62,8 +62,7 @@ std::vector<int> CompleteUnlockRecord(std::vector<int> record, const std::vector
   return record;
 }
 
-std::optional<int> NextUnlockToPlay(const std::vector<GAMESTOREFACE>& tabs, const std::vector<int>& record,
-                                    int level) {
+std::optional<int> NextUnlockToPlay(const std::vector<GAMESTOREFACE>& tabs, const std::vector<int>& record, int level) {
   for (const GAMESTOREFACE tab : tabs) {
     if (IsTabOpen(tab, level) && !Contains(record, tab)) return tab;
   }

@@ -34,8 +34,7 @@ std::string WriteUnlockRecord(const std::vector<int>& record);
 // Adds the tabs that need no animation: those that are not shown, and those that are open from the first level.
 std::vector<int> CompleteUnlockRecord(std::vector<int> record, const std::vector<GAMESTOREFACE>& tabs);
 // The first shown tab that has opened since its animation last played.
-std::optional<int> NextUnlockToPlay(const std::vector<GAMESTOREFACE>& tabs, const std::vector<int>& record,
-                                    int level);
+std::optional<int> NextUnlockToPlay(const std::vector<GAMESTOREFACE>& tabs, const std::vector<int>& record, int level);
 
 // The height that a cue's picture adds to its row, for a picture `pictureSize` scaled to `width` points wide;
 // 0 for a picture that could not be measured.

@@ -43,9 +43,7 @@ void UnLockCueLayer::ShowUnLockCueLayer() {
   window->ShowLayer();
 }
 
-Ref<UnLockCueLayer> UnLockCueLayer::create() {
-  return Create<UnLockCueLayer>();
-}
+Ref<UnLockCueLayer> UnLockCueLayer::create() { return Create<UnLockCueLayer>(); }
 
 void UnLockCueLayer::getUnLockList() {
   const int level = JxTool::GetLevelByExp_Net(UserDoc().getuserInfo().experience);
@@ -65,8 +63,8 @@ bool UnLockCueLayer::Init() {
   SetName(kName);
   addListFile(kSheet);
   getUnLockList();
-  background_ = Add<NineSlice>({.at = DesignCenter() - Vec2(0, 25), .name = "TAG_MODELBG"}, "Common_Bg_Common.png",
-                               kBackground);
+  background_ =
+      Add<NineSlice>({.at = DesignCenter() - Vec2(0, 25), .name = "TAG_MODELBG"}, "Common_Bg_Common.png", kBackground);
   list_ = background_->Add<TableView>({.at = {15, 20}, .z = 1, .anchor = anchor::kBottomLeft}, this, kList);
   AddTitle(*background_);
   auto* menu = background_->Add<Menu>({.z = 5});
@@ -96,12 +94,12 @@ void UnLockCueLayer::AddTitle(Node& background) {
 void UnLockCueLayer::ActionCallBack() {
   PlaySound("Sound.bundle/shopunlock.mp3");
   const Vec2 at = background_->ToLocal(lock_->ToWorld(lock_->GetContentCenter())) - Vec2(10, 10);
-  auto* burst = background_->Add<ParticleEmitter>({.at = at, .z = 100, .scale = 1.3f},
-                                                  "OtherImage.bundle/Particle/a1.plist");
+  auto* burst =
+      background_->Add<ParticleEmitter>({.at = at, .z = 100, .scale = 1.3f}, "OtherImage.bundle/Particle/a1.plist");
   burst->RunAction(act::Sequence(act::Delay(0.5f), act::RemoveSelf()));
-  auto* open = lock_->Add<Sprite>({.at = lock_->GetContentCenter(), .name = "UnlockCueLock", .scale = 2,
-                                   .rotation = -15},
-                                  "Shop_OpenLock_Icon.png");
+  auto* open =
+      lock_->Add<Sprite>({.at = lock_->GetContentCenter(), .name = "UnlockCueLock", .scale = 2, .rotation = -15},
+                         "Shop_OpenLock_Icon.png");
   open->RunAction(act::Ease(ease::SineIn, act::ScaleTo(0.2f, 1)));
 }
 
@@ -115,8 +113,8 @@ Ref<TableRow> UnLockCueLayer::MakeRow(TableView& table, int index) {
   const int cue = cues_.at(index);
   const Size size = RowSize(table, index);
   auto row = Create<TableRow>();
-  auto* background = row->Add<NineSlice>({.at = size.Center()}, "RechargeLayer_Cell_Bg.png",
-                                         Size(size.width - 10, size.height - 5));
+  auto* background =
+      row->Add<NineSlice>({.at = size.Center()}, "RechargeLayer_Cell_Bg.png", Size(size.width - 10, size.height - 5));
   const float height = background->GetHeight();
   const CueSaveConfig config = UserDoc().GetUserCueConfig(cue);
   auto* picture = background->Add<Sprite>({.at = {5, height / 2 - 15}, .z = 10, .anchor = anchor::kLeft},
@@ -158,13 +156,14 @@ void UnLockCueLayer::AddRowButton(Node& background, int cue) {
   const bool owned = UserDoc().GetUserHaveProp(cue);
   const bool equipped = owned && UserDoc().GetCurEquipProp(PropItemType::Cue) == cue;
   const store::RowButton kind = store::ChooseRowButton(owned, equipped);
-  auto button = store::MakeActionButton(
-      kind, false, false,
-      [this, kind](MenuItem& b) {
-        if (kind == store::RowButton::Buy) buyCallBack(b);
-        else if (kind == store::RowButton::Use) useCallBack(b);
-      },
-      {160, 100});
+  auto button = store::MakeActionButton(kind, false, false,
+                                        [this, kind](MenuItem& b) {
+                                          if (kind == store::RowButton::Buy)
+                                            buyCallBack(b);
+                                          else if (kind == store::RowButton::Use)
+                                            useCallBack(b);
+                                        },
+                                        {160, 100});
   auto* menu = background.Add<Menu>({.z = 30});
   menu->AddChild(button, {.at = {background.GetWidth() - 80 - 7, height - 42},
                           .name = FormatText("UnlockCueButton_%d", cue),
@@ -174,8 +173,8 @@ void UnLockCueLayer::AddRowButton(Node& background, int cue) {
     const PropTypeInfoEX* record = Record(cue);
     const bool gems = !record || record->gemPrice >= 1;
     if (record) {
-      auto* tag = store::AddPriceTag(background, gems, gems ? record->gemPrice : record->coinPrice, 1,
-                                     {480, height - 20}, 18);
+      auto* tag =
+          store::AddPriceTag(background, gems, gems ? record->gemPrice : record->coinPrice, 1, {480, height - 20}, 18);
       tag->SetAnchor(anchor::kLeft);
       tag->SetPosition({480, height - 20});
     }
@@ -203,7 +202,8 @@ void UnLockCueLayer::buyCallBack(MenuItem& button) {
     return;
   }
   if (GameData().ServerBuyProp(cue, 1, true)) {
-    LoadDlg::ShowLoadDlg(kBuying, "KEY_TIP_BUY_ING", 10, [] { timeOut(); }, 5);
+    LoadDlg::ShowLoadDlg(
+        kBuying, "KEY_TIP_BUY_ING", 10, [] { timeOut(); }, 5);
   } else {
     timeOut();
   }

@@ -61,4 +61,18 @@ TEST_F(SavedGame, ADamagedDocumentKeepsWhatIsSound) {
   EXPECT_EQ(Stored()["stars"], json::Parse(R"({"31_1": 3})"));
 }
 
+TEST_F(SavedGame, AnOrdersChipsAreAddedOnceAcrossRestartsAndTheWebsCopy) {
+  LogInWith(R"({"revision": 9, "chips": 10})");
+  EXPECT_TRUE(Lua().CreditPurchase("A1", 120));
+  EXPECT_TRUE(Lua().CreditPurchase("A1", 120)) << "a second call is no second credit";
+  Lua().StorageInitWithPath(UserFolder() / "player.db");
+  EXPECT_TRUE(Lua().CreditPurchase("A1", 120));
+  EXPECT_TRUE(Lua().CreditPurchase("B2", 5));
+  EXPECT_EQ(Stored()["chips"].asInt(), 135);
+  EXPECT_EQ(Stored()["orders"], json::Parse(R"(["A1", "B2"])"));
+
+  Lua().CompareArchive(R"({"revision": 3, "chips": 10})");
+  EXPECT_EQ(Lua().ShowDocSelectLayer(), 0) << "bought chips are playing on";
+}
+
 }  // namespace

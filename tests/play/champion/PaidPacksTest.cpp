@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <random>
 #include <thread>
@@ -18,11 +19,13 @@ constexpr int kStartChips = 300;
 constexpr int kPackChips = 120;  // The first pack of standin/data/packs.json.
 constexpr char kStoreFile[] = "StorePurchases.plist";
 
-// tests/deep/paid-packs asks for many more.
-int Rounds() {
-  const char* chosen = std::getenv("PELMORA_KILL_ROUNDS");
-  return chosen ? std::atoi(chosen) : 3;
+// tests/deep/paid-packs asks for many more, in several runs side by side.
+int Setting(const char* name, int fallback) {
+  const char* chosen = std::getenv(name);
+  return chosen ? std::atoi(chosen) : fallback;
 }
+
+int Rounds() { return Setting("PELMORA_KILL_ROUNDS", 3); }
 
 class PaidPacks : public testing::Test {
  protected:
@@ -66,7 +69,7 @@ class PaidPacks : public testing::Test {
 // Real time, so that the kill may fall while the order, the payment, the credit or the wait for the toast is under
 // way. Half the kills fall in the first tenth of a second, where the web's answers arrive.
 TEST_F(PaidPacks, NoneIsLostOrCreditedTwiceWhenTheGameIsKilledWithinFiveSecondsOfPaying) {
-  std::mt19937 random(2027);
+  std::mt19937 random(Setting("PELMORA_KILL_SEED", 2027));
   std::uniform_int_distribution<int> soon(0, 100), later(0, 5000);
   {
     Game game(setup_);
@@ -88,6 +91,9 @@ TEST_F(PaidPacks, NoneIsLostOrCreditedTwiceWhenTheGameIsKilledWithinFiveSecondsO
     game.GetProcess().Signal(SIGKILL);
     game.GetProcess().Wait();
   }
+  const Json::Value books = servers_.Books(annie_.id);
+  std::printf("%d kills: %d packs ordered, %d paid, each credited once\n", Rounds(),
+              static_cast<int>(books["orders"].size()), PaidOrders());
   EXPECT_GT(PaidOrders(), 0);
 }
 

@@ -4,6 +4,9 @@
 #include <gmock/gmock.h>
 #include <signal.h>
 
+#include <algorithm>
+#include <set>
+
 #include "tests/support/roads/Roads.h"
 #include "tests/support/roads/Table.h"
 
@@ -75,7 +78,8 @@ class Knockout : public testing::TestWithParam<Device> {
       Must(game_->Wait(70));
       Must(game_->Tap(target));
     }
-    Must(game_->Until(kSignUp));
+    // With robots quick to sign up, the bracket may come before a sign-up dialog is seen.
+    Must(game_->Until("Modal_Tag_EightGame"));
   }
 
   void Await(std::string_view target) { Must(game_->UntilAlongside(target, {})); }
@@ -237,6 +241,7 @@ TEST_P(Knockout, ThreeWinsTakeTheCityCupAndItsPrize) {
 TEST_P(Knockout, AFirstRoundLoserSeesTheBracketToTheChampionAndTheLobby) {
   // The robots play at their usual pace until the bracket has been looked at.
   servers_.Control("pace 1");
+  servers_.Control("knockout-pace 1");
   LoseTheFirstRound();
   game_->Screenshot(Shot("lost-round-0"));
   EXPECT_TRUE(game_->Sees(InChinese() ? "你已被淘汰" : "You are out of the knockout"));
@@ -260,6 +265,25 @@ TEST_P(Knockout, AFirstRoundLoserSeesTheBracketToTheChampionAndTheLobby) {
   for (; frames < 600 && !Find("LobbyLayer"); frames += 6) Must(game_->Wait(6));
   EXPECT_GT(frames, 120);
   EXPECT_LT(frames, 200);
+}
+
+// Back at the bracket while the other first-round tables play on, the winner is asked over to watch them.
+TEST_P(Knockout, AWinnerIsInvitedToWatchTheTablesThatPlayOn) {
+  for (const char* control : {"pace 1", "knockout-pace 1", "round-break 60", "breaker 0", kOneShot})
+    servers_.Control(control);
+  Start();
+  EnterKnockoutRoom();
+  Await("NetGameDesk");
+  WinTheGame();
+  Must(game_->UntilGone(kResult));
+  Await("WatchBubble");
+  const std::set<std::string> invitations =
+      InChinese() ? std::set<std::string>{"快来围观！", "谢谢！", "可惜了！", "就差一点！"}
+                  : std::set<std::string>{"Come and watch!", "Thanks!", "Unlucky!", "So close!"};
+  EXPECT_EQ(
+      std::ranges::count_if(game_->Tree(), [&](const Game::Node& node) { return invitations.contains(node.text); }), 1);
+  Must(game_->Wait(20));
+  game_->Screenshot(Shot("bracket-bubble"));
 }
 
 TEST_P(Knockout, AFirstRoundLoserSignsUpAgain) {

@@ -122,6 +122,7 @@ TEST(AccountForms, AfterAPasswordChangeTheNextStartAsksForTheNewOne) {
   ASSERT_TRUE(restarted.Wait(60));
   EXPECT_FALSE(restarted.Find("Logging in…"));
   ASSERT_TRUE(restarted.Sees("NameField"));
+  restarted.Screenshot("form-after-password-change");
   EXPECT_EQ(restarted.Find("NameField")->text, "Annie");
   ASSERT_TRUE(road::Fill(restarted, "PasswordField", kPassword));
   ASSERT_TRUE(restarted.Tap("Submit"));

@@ -205,10 +205,11 @@ TEST_F(MainRoad, BackLeadsToTheLobbyWithTheWinningsAndTheRoomOpensAgain) {
 struct Device {
   std::string name;
   std::vector<std::string> options;
+  float width;  // in design points
 };
-const Device kDevices[] = {{"wide", {"--size", "1136x640"}},
-                           {"narrow", {"--size", "960x640"}},
-                           {"tablet", {"--size", "1024x768", "--set", "device.class=1"}}};
+const Device kDevices[] = {{"wide", {"--size", "1136x640"}, 1136},
+                           {"narrow", {"--size", "960x640"}, 960},
+                           {"tablet", {"--size", "1024x768", "--set", "device.class=1"}, 1024}};
 
 class WarmingUp : public MainRoad, public testing::WithParamInterface<Device> {};
 
@@ -222,6 +223,11 @@ TEST_P(WarmingUp, ALostTableIsToldAndConnectedAgain) {
   Must(game_->Wait(30));
   Must(game_->Tap("EnterGame"));
   Must(game_->Until("Warm up while you wait"));
+  // The corner tip's plate ends short of the bottom middle pocket.
+  const bool tablet = GetParam().name == "tablet";
+  const auto plate = game_->Find(tablet ? "Desk_Tip_RB.png" : "BallDeskLayer_RiseTipBg.png");
+  ASSERT_TRUE(plate);
+  EXPECT_GT(plate->x, GetParam().width / 2 + 40);
 
   servers_.Cut(annie_.id, "table");
   Await("Getting you back to your game…");
@@ -235,7 +241,7 @@ TEST_P(WarmingUp, ALostTableIsToldAndConnectedAgain) {
   Must(game_->Until("EnterGame"));
 }
 
-// For the eye: the corner tip, the wheel and the strip of potted balls at the player's first turn.
+// The wheel shows at the player's first turn; the picture is for the eye, with the strip of potted balls.
 TEST_P(WarmingUp, TheTableAtTheFirstTurn) {
   servers_.Control(kPool.ending);
   annie_ = servers_.CreateAccount("Annie", road::kRegular);
@@ -245,6 +251,7 @@ TEST_P(WarmingUp, TheTableAtTheFirstTurn) {
   AwaitOwnTurn();
   Must(game_->Wait(30));
   game_->Screenshot("table-" + GetParam().name);
+  EXPECT_TRUE(game_->Sees("RightWheel"));
 }
 
 INSTANTIATE_TEST_SUITE_P(, WarmingUp, testing::ValuesIn(kDevices),

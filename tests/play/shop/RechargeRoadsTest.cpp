@@ -9,14 +9,23 @@ namespace {
 
 class RechargeRoads : public testing::TestWithParam<std::vector<std::string>> {
  protected:
-  void Open(const std::vector<std::string>& options) {
+  // From the lobby's plus, or from the store's.
+  void Open(const std::vector<std::string>& options, std::string_view plus = "NAME_RECHARGE_COIN") {
     std::vector<std::string> all = GetParam();
     all.insert(all.end(), options.begin(), options.end());
-    annie_ = servers_.CreateAccount("Annie", R"({"experience": 100, "coins": 5000, "bag": {"403": {"count": 30}}})");
+    // A levelled cue, so that the store has nothing to teach.
+    annie_ = servers_.CreateAccount(
+        "Annie",
+        R"({"experience": 100, "coins": 5000, "bag": {"403": {"count": 30}, "71": {"count": 1, "level": 1}}})");
     game_.emplace(test::road::Against(servers_, all));
     ASSERT_TRUE(test::road::LogIn(*game_, annie_));
     ASSERT_TRUE(game_->Wait(70));
-    ASSERT_TRUE(game_->Tap("NAME_RECHARGE_COIN"));
+    if (plus != "NAME_RECHARGE_COIN") {
+      ASSERT_TRUE(game_->Tap("lb_shop"));
+      ASSERT_TRUE(game_->Until(plus));
+      ASSERT_TRUE(game_->Wait(70));
+    }
+    ASSERT_TRUE(game_->Tap(plus));
     ASSERT_TRUE(game_->Until("RechargeLayer_Buy_0"));
     ASSERT_TRUE(game_->Wait(60));
   }
@@ -40,9 +49,22 @@ TEST_P(RechargeRoads, APaidPackRaisesTheBalanceInTheWindow) {
   ASSERT_TRUE(game_->Until("17 000"));
   ASSERT_TRUE(game_->Wait(60));
   Shot("play-recharge-paid");
-  ASSERT_TRUE(game_->Tap("Common_Bt_Back_Normal.png"));
+  ASSERT_TRUE(game_->Tap("MoneyHeader_Back"));
   ASSERT_TRUE(game_->UntilGone("RechargeLayer_Buy_0"));
   // The lobby's counter has heard of it too.
+  EXPECT_TRUE(game_->Sees("17 000"));
+}
+
+TEST_P(RechargeRoads, APaidPackShowsInTheStoreBeneath) {
+  Open({}, "TAG_ADDCOINMENU");
+  ASSERT_TRUE(game_->Tap("RechargeLayer_Buy_0"));
+  ASSERT_TRUE(game_->Until("17 000"));
+  ASSERT_TRUE(game_->Wait(60));
+  ASSERT_TRUE(game_->Tap("MoneyHeader_Back"));
+  ASSERT_TRUE(game_->UntilGone("RechargeLayer_Buy_0"));
+  ASSERT_TRUE(game_->Wait(30));
+  Shot("play-store-after-recharge");
+  EXPECT_TRUE(game_->Sees("TAG_ADDCOINMENU"));
   EXPECT_TRUE(game_->Sees("17 000"));
 }
 

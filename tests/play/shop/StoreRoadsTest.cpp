@@ -2,8 +2,8 @@
 // two languages.
 #include <gmock/gmock.h>
 
-#include "engine/io/FileIo.h"
 #include "data/catalogue/Props.h"
+#include "engine/io/FileIo.h"
 #include "net/messages/MsgId.h"
 #include "tests/support/roads/Roads.h"
 #include "tests/support/roads/Table.h"
@@ -26,7 +26,8 @@ std::string Sent(std::string_view server, MPMSG::MsgId id) {
 class StoreRoads : public testing::TestWithParam<Screen> {
  protected:
   std::vector<std::string> Options(std::vector<std::string> more = {}) const {
-    more.insert(more.end(), {"--size", GetParam().size, "--set", std::string("device.language=") + GetParam().language});
+    more.insert(more.end(),
+                {"--size", GetParam().size, "--set", std::string("device.language=") + GetParam().language});
     return more;
   }
 
@@ -120,11 +121,29 @@ TEST_P(StoreRoads, ALevelOneStoreShowsFiveTabsAndLocksTheItems) {
   EXPECT_FALSE(game_->Find("GameStoreTab_1"));
   EXPECT_TRUE(game_->Sees("GameStore_2_BtPress.png"));
   EXPECT_TRUE(game_->Sees("Lv.08"));
+  // Beside the buy button nothing opens; on the rest of the row the cue's details do.
+  ASSERT_TRUE(game_->Until("StoreRowButton_42"));
+  const auto buy = game_->Find("StoreRowButton_42");
+  ASSERT_TRUE(buy);
+  ASSERT_TRUE(game_->Tap(buy->x + buy->width - 20, buy->y - 8));
+  Settle(40);
+  EXPECT_FALSE(game_->Find("MODEAL_TAG_CUEINFOLAYER"));
+  ASSERT_TRUE(game_->Tap(300, buy->y - 8));
+  ASSERT_TRUE(game_->Until("MODEAL_TAG_CUEINFOLAYER"));
+  Settle(40);
+  Tap("GSModalLayer_Close");
+  ASSERT_TRUE(game_->UntilGone("MODEAL_TAG_CUEINFOLAYER"));
   Tap("GameStoreTab_6");
   EXPECT_TRUE(game_->Sees("GameStore_2_BtPress.png"));
   EXPECT_FALSE(game_->Find("GameStore_6_BtPress.png"));
   Tap("GameStoreTab_5");
   Shot("tables");
+  Tap("StoreTablePicture_251");
+  ASSERT_TRUE(game_->Until("PrivewTableCloth"));
+  Settle(60);
+  Shot("table-preview");
+  ASSERT_TRUE(game_->Tap(100, 100));
+  EXPECT_TRUE(game_->UntilGone("MODEAL_TAG_PRIVEWTABLE"));
   FindRow(-2);
   EXPECT_TRUE(InUse(-2));
 }
@@ -177,6 +196,48 @@ TEST_P(StoreRoads, ALevelUpShortOfMaterialBuysTheShortfallFirst) {
   ASSERT_TRUE(game_->UntilGone("MODEAL_TAG_LOAD_STONECUE"));
   Settle(90);
   EXPECT_EQ(servers_.Books(annie_.id)["bag"]["44"]["level"].asInt(), 1);
+}
+
+TEST_P(StoreRoads, ARisenCueTakesTheStoreToItsNewSelf) {
+  LogIn(R"({"experience": 5000, "coins": 50000, "bag": {"71": {"count": 1, "level": 1, "durability": 50},
+            "70": {"count": 1, "level": 5, "rentEnd": 1999999999}, "402": {"count": 9}}})");
+  OpenStore();
+  Tap("GameStoreTab_3");
+  FindRow(70);
+  const auto row = game_->Find("StoreRowButton_70");
+  ASSERT_TRUE(game_->Tap(300, row->y + row->height / 2));
+  ASSERT_TRUE(game_->Until("KEY_CUEINFOLAYER_LEVEUP"));
+  Settle(40);
+  Tap("KEY_CUEINFOLAYER_LEVEUP");
+  ASSERT_TRUE(game_->UntilGone("MODEAL_TAG_LOAD_RISECUE"));
+  Settle(120);
+  EXPECT_EQ(servers_.Books(annie_.id)["bag"]["103"]["count"].asInt(), 1);
+  ASSERT_TRUE(game_->Tap("GSModalLayer_Close"));
+  Settle(60);
+  Shot("risen");
+  EXPECT_TRUE(game_->Sees("GameStore_4_BtPress.png"));
+  EXPECT_TRUE(game_->Sees("StoreRowButton_103"));
+}
+
+TEST_P(StoreRoads, SellingTheCueInUseTakesUpTheFirstCueOfTheBook) {
+  LogIn(R"({"experience": 300, "coins": 5000, "bag": {"71": {"count": 1, "level": 1, "durability": 50},
+            "42": {"count": 1, "durability": 50}}})");
+  OpenStore();
+  Tap("GameStoreTab_4");
+  FindRow(42);
+  Tap("StoreRowButton_42");
+  EXPECT_TRUE(InUse(42));
+  const auto row = game_->Find("StoreRowButton_42");
+  ASSERT_TRUE(game_->Tap(300, row->y + row->height / 2));
+  ASSERT_TRUE(game_->Until("KEY_PACKAGELAYER_SALE"));
+  Settle(40);
+  Tap("KEY_PACKAGELAYER_SALE");
+  Tap("SELL_BUTTON");
+  ASSERT_TRUE(game_->UntilGone("MODEAL_TAG_LOAD_SELLCUE"));
+  Settle(60);
+  EXPECT_EQ(servers_.Books(annie_.id)["bag"]["42"]["count"].asInt(), 0);
+  EXPECT_NE(servers_.Books(annie_.id)["cue"].asInt(), 42);
+  EXPECT_FALSE(game_->Find("StoreRowButton_42"));
 }
 
 TEST_P(StoreRoads, AtLevelEightTheItemsOpenOnceAndStayOpen) {
@@ -249,12 +310,15 @@ TEST_P(StoreRoads, OneGemShortOpensTheRechargeWindowAndSendsNothing) {
   Tap("StoreRowButton_63");
   Tap("BuyPeriod_30");
   Tap("BTN_TAG_BUY");
-  EXPECT_TRUE(game_->Sees("BTN_TAG_BUY"));
+  EXPECT_TRUE(game_->Until("MODEAL_TAG_RECHARGELAYER"));
+  Shot("gems-short");
+  EXPECT_TRUE(game_->Find("MODEAL_TAG_BUYPROPLAYER"));
   EXPECT_THAT(servers_.Journal(), Not(Contains(Sent("login", MPMSG::MsgId::BPD))));
 }
 
 TEST_P(StoreRoads, ThreeUnitsOfAnOfferShowTheirWholePrice) {
-  LogIn(R"({"experience": 3500, "coins": 5000, "bag": {"71": {"count": 1, "level": 1}}})", {"--set", "dev.window=store"});
+  LogIn(R"({"experience": 3500, "coins": 5000, "bag": {"71": {"count": 1, "level": 1}}})",
+        {"--set", "dev.window=store"});
   ASSERT_TRUE(game_->Until("StoreRowButton_5"));
   Settle(120);
   Shot("offers");
@@ -272,8 +336,8 @@ class SeatedStore : public StoreRoads {
  protected:
   void SitDownWith(int coins) {
     servers_.Control("robots off");
-    LogIn(fmt::format(R"({{"experience": 300, "coins": {}, "bag": {{"71": {{"count": 1, "level": 1, "durability": 50}}}}}})",
-                      coins));
+    LogIn(fmt::format(
+        R"({{"experience": 300, "coins": {}, "bag": {{"71": {{"count": 1, "level": 1, "durability": 50}}}}}})", coins));
     Tap("ModeCard_1v1");
     ASSERT_TRUE(game_->Drag(700, 300, 380, 300));
     Settle();
@@ -298,6 +362,7 @@ class SeatedStore : public StoreRoads {
 TEST_P(SeatedStore, ACoinCueThatWouldBreakTheMinimumIsNotBought) {
   SitDownWith(1400);
   BuyTheThousandCoinCue();
+  EXPECT_TRUE(game_->Until("MODEAL_TAG_RECHARGELAYER"));
   Shot("seated-short");
   EXPECT_THAT(servers_.Journal(), Not(Contains(Sent("table", MPMSG::MsgId::BUY))));
   EXPECT_THAT(servers_.Journal(), Not(Contains(Sent("login", MPMSG::MsgId::BPT))));
@@ -323,8 +388,8 @@ INSTANTIATE_TEST_SUITE_P(Screens, SeatedStore, testing::Values(Screen{"1136x640"
                          });
 
 TEST_P(StoreRoads, AGameThatReachesLevelThreeShowsItsCuesToBuy) {
-  for (const char* control : {"seed 1", "robot-wait 0", "robot-skill 1000", "clock 3000", "breaker 0",
-                              "layout 0 10 8  8 26 12  9 -20 0"}) {
+  for (const char* control :
+       {"seed 1", "robot-wait 0", "robot-skill 1000", "clock 3000", "breaker 0", "layout 0 10 8  8 26 12  9 -20 0"}) {
     servers_.Control(control);
   }
   LogIn(R"({"experience": 195, "coins": 50000, "bag": {"71": {"count": 1, "level": 1, "durability": 50}}})");
@@ -357,8 +422,7 @@ TEST_P(StoreRoads, AGameThatReachesLevelThreeShowsItsCuesToBuy) {
   EXPECT_TRUE(game_->Until("MODEAL_TAG_BUYPROPLAYER"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, StoreRoads,
-                         testing::Values(Screen{"1136x640", "en"}, Screen{"960x640", "zh-CN"}),
+INSTANTIATE_TEST_SUITE_P(Screens, StoreRoads, testing::Values(Screen{"1136x640", "en"}, Screen{"960x640", "zh-CN"}),
                          [](const auto& info) {
                            return std::string(info.param.size[0] == '1' ? "Wide" : "Narrow") +
                                   (info.param.language[0] == 'e' ? "English" : "Chinese");

@@ -42,28 +42,37 @@ TEST_F(CueDetailsTest, TheStarterCuesFirstLevelIsFreeAndItsStarLands) {
   Screenshot("details-starter-level1");
 }
 
-TEST_F(CueDetailsTest, ALevelUpShortOfMaterialSendsNothingAndThenGoesThrough) {
+TEST_F(CueDetailsTest, ALevelUpShortOfMaterialOffersTheShortfallAndThenGoesThrough) {
   LogIn(R"({"coins": 5000, "bag": {"44": {"count": 1, "durability": 50}}})");
   OpenDetails(kPlainCue);
   Screenshot("details-44-level0");
   EXPECT_TRUE(Sees("CUEINFO_MATERIAL_402"));
   TapAndWait(kUpgrade, 0.3F);
   EXPECT_TRUE(Sees(Loc("KEY_CUESINFO_FRAGLEVETIP")));
-  RunSeconds(1);
+  Settle();
   EXPECT_EQ(Requests("login 4306"), 0);
-  // The shortfall is offered for sale; this time the player closes that dialog.
-  ASSERT_TRUE(ModalManager::getInstance()->GetModalLayer("MODE_TAG_BUYFRAMENTLAYER"));
-  ModalManager::getInstance()->DelModalLayer("MODE_TAG_BUYFRAMENTLAYER");
+  ASSERT_TRUE(Until("MODE_TAG_BUYFRAMENTLAYER"));
+  EXPECT_EQ(Find<engine::Label>("BuyItemCount")->GetText(), "1");
+  Screenshot("details-44-buy-material");
 
-  servers_.Books(me_.id, R"({"bag": {"44": {"count": 1, "durability": 50}, "402": {"count": 1}}})");
-  RefreshBag([] { return UserDoc().GetUserPropCount(kMaterial) == 1; });
   const std::int64_t before = Coins();
+  Tap("BTN_TAG_OK");
+  Await([] { return UserDoc().GetUserPropCount(kMaterial) == 1; });
+  Settle();
+  const std::int64_t materialPrice = before - Coins();
+  EXPECT_GT(materialPrice, 0);
+  // The store beneath would close the dialog; here the player does.
+  if (Find("MODE_TAG_BUYFRAMENTLAYER")) {
+    Tap(Find("MODE_TAG_BUYFRAMENTLAYER")->FindDescendant(GSModalLayer::kCloseName));
+    Settle();
+  }
   TapAndAwait(kUpgrade, kLevelUpWait);
   EXPECT_EQ(Item(kPlainCue).level, 1);
   EXPECT_EQ(UserDoc().GetUserPropCount(kMaterial), 0);
-  EXPECT_LT(Coins(), before);
+  EXPECT_EQ(Coins(), 5000 - materialPrice - 400);
   EXPECT_EQ(Coins(), Books()["coins"].asInt64());
   EXPECT_EQ(BagOf(kMaterial)["count"].asInt(), 0);
+  EXPECT_EQ(BagOf(kPlainCue)["level"].asInt(), 1);
 }
 
 TEST_F(CueDetailsTest, ARefusedLevelUpToastsAtOnceAndAnIgnoredOneAfterTenSeconds) {
@@ -113,6 +122,19 @@ TEST_F(CueDetailsTest, ARiseTurnsCue70IntoItsTargetAndLeadsToTheSkins) {
   TapAndWait("ADJUST_SKIN_PANEL");
   ASSERT_NE(Opened<ChangeCueSkin>(), nullptr);
   EXPECT_FALSE(CuesInfoLayer::IsHaveSkinTech());
+}
+
+TEST_F(CueDetailsTest, ACueAtTheTopOfItsChainShowsTheFullBannerAndSellsFromTheMiddle) {
+  LogIn(R"({"coins": 5000, "bag": {"44": {"count": 1, "level": 5, "durability": 50}}})");
+  CuesInfoLayer& window = OpenDetails(kPlainCue);
+  Screenshot("details-44-full");
+  EXPECT_TRUE(Sees("shop_titlefull_en.png"));
+  EXPECT_FALSE(Find(Loc("KEY_CUEINFO_LEVEUPTIP")));
+  EXPECT_FALSE(Find(kUpgrade));
+  EXPECT_FALSE(Find("KEY_CUEINFOLAYER_LEVEUP"));
+  EXPECT_FALSE(Find("CUEINFO_MATERIALS"));
+  EXPECT_EQ(Find<engine::Label>("CUEINFO_VALUE_0")->GetText().find('>'), std::string::npos);
+  EXPECT_NEAR(Find("KEY_PACKAGELAYER_SALE")->GetWorldBox().Center().x, window.Background().ToWorld({269.5F, 0}).x, 0.5);
 }
 
 }  // namespace

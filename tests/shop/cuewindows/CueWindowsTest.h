@@ -38,10 +38,13 @@ class CueWindowsTest : public OnlineDeskTest {
     RunSeconds(seconds);
   }
   // Taps a button that sends a request, and waits until its waiting dialog has gone, however long the server takes.
+  // The answer may come before a first look at the screen, so the servers' journal tells that a request went out.
   void TapAndAwait(std::string_view target, std::string_view waitingDialog) {
+    const std::size_t sent = servers_.Journal().size();
     Tap(target);
-    ASSERT_NE(ModalManager::getInstance()->GetModalLayer(waitingDialog), nullptr) << "nothing was sent";
-    Await([&] { return ModalManager::getInstance()->GetModalLayer(waitingDialog) == nullptr; });
+    Await([&] {
+      return servers_.Journal().size() > sent && ModalManager::getInstance()->GetModalLayer(waitingDialog) == nullptr;
+    });
     Settle();
   }
   // The account as the servers' books have it.

@@ -49,7 +49,8 @@ TEST_F(TableRepairTest, AWornCoinCueIsRepairedFromTheTable) {
   EXPECT_FALSE(ModalManager::getInstance()->GetModalLayer(RepirDamaged::kTag));
   // The table takes a use of the cue at each turn, so the repaired cue may have lost one already.
   EXPECT_GE(Item(kCoinCue).durability, 49);
-  EXPECT_EQ(BagOf(kCoinCue)["durability"].asInt(), Item(kCoinCue).durability);
+  // The wear is told without an answer, so the server may learn of it a little later.
+  Await([&] { return BagOf(kCoinCue)["durability"].asInt() == Item(kCoinCue).durability; });
   EXPECT_EQ(Coins(), 5000 - price);
   EXPECT_EQ(Books()["coins"].asInt64(), Coins());
 }

@@ -68,6 +68,12 @@ TEST_P(CueBookTest, ShowsTheCollectedCuesFirstAndPagesToTheEnd) {
   EXPECT_FALSE(uncollected.FindDescendant<engine::Node>("ShowCueLayer_Cue_70_0")->IsGrey());
   EXPECT_TRUE(uncollected.FindDescendant<engine::Node>("ShowCueLayer_Cue_103_1")->IsGrey());
 
+  Tap("Common_Help");
+  RunSeconds(1);
+  EXPECT_TRUE(Stage().FindChild("common_helplayer"));
+  Shot("cue-book-help");
+  Stage().RemoveChildByName("common_helplayer");
+
   Tap("Common_Bt_Close");
   RunSeconds(1);
   EXPECT_FALSE(Pages());

@@ -18,6 +18,14 @@ namespace {
 
 using namespace std::chrono_literals;
 
+// The address sanitizer's shadow memory swells the server's size, and its runtime needs descriptors of its own to
+// check a call, so these figures mean nothing under it.
+#ifdef __SANITIZE_ADDRESS__
+constexpr bool kSanitized = true;
+#else
+constexpr bool kSanitized = false;
+#endif
+
 class Client {
  public:
   explicit Client(std::uint16_t port) : socket_(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
@@ -82,6 +90,7 @@ double CpuShareOver(pid_t process, std::chrono::milliseconds span) {
 }
 
 TEST(Crowds, IdleAndFloodingStrangersCostLittle) {
+  if (kSanitized) GTEST_SKIP() << "measured without the sanitizers";
   constexpr int kIdle = 700, kFloods = 60;
   constexpr std::uint32_t kFloodBytes = 8 << 20;
   StandIn servers;
@@ -103,6 +112,7 @@ TEST(Crowds, IdleAndFloodingStrangersCostLittle) {
 }
 
 TEST(Crowds, AServerWithoutDescriptorsWaitsAndThenAcceptsAgain) {
+  if (kSanitized) GTEST_SKIP() << "measured without the sanitizers";
   StandIn servers;
   const auto annie = servers.CreateAccount("Annie");
   const pid_t process = servers.ProcessId();

@@ -175,7 +175,9 @@ TEST_P(SeniorTutorial, HighCueFollowsThroughAndEndsOnAGentleShot) {
   BeginScript();
   ASSERT_TRUE(AtStage(desk, 202));
   Snap("202");
+  const Vec2 rackedAt = desk.CueBallPoint();
   Shoot(desk);
+  const float plainRun = desk.CueBallPoint().DistanceTo(rackedAt);
   ASSERT_TRUE(AtStage(desk, 203));
   Snap("203");
   TapTheTable(desk);
@@ -188,7 +190,9 @@ TEST_P(SeniorTutorial, HighCueFollowsThroughAndEndsOnAGentleShot) {
   PickSpin({0, 200});
   ASSERT_TRUE(AtStage(desk, 208));
   Snap("208");
+  EXPECT_EQ(desk.CueBallPoint(), rackedAt);
   Shoot(desk);
+  EXPECT_GT(desk.CueBallPoint().DistanceTo(rackedAt), plainRun + 50) << "topspin carries the cue ball on";
   ASSERT_TRUE(AtStage(desk, 209));
   TapTheTable(desk);
   ASSERT_TRUE(AtStage(desk, 210));

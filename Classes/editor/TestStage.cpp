@@ -1,0 +1,81 @@
+#include "editor/TestStage.h"
+
+#include <fmt/format.h>
+#include <tinyxml2.h>
+
+#include "framework/stage/StageFiles.h"
+
+namespace editor {
+namespace {
+
+bool IsTestStage(const tinyxml2::XMLElement* element) {
+  return stage_xml::Int(element, "celebrityId") == static_cast<std::int32_t>(kTestCard) &&
+         stage_xml::Int(element, "lvId") == kTestLevel;
+}
+
+std::string RefusalOf(const MapTrack& track, std::string_view what) {
+  return track.halfPeriod > 0 ? std::string() : fmt::format("{} 的半周期为 0", what);
+}
+
+}  // namespace
+
+MapData TestStageOf(const MapData& entry, const TargetBallInfo& stage) {
+  MapData test = entry;
+  test.total_cue = kTestCues;
+  test.stars = stage.stars;
+  test.events = stage.events;
+  test.target_ball = stage.target;
+  test.friend_ball = stage.friendBalls;
+  test.nontarget_ball = stage.obstacle;
+  test.enemy_ball = stage.enemy;
+  return test;
+}
+
+std::string TestRefusal(const TargetBallInfo& stage) {
+  for (const MapPuzzleStar& star : stage.stars) {
+    const std::string what = fmt::format("星星 {}", star.name);
+    if (star.radius <= 0) return what + " 的半径为 0";
+    if (star.kind == MapStarKind::Moving) {
+      if (std::string refusal = RefusalOf(star.track, what); !refusal.empty()) return refusal;
+    }
+  }
+  for (const MapPuzzleEvent& event : stage.events) {
+    for (const MapPuzzleSwitch& trigger : event.switches) {
+      const std::string what = fmt::format("开关 {}", trigger.name);
+      if (trigger.type == MapSwitchType::Push && trigger.push.radius <= 0) return what + " 的半径为 0";
+      if (trigger.type == MapSwitchType::Boundary && trigger.boundary.range <= 0) return what + " 的范围为 0";
+      if (trigger.type == MapSwitchType::Double && (trigger.pair.ra <= 0 || trigger.pair.rb <= 0))
+        return what + " 的半径为 0";
+    }
+    for (const MapPuzzleSwitchResult& effect : event.results) {
+      const std::string what = fmt::format("效果 {}", effect.name);
+      if (effect.type == MapResultType::Show && effect.index == 0) return what + " 不能作用于母球";
+      if (effect.type == MapResultType::Move) {
+        if (std::string refusal = RefusalOf(effect.track, what); !refusal.empty()) return refusal;
+      }
+    }
+  }
+  return {};
+}
+
+std::optional<std::string> ReplaceTestStage(std::string_view list, const MapData& test) {
+  tinyxml2::XMLDocument document;
+  if (document.Parse(list.data(), list.size()) != tinyxml2::XML_SUCCESS) return std::nullopt;
+  tinyxml2::XMLElement* old = nullptr;
+  for (tinyxml2::XMLElement* element = document.FirstChildElement("stage"); element && !old;
+       element = element->NextSiblingElement("stage")) {
+    if (IsTestStage(element)) old = element;
+  }
+  if (!old) return std::nullopt;
+  tinyxml2::XMLDocument made;
+  StageFiles::SaveMap(test, made);
+  const tinyxml2::XMLElement* replacement = made.FirstChildElement("stage");
+  if (!replacement) return std::nullopt;
+  document.InsertAfterChild(old, replacement->DeepClone(&document));
+  document.DeleteNode(old);
+  tinyxml2::XMLPrinter printer;
+  document.Print(&printer);
+  return std::string(printer.CStr(), static_cast<std::size_t>(printer.CStrSize() - 1));
+}
+
+}  // namespace editor
