@@ -140,8 +140,13 @@ TEST_P(RankListTest, ALookAtRankFortyThenRankNineAnnouncesOnceAndTheUnrankedNoth
 TEST_P(RankListTest, OpeningAndClosingTwentyTimesLeavesNodesAndTexturesAsTheyWere) {
   Rivals(20);
   LogIn(Player(500));
-  Open();
-  Close();
+  // The first rounds fill the caches of heads, frames and texts.
+  for (int round = 0; round < 3; ++round) {
+    Open();
+    Tap("RankList_Tab_1");
+    Close();
+  }
+  RunSeconds(3);
   const auto objects = engine::Object::LiveCount();
   const auto textures = engine::TextureCache::Get().GetCount();
   for (int round = 0; round < 20; ++round) {
@@ -149,6 +154,7 @@ TEST_P(RankListTest, OpeningAndClosingTwentyTimesLeavesNodesAndTexturesAsTheyWer
     Tap("RankList_Tab_1");
     Close();
   }
+  RunSeconds(3);
   EXPECT_EQ(engine::Object::LiveCount(), objects);
   EXPECT_EQ(engine::TextureCache::Get().GetCount(), textures);
 }
