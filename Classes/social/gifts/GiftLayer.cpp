@@ -118,7 +118,7 @@ void GiftLayer::invitedCreate() {
   TextStyle small = centred;
   small.size = 22;
   inviteView_->Add<Label>({.at = middle + Vec2(0, -170)}, Loc("KEY_GIFT_GOINVITE"), small);
-  inviteTip_ = Add<Label>({.at = middle + Vec2(385, 222),
+  inviteTip_ = Add<Label>({.at = middle + Vec2(325, 250),
                            .z = 2,
                            .anchor = anchor::kRight,
                            .name = "Gift_InviteTip",
