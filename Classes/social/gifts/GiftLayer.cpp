@@ -51,8 +51,8 @@ bool GiftLayer::Init() {
 
 MenuItemSpriteEx* GiftLayer::AddChoice(Menu& menu, std::string_view name, std::string_view key, int family,
                                        float fontSize, void (GiftLayer::*press)(std::string_view)) {
-  const std::string plain = FormatText("Common_seleect_type%d_A.png", family);
-  const std::string chosen = FormatText("Common_seleect_type%d_B.png", family);
+  const char* plain = family == 1 ? "Common_seleect_type1_A.png" : "Common_seleect_type2_A.png";
+  const char* chosen = family == 1 ? "Common_seleect_type1_B.png" : "Common_seleect_type2_B.png";
   const std::string itemName(name);
   auto item = MenuItemSpriteEx::create(
       plain, chosen, chosen, [this, press, itemName](MenuItem&) { (this->*press)(itemName); }, {}, Loc(key), fontSize,
@@ -118,7 +118,7 @@ void GiftLayer::invitedCreate() {
   TextStyle small = centred;
   small.size = 22;
   inviteView_->Add<Label>({.at = middle + Vec2(0, -170)}, Loc("KEY_GIFT_GOINVITE"), small);
-  inviteTip_ = Add<Label>({.at = middle + Vec2(385, 222),
+  inviteTip_ = Add<Label>({.at = middle + Vec2(325, 250),
                            .z = 2,
                            .anchor = anchor::kRight,
                            .name = "Gift_InviteTip",

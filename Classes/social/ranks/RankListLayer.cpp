@@ -8,7 +8,9 @@
 #include "framework/config/GameConfig.h"
 #include "framework/tool/JxTool.h"
 #include "social/ports/SocialPorts.h"
+#include "social/ranks/CWeeklyResults.h"
 #include "social/ranks/RankRules.h"
+#include "social/ranks/RankUpLayer.h"
 #include "teach/help/CommonHelpLayer.h"
 
 using namespace engine;
@@ -238,7 +240,10 @@ void RankListLayer::schduleMethod(float /*dt*/) {
   countdown_->SetText(ranks::TimeLeft(ranks_.thisWeek.weekEnd, now));
 }
 
-void RankListLayer::lastWeekCallBack() { PlayButtonSound(); }
+void RankListLayer::lastWeekCallBack() {
+  PlayButtonSound();
+  ModalManager::getInstance()->AddModalLayer(CWeeklyResults::create(tab_ == kWorld ? 1 : 0), CWeeklyResults::kTag);
+}
 
 void RankListLayer::helpInfo() {
   PlayButtonSound();
@@ -284,6 +289,10 @@ void RankListLayer::checkIfUpdata() {
       ranks::CheckRankUp(settings.GetString("MyRanXTime", "0"), settings.GetInt("MyRanX", ranks::kUnrecordedRank),
                          week.weekEnd, rank, week.lists.level.size());
   announced_ = check.announce;
+  if (check.announce) {
+    const auto r = static_cast<std::size_t>(*check.announce);
+    ModalManager::getInstance()->AddModalLayer(RankUpLayer::create({*check.announce, week.lists.level[r]}));
+  }
   if (check.store) {
     settings.Set("MyRanXTime", FormatText("%lld", static_cast<long long>(week.weekEnd)));
     settings.Set("MyRanX", rank);

@@ -3,6 +3,7 @@
 #include "engine/services/Settings.h"
 #include "framework/base/LevelTable.h"
 #include "social/ranks/RankListLayer.h"
+#include "social/ranks/RankUpLayer.h"
 #include "tests/social/ranks/RankWindowTest.h"
 
 namespace test {
@@ -113,9 +114,19 @@ TEST_P(RankListTest, ALookAtRankFortyThenRankNineAnnouncesOnceAndTheUnrankedNoth
   Open();
   EXPECT_EQ(Window().GetOwnRank(), 9);
   EXPECT_EQ(Window().GetAnnounced(), 9);
+  ASSERT_NE(Modals().GetModalLayer(RankUpLayer::kTag), nullptr);
+  RunSeconds(1.5f);
+  Shot("rankup");
+  EXPECT_EQ(TextOf("Label_rank_1"), "10");
+  EXPECT_EQ(TextOf("Label_rank_2"), "9");
+  EXPECT_EQ(TextOf("Label_name_2"), "Annie");
+  Tap("Button_Ok");
+  Await([] { return Modals().GetModalLayer(RankUpLayer::kTag) == nullptr; });
+  Settle();
   Close();
   Open();
   EXPECT_FALSE(Window().GetAnnounced().has_value());
+  EXPECT_EQ(Modals().GetModalLayer(RankUpLayer::kTag), nullptr);
   EXPECT_EQ(engine::Settings::Get().GetInt("MyRanX"), 9);
   Close();
 
@@ -129,8 +140,13 @@ TEST_P(RankListTest, ALookAtRankFortyThenRankNineAnnouncesOnceAndTheUnrankedNoth
 TEST_P(RankListTest, OpeningAndClosingTwentyTimesLeavesNodesAndTexturesAsTheyWere) {
   Rivals(20);
   LogIn(Player(500));
-  Open();
-  Close();
+  // The first rounds fill the caches of heads, frames and texts.
+  for (int round = 0; round < 3; ++round) {
+    Open();
+    Tap("RankList_Tab_1");
+    Close();
+  }
+  RunSeconds(3);
   const auto objects = engine::Object::LiveCount();
   const auto textures = engine::TextureCache::Get().GetCount();
   for (int round = 0; round < 20; ++round) {
@@ -138,6 +154,7 @@ TEST_P(RankListTest, OpeningAndClosingTwentyTimesLeavesNodesAndTexturesAsTheyWer
     Tap("RankList_Tab_1");
     Close();
   }
+  RunSeconds(3);
   EXPECT_EQ(engine::Object::LiveCount(), objects);
   EXPECT_EQ(engine::TextureCache::Get().GetCount(), textures);
 }
