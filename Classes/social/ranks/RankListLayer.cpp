@@ -311,5 +311,3 @@ void RankListLayer::OnTableScrolled(TableView& /*table*/) {
 }
 
 bool RankListLayer::OwnBarShown() const { return ownBar_ && ownBar_->IsVisible(); }
-
-void RankListLayer::friendChallenge(std::uint64_t /*userId*/) { PlayButtonSound(); }

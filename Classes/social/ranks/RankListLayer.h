@@ -27,7 +27,6 @@ class RankListLayer : public ModalLayerEx, public engine::TableSource, public No
   void schduleMethod(float dt);
   void lastWeekCallBack();
   void helpInfo();
-  void friendChallenge(std::uint64_t userId);
   void OnNotification(const std::string& name, const engine::Value& value) override;
 
   int RowCount(engine::TableView& table) override;

@@ -11,7 +11,6 @@ using namespace engine;
 namespace {
 
 constexpr Color kRankBox{15, 15, 15};
-constexpr Color kChallengeText{1, 52, 4};
 constexpr float kOwnBarHeight = 104;
 constexpr float kOwnBarCentre = 54;
 constexpr int kMedals = 3;
@@ -107,20 +106,7 @@ Ref<TableRow> RankListLayer::BuildRow(int index) {
                   TextStyle{.font = kNumberFont, .size = 24, .align = Align::Right});
   if (friends) {
     row->Add<Sprite>({.at = {design.width - 162, middle}}, "RL_line.png");
-    if (index != ownIndex_ && data.online) {
-      const std::uint64_t user = data.userId;
-      auto challenge = MenuItemSpriteEx::create(
-          "Common_Bt_Green1_Normal.png", "Common_Bt_Green1_Press.png", "",
-          [this, user](MenuItem&) { friendChallenge(user); }, {150, 70}, Loc("KEY_FRI_CHALLENGE"), 18, kChallengeText,
-          kChallengeText, kChallengeText);
-      challenge->SetName("RankRow_Challenge");
-      challenge->SetTag(static_cast<int>(static_cast<std::uint32_t>(user)));
-      auto menu = MenuEx::create();
-      menu->setEventNode(table_);
-      menu->SetSwallowsTouches(false);
-      menu->AddChild(challenge);
-      row->AddChild(menu, {.at = {design.width - 85, middle}});
-    }
+    // An online friend's row gets its challenge button with the friend challenges, which choose the room.
   }
   return row;
 }

@@ -95,7 +95,7 @@ TEST_P(RankListTest, TheFriendsTabRanksTheFollowedAndThePlayerWithChallengesForT
   EXPECT_FALSE(window.FindChild("RankList_PrizeBar")->IsVisible());
   EXPECT_TRUE(Sees("Brunhilde"));
   EXPECT_TRUE(Sees("900"));
-  // Neither friend is online, and the player's own row has none.
+  // No row offers a challenge until the friend challenges choose a room.
   EXPECT_EQ(Find("RankRow_Challenge"), nullptr);
   Shot("ranks-friends");
 }
