@@ -260,7 +260,8 @@ TEST_P(StoreRoads, SellingTheCueInUseTakesUpTheFirstCueOfTheBook) {
   ASSERT_TRUE(Eventually([this] { return !game_->Find("StoreRowButton_42"); }));
   ASSERT_TRUE(game_->UntilGone("MODEAL_TAG_LOAD_SELLCUE"));
   Settle(60);
-  EXPECT_NE(servers_.Books(annie_.id)["cue"].asInt(), 42);
+  // The cue that takes its place is told to the server by a request of its own.
+  EXPECT_TRUE(Eventually([this] { return servers_.Books(annie_.id)["cue"].asInt() != 42; }));
   EXPECT_FALSE(game_->Find("StoreRowButton_42"));
 }
 
