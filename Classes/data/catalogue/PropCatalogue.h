@@ -43,7 +43,7 @@ class PropCatalogue {
   // For all that the player owns of it.
   std::uint64_t GetCueSellPrice(int cue) const;
 
-  // ---- From the login server
+  // ---- From the login server. After each, the handler posts "Notification_StoreListUpdata".
 
   void AnalyticalPtiMsg(const MPMSG::MsgPTI& message);
   void AnalyticalPciMsg(const MPMSG::MsgPCI& message);

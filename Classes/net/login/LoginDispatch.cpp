@@ -20,7 +20,10 @@ void OnGME(const MsgGME& message) { UserDoc().UpUserInfo(message.info); }
 void OnRUCG(const MsgRUCG& message) { UserDoc().AddUserCueAtlas(message.cues); }
 void OnRCH(const MsgRCH& message) { UserDoc().UpUserRankInfo(message); }
 void OnSVE(const MsgSVE& message) { GameData().SetRoomSettings(message.records); }
-void OnRDC(const MsgRDC& message) { GameData().SetLimitProps(message.records); }
+void OnRDC(const MsgRDC& message) {
+  GameData().SetLimitProps(message.records);
+  PushNotification("Notification_StoreListUpdata", "");
+}
 void OnMAI(const MsgMAI& message) { GameData().SetEvents(message.records); }
 void OnMCI(const MsgMCI& message) { GameData().SetServerSettings(message); }
 void OnRPT(const MsgRPT& message) { store::ApplyPurchase(message.prop, true); }
@@ -46,6 +49,7 @@ void OnRCW(const MsgRCW& message) {
 void OnPCI(const MsgPCI& message, wire::ByteView record) {
   SystemData::WritePciMsg(record);
   GameData().AnalyticalPciMsg(message);
+  PushNotification("Notification_StoreListUpdata", "");
 }
 
 void OnDOR(const MsgDOR& message) {
@@ -238,6 +242,7 @@ void LoginSocket::OnPTI(const MsgPTI& message, wire::ByteView record) {
   GameData().catalogueReceived_ = true;
   SystemData::WritePtiMsg(record);
   GameData().AnalyticalPtiMsg(message);
+  PushNotification("Notification_StoreListUpdata", "");
   SendPackMsg(MsgPCIRequest{});
 }
 

@@ -99,7 +99,7 @@ void GameStoreLayer::useCallBack(MenuItem& button) {
 }
 
 void GameStoreLayer::OnNotification(const std::string& name, const Value& value) {
-  if (name == "Notification_UserInfoUpdata") {
+  if (name == "Notification_UserInfoUpdata" || name == "Notification_StoreListUpdata") {
     OnPlayerUpdated();
     return;
   }

@@ -85,9 +85,10 @@ bool GameStoreLayer::Init() {
   After(0.3f, [this] { findRunActionBtn(); });
   AddListArea();
   beganTeach(guide_.upgradeTutorial || guide_.firstTutorial);
-  for (const char* name : {"Notification_GemResult", "Notification_SellResult", "Notification_CoinResult",
-                           "Notification_CueLvUpResult", "Notification_CueRiseResult", "Notification_ChangeSkinResult",
-                           "Notification_CueRepairResult", "Notification_LimitResult", "Notification_UserInfoUpdata"}) {
+  for (const char* name :
+       {"Notification_GemResult", "Notification_SellResult", "Notification_CoinResult", "Notification_CueLvUpResult",
+        "Notification_CueRiseResult", "Notification_ChangeSkinResult", "Notification_CueRepairResult",
+        "Notification_LimitResult", "Notification_UserInfoUpdata", "Notification_StoreListUpdata"}) {
     AddObNotification(name);
   }
   return true;

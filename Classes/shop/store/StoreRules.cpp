@@ -84,7 +84,8 @@ engine::Vec2 OffsetBringingRowToTop(float listHeight, float lowest, float fromRo
 }
 
 engine::Vec2 OffsetAfterReload(engine::Vec2 kept, float lowest, float contentHeight, float listHeight) {
-  if (contentHeight < listHeight) return {0, lowest};
+  // An offset above 0 is that of rows that all fitted, shown from the top; so are the rows that replace them.
+  if (contentHeight < listHeight || kept.y > 0) return {0, lowest};
   if (kept.y < lowest) kept.y = lowest;
   return kept;
 }

@@ -45,7 +45,8 @@ inline constexpr int kLeastCueHeight = 50;
 // Where a list `listHeight` high, whose lowest offset is `lowest`, shows a row at its top when `fromRowToEnd` is the
 // height of that row and those below it.
 engine::Vec2 OffsetBringingRowToTop(float listHeight, float lowest, float fromRowToEnd);
-// The offset to restore after a reload: the top for content lower than the list, else `kept`, but not below `lowest`.
+// The offset to restore after a reload: the top for content lower than the list or after rows that all fitted, else
+// `kept`, but not below `lowest`.
 engine::Vec2 OffsetAfterReload(engine::Vec2 kept, float lowest, float contentHeight, float listHeight);
 
 // The catalogue as the store's orderings see it; null for an id without a record.

@@ -46,6 +46,8 @@ TEST_P(RechargeRoads, APaidPackRaisesTheBalanceInTheWindow) {
   EXPECT_TRUE(game_->Sees("5 000"));
   Shot("play-recharge");
   ASSERT_TRUE(game_->Tap("RechargeLayer_Buy_0"));
+  // The balance may show while the order's waiting dialog still takes the touches; its end is told as a toast.
+  ASSERT_TRUE(game_->Until("MODE_TAG_IOSRECHARGETIP"));
   ASSERT_TRUE(game_->Until("17 000"));
   ASSERT_TRUE(game_->Wait(60));
   Shot("play-recharge-paid");
@@ -58,6 +60,8 @@ TEST_P(RechargeRoads, APaidPackRaisesTheBalanceInTheWindow) {
 TEST_P(RechargeRoads, APaidPackShowsInTheStoreBeneath) {
   Open({}, "TAG_ADDCOINMENU");
   ASSERT_TRUE(game_->Tap("RechargeLayer_Buy_0"));
+  // The balance may show while the order's waiting dialog still takes the touches; its end is told as a toast.
+  ASSERT_TRUE(game_->Until("MODE_TAG_IOSRECHARGETIP"));
   ASSERT_TRUE(game_->Until("17 000"));
   ASSERT_TRUE(game_->Wait(60));
   ASSERT_TRUE(game_->Tap("MoneyHeader_Back"));

@@ -95,6 +95,27 @@ class StoreRoads : public testing::TestWithParam<Screen> {
     return false;
   }
 
+  // Looks a few frames at a time, up to a minute of game time, until the condition holds.
+  bool Eventually(const std::function<bool()>& holds) {
+    for (int look = 0; look < 600; ++look) {
+      if (holds()) return true;
+      if (!game_->Wait(6)) return false;
+    }
+    return holds();
+  }
+
+  int Requests(MPMSG::MsgId request) {
+    return static_cast<int>(std::ranges::count(servers_.Journal(), Sent("login", request)));
+  }
+
+  // Taps a button that sends the request, and waits until the login server has answered it: the answer may come
+  // before the waiting dialog shows, or long after it, so neither its coming nor its going tells.
+  void TapAndAwait(std::string_view target, MPMSG::MsgId request) {
+    const int before = Requests(request);
+    Tap(target);
+    ASSERT_TRUE(Eventually([&] { return Requests(request) > before; })) << target;
+  }
+
   std::string TextOf(std::string_view name) { return game_->Find(name).value_or(test::Game::Node()).text; }
 
   std::string StoredSettings() const {
@@ -192,7 +213,7 @@ TEST_P(StoreRoads, ALevelUpShortOfMaterialBuysTheShortfallFirst) {
   Tap("BTN_TAG_OK");
   ASSERT_TRUE(game_->UntilGone("MODE_TAG_BUYFRAMENTLAYER"));
   EXPECT_EQ(servers_.Books(annie_.id)["bag"]["402"]["count"].asInt(), 1);
-  Tap(levelUp);
+  TapAndAwait(levelUp, MPMSG::MsgId::UGC);
   ASSERT_TRUE(game_->UntilGone("MODEAL_TAG_LOAD_STONECUE"));
   Settle(90);
   EXPECT_EQ(servers_.Books(annie_.id)["bag"]["44"]["level"].asInt(), 1);
@@ -208,10 +229,12 @@ TEST_P(StoreRoads, ARisenCueTakesTheStoreToItsNewSelf) {
   ASSERT_TRUE(game_->Tap(300, row->y + row->height / 2));
   ASSERT_TRUE(game_->Until("KEY_CUEINFOLAYER_LEVEUP"));
   Settle(40);
-  Tap("KEY_CUEINFOLAYER_LEVEUP");
+  TapAndAwait("KEY_CUEINFOLAYER_LEVEUP", MPMSG::MsgId::ADC);
+  EXPECT_EQ(servers_.Books(annie_.id)["bag"]["103"]["count"].asInt(), 1);
+  // The answer takes the store beneath to its new cue.
+  ASSERT_TRUE(Eventually([this] { return game_->Find("StoreRowButton_103").has_value(); }));
   ASSERT_TRUE(game_->UntilGone("MODEAL_TAG_LOAD_RISECUE"));
   Settle(120);
-  EXPECT_EQ(servers_.Books(annie_.id)["bag"]["103"]["count"].asInt(), 1);
   ASSERT_TRUE(game_->Tap("GSModalLayer_Close"));
   Settle(60);
   Shot("risen");
@@ -232,11 +255,13 @@ TEST_P(StoreRoads, SellingTheCueInUseTakesUpTheFirstCueOfTheBook) {
   ASSERT_TRUE(game_->Until("KEY_PACKAGELAYER_SALE"));
   Settle(40);
   Tap("KEY_PACKAGELAYER_SALE");
-  Tap("SELL_BUTTON");
+  TapAndAwait("SELL_BUTTON", MPMSG::MsgId::SPC);
+  EXPECT_EQ(servers_.Books(annie_.id)["bag"]["42"]["count"].asInt(), 0);
+  ASSERT_TRUE(Eventually([this] { return !game_->Find("StoreRowButton_42"); }));
   ASSERT_TRUE(game_->UntilGone("MODEAL_TAG_LOAD_SELLCUE"));
   Settle(60);
-  EXPECT_EQ(servers_.Books(annie_.id)["bag"]["42"]["count"].asInt(), 0);
-  EXPECT_NE(servers_.Books(annie_.id)["cue"].asInt(), 42);
+  // The cue that takes its place is told to the server by a request of its own.
+  EXPECT_TRUE(Eventually([this] { return servers_.Books(annie_.id)["cue"].asInt() != 42; }));
   EXPECT_FALSE(game_->Find("StoreRowButton_42"));
 }
 
@@ -286,10 +311,12 @@ TEST_P(StoreRoads, AGemCueIsRentedForTheChosenDaysAndStaysInUse) {
   EXPECT_THAT(prices, testing::ElementsAre("10", "30", "60", "360"));
   EXPECT_THAT(perDay, testing::ElementsAre(HasSubstr("10"), HasSubstr("5"), HasSubstr("2"), HasSubstr("1")));
   Tap("BuyPeriod_30");
-  Tap("BTN_TAG_BUY");
+  TapAndAwait("BTN_TAG_BUY", MPMSG::MsgId::BPD);
+  EXPECT_EQ(servers_.Books(annie_.id)["bag"]["403"]["count"].asInt(), 0);
+  // The answer equips the cue and redraws its row.
+  ASSERT_TRUE(Eventually([this] { return InUse(63); }));
   ASSERT_TRUE(game_->UntilGone("MODEAL_TAG_LOAD_BUYPROP"));
   Settle();
-  EXPECT_EQ(servers_.Books(annie_.id)["bag"]["403"]["count"].asInt(), 0);
   EXPECT_EQ(servers_.Books(annie_.id)["cue"].asInt(), 63);
   FindRow(63);
   EXPECT_TRUE(InUse(63));
@@ -324,7 +351,7 @@ TEST_P(StoreRoads, ThreeUnitsOfAnOfferShowTheirWholePrice) {
   Shot("offers");
   EXPECT_TRUE(game_->Sees("3 000"));
   FindRow(4);
-  Tap("StoreRowButton_5");
+  TapAndAwait("StoreRowButton_5", MPMSG::MsgId::DCP);
   ASSERT_TRUE(game_->UntilGone("MODEAL_TAG_LOAD_LIMITBUYPROP"));
   Settle();
   EXPECT_EQ(servers_.Books(annie_.id)["coins"].asInt(), 2000);

@@ -69,9 +69,19 @@ class CueRoads : public testing::TestWithParam<Screen> {
     Settle();
   }
 
-  // Until the request's waiting dialog has gone.
-  void TapAndAwait(std::string_view target, std::string_view waiting) {
+  int Requests(MPMSG::MsgId request) {
+    const std::string sent = fmt::format("login {}", static_cast<std::uint32_t>(request));
+    return static_cast<int>(std::ranges::count(servers_.Journal(), sent));
+  }
+
+  // Until the login server has had the request and its waiting dialog has gone. The dialog shows only after a moment,
+  // and the answer may come before it, so its absence alone does not tell.
+  void TapAndAwait(std::string_view target, std::string_view waiting, MPMSG::MsgId request) {
+    const int before = Requests(request);
     ASSERT_TRUE(game_->Tap(target));
+    bool had = false;
+    for (int look = 0; look < 600 && !(had = Requests(request) > before); ++look) ASSERT_TRUE(game_->Wait(6));
+    ASSERT_TRUE(had) << target;
     ASSERT_TRUE(game_->UntilGone(waiting));
     Settle();
   }
@@ -106,7 +116,7 @@ TEST_P(CueRoads, ALevelUpShortOfMaterialBuysTheShortfallAndThenGoesThrough) {
   EXPECT_LT(afterMaterial, 5000);
   EXPECT_EQ(Books()["bag"]["402"]["count"].asInt(), 1);
 
-  TapAndAwait("KEY_CUEINFOLAYER_UPGRADE", "MODEAL_TAG_LOAD_STONECUE");
+  TapAndAwait("KEY_CUEINFOLAYER_UPGRADE", "MODEAL_TAG_LOAD_STONECUE", MPMSG::MsgId::UGC);
   Settle(60);
   Shot("levelled-44");
   EXPECT_EQ(Books()["bag"]["44"]["level"].asInt(), 1);
@@ -120,7 +130,7 @@ TEST_P(CueRoads, ARiseTurnsCue70IntoItsTargetAndTheStoreMovesToIt) {
             "70": {"count": 1, "level": 5, "rentEnd": 4102444800}, "402": {"count": 9}}})");
   OpenDetails(70);
   Shot("details-70");
-  TapAndAwait("KEY_CUEINFOLAYER_LEVEUP", "MODEAL_TAG_LOAD_RISECUE");
+  TapAndAwait("KEY_CUEINFOLAYER_LEVEUP", "MODEAL_TAG_LOAD_RISECUE", MPMSG::MsgId::ADC);
   Shot("rise");
   Settle(90);
   EXPECT_TRUE(Books()["bag"].isMember("103"));
@@ -176,9 +186,7 @@ TEST_P(CueRoads, ASaleFromTheDetailsPaysWhatTheServerPays) {
   ASSERT_TRUE(game_->Until("MODEAL_TAG_SALECUELAYER"));
   Shot("sell");
   const std::string price = TextOf("SELL_PRICE");
-  ASSERT_TRUE(game_->Tap("SELL_BUTTON"));
-  ASSERT_TRUE(game_->UntilGone("MODEAL_TAG_LOAD_SELLCUE"));
-  Settle();
+  TapAndAwait("SELL_BUTTON", "MODEAL_TAG_LOAD_SELLCUE", MPMSG::MsgId::SPC);
   EXPECT_FALSE(game_->Find("MODEAL_TAG_CUEINFOLAYER"));
   EXPECT_FALSE(Books()["bag"].isMember("44") && Books()["bag"]["44"]["count"].asInt() > 0);
   std::string digits = price;
@@ -197,7 +205,7 @@ TEST_P(CueRoads, ANewAccountsStarterCueLevelsUpFreeThroughTheGuide) {
   ASSERT_TRUE(game_->Until("teach_head_spr"));
   Settle();
   Shot("starter-guide");
-  TapAndAwait("KEY_CUEINFOLAYER_UPGRADE", "MODEAL_TAG_LOAD_STONECUE");
+  TapAndAwait("KEY_CUEINFOLAYER_UPGRADE", "MODEAL_TAG_LOAD_STONECUE", MPMSG::MsgId::UGC);
   EXPECT_EQ(Books()["bag"]["71"]["level"].asInt(), 1);
   EXPECT_EQ(Books()["coins"].asInt64(), 1000);
   EXPECT_FALSE(game_->Find("teach_head_spr"));
@@ -208,7 +216,7 @@ TEST_P(CueRoads, ARefusedLevelUpToastsAtOnceAndAnIgnoredOneAfterTenSeconds) {
             "44": {"count": 1, "durability": 50}, "402": {"count": 5}}})");
   OpenDetails(44);
   servers_.Set(R"({"refuse": {"4306": 5}})");
-  TapAndAwait("KEY_CUEINFOLAYER_UPGRADE", "MODEAL_TAG_LOAD_STONECUE");
+  TapAndAwait("KEY_CUEINFOLAYER_UPGRADE", "MODEAL_TAG_LOAD_STONECUE", MPMSG::MsgId::UGC);
   const std::string refused = GetParam().language == std::string("en") ? "Level-up failed" : "升级失败";
   EXPECT_TRUE(game_->Sees(refused));
   Settle(120);
@@ -236,7 +244,7 @@ TEST_P(CueRoads, RepairsFromTheDetailsPayWhatTheServerCharges) {
   Tap("CUEINFO_REPAIR");
   ASSERT_TRUE(game_->Until("MODEAL_TAG_REPAIRDAMAGED"));
   Shot("repair-coins");
-  TapAndAwait("REPAIR_BUTTON_36", "MODEAL_TAG_LOAD_REPAIRCUE");
+  TapAndAwait("REPAIR_BUTTON_36", "MODEAL_TAG_LOAD_REPAIRCUE", MPMSG::MsgId::BPT);
   EXPECT_FALSE(game_->Find("MODEAL_TAG_REPAIRDAMAGED"));
   EXPECT_EQ(Books()["bag"]["44"]["durability"].asInt(), 50);
   EXPECT_EQ(Books()["coins"].asInt64(), 5000 - 200);
@@ -249,7 +257,7 @@ TEST_P(CueRoads, RepairsFromTheDetailsPayWhatTheServerCharges) {
   ASSERT_TRUE(game_->Until("MODEAL_TAG_REPAIRDAMAGED"));
   Tap("REPAIR_PERIOD_39");
   Shot("repair-gems");
-  TapAndAwait("REPAIR_BUTTON_37", "MODEAL_TAG_LOAD_REPAIRCUE");
+  TapAndAwait("REPAIR_BUTTON_37", "MODEAL_TAG_LOAD_REPAIRCUE", MPMSG::MsgId::BPD);
   const Json::Value books = Books();
   EXPECT_EQ(books["bag"]["403"]["count"].asInt(), 100 - 30);
   EXPECT_NEAR(books["bag"]["63"]["rentEnd"].asInt64(), std::time(nullptr) + 172800 + 7 * 86400, 5);

@@ -94,6 +94,8 @@ TEST(StoreList, AReloadKeepsItsPlaceWithinTheNewLimits) {
   EXPECT_EQ(store::OffsetAfterReload({0, -250}, -600, 1000, 400), engine::Vec2(0, -250));
   EXPECT_EQ(store::OffsetAfterReload({0, -700}, -600, 1000, 400), engine::Vec2(0, -600));
   EXPECT_EQ(store::OffsetAfterReload({0, -250}, 100, 300, 400), engine::Vec2(0, 100));
+  // An empty list that fills shows its first rows.
+  EXPECT_EQ(store::OffsetAfterReload({0, 400}, -600, 1000, 400), engine::Vec2(0, -600));
 }
 
 class Catalogue {
