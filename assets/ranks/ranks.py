@@ -42,7 +42,8 @@ up.add("RU_panel.png", 160, 110, rect(156, 104, linear("#24386c", "#142448"), 14
 up.add("RU_panel_own.png", 160, 110, rect(156, 104, linear("#2d5aa8", "#183a78"), 14, "#f5c542", 3))
 up.add("RU_medal.png", 70, 70, circle(30, metal("gold"), "#6b4a08", 2), circle(23, paint("gold"), "#8a6410", 2))
 up.add("RU_rank_bg.png", 70, 70, circle(28, "#0b1430", alpha(PALE, .45), 2))
-up.add("RU_arrow.png", 60, 120, path("M0-56L26-20H10V56H-10V-20H-26Z", linear("#9dff7a", "#2c9630"), "#17501a", 2).shadow())
+up.add("RU_arrow.png", 60, 120,
+       path("M0-56L26-20H10V56H-10V-20H-26Z", linear("#9dff7a", "#2c9630"), "#17501a", 2).shadow())
 picture(IMG + "rs_Lights_Icon.png", 620, 620, rays(310, "#ffe9a6"))
 
 week = Sheet("NormalTex.bundle/CWeeklyResults/CWeeklyResults.plist")
