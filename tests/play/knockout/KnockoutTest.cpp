@@ -304,6 +304,8 @@ TEST_P(Knockout, AWinnerIsInvitedToWatchTheTablesThatPlayOn) {
 }
 
 TEST_P(Knockout, AFirstRoundLoserSignsUpAgain) {
+  // The robots' other games go slowly, so that the knockout is not over before a slow machine can sign up again.
+  servers_.Control("knockout-pace 20");
   LoseTheFirstRound();
   servers_.Control("knockout-fill 4");
   Must(game_->Tap("EightBalance_Again_Bt"));
