@@ -4,7 +4,10 @@
 
 #include <gmock/gmock.h>
 
+#include <functional>
+
 #include "app/Wiring.h"
+#include "engine/render/TextureCache.h"
 #include "framework/config/Shortcuts.h"
 #include "framework/ui/modal/ModalManager.h"
 #include "tests/desk/online/OnlineDeskTest.h"
@@ -36,6 +39,16 @@ class ShopWindowTest : public OnlineDeskTest, public testing::WithParamInterface
   std::string TextOf(std::string_view name) {
     auto* label = Find<engine::Label>(name);
     return label ? std::string(label->GetText()) : "<none: " + std::string(name) + ">";
+  }
+  // Opens and closes a window once to fill the caches, then 20 times more, which must leave as many objects and
+  // textures as there were.
+  void ExpectTwentyRoundsLeaveNothing(const std::function<void()>& round) {
+    round();
+    const int objects = engine::Object::LiveCount();
+    const std::size_t textures = engine::TextureCache::Get().GetCount();
+    for (int i = 0; i < 20; ++i) round();
+    EXPECT_EQ(engine::Object::LiveCount(), objects);
+    EXPECT_EQ(engine::TextureCache::Get().GetCount(), textures);
   }
 };
 

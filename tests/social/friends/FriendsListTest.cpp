@@ -163,12 +163,7 @@ TEST_P(FriendsListTest, TwentyOpeningsLeaveNodesAndTexturesAsTheyWere) {
     Await([this] { return List() == nullptr; });
     Settle();
   };
-  round();
-  const int objects = engine::Object::LiveCount();
-  const std::size_t textures = engine::TextureCache::Get().GetCount();
-  for (int i = 0; i < 20; ++i) round();
-  EXPECT_EQ(engine::Object::LiveCount(), objects);
-  EXPECT_EQ(engine::TextureCache::Get().GetCount(), textures);
+  ExpectTwentyRoundsLeaveNothing(round);
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, FriendsListTest, kShopScreens, ScreenName);
