@@ -8,7 +8,8 @@ def logo(size=40):
     """The game's name over a short cue, small enough for a corner."""
     name = group(title("PELMORA", size), (circle(size * .3, BRASS, "#4a2c08", 2) + ball(size * .26, 8, -12))
                  .shadow(1, 2).at(text_width("PELMORA", size, "display") / 2 + size * .45, 0))
-    cue = group(path("M-110-3 110-1V1L-110 3Z", linear("#fff0cf", "#b98a48")), path("M-110-3.5-40-3V3L-110 3.5Z", WOOD))
+    cue = group(path("M-110-3 110-1V1L-110 3Z", linear("#fff0cf", "#b98a48")),
+                path("M-110-3.5-40-3V3L-110 3.5Z", WOOD))
     return group(ellipse(130, 34, alpha("#04060f", .55)).blur(8), name.at(-size * .3, -6), cue.shadow().at(0, size * .62))
 
 

@@ -52,7 +52,7 @@ Ref<DecodeShare> DecodeShare::create(const std::string& picture, const Rect& cro
 std::string DecodeShare::Explanation(int targetsLeft, int shotsLeft) {
   // The English text names both figures, the others the shots alone.
   return LanguageId() == static_cast<int>(Language::English) ? Loc("KEY_CP_SHARE_EXPLAIN", targetsLeft, shotsLeft)
-                                                              : Loc("KEY_CP_SHARE_EXPLAIN", shotsLeft);
+                                                             : Loc("KEY_CP_SHARE_EXPLAIN", shotsLeft);
 }
 
 bool DecodeShare::Init(const std::string& picture, const Rect& crop, bool success, const std::string& title,
@@ -78,10 +78,10 @@ bool DecodeShare::Init(const std::string& picture, const Rect& crop, bool succes
               addImgFile("OtherImage.bundle/OtherImg/kelVane_new.png"));
   auto* frame = Add<Sprite>({.at = at + Vec2(-330, 217), .z = 5}, "Common_headFrame2.png");
   const UserDocInfo& me = UserDoc().getuserInfo();
-  auto* head = frame->Add<Sprite>({.at = frame->GetContentCenter(), .name = "DecodeShare_Head"},
-                                  JxTool::GetHeadWithId(static_cast<std::int64_t>(me.userId),
-                                                        static_cast<std::int8_t>(me.sex),
-                                                        static_cast<std::int8_t>(me.headKind), me.face, false));
+  auto* head =
+      frame->Add<Sprite>({.at = frame->GetContentCenter(), .name = "DecodeShare_Head"},
+                         JxTool::GetHeadWithId(static_cast<std::int64_t>(me.userId), static_cast<std::int8_t>(me.sex),
+                                               static_cast<std::int8_t>(me.headKind), me.face, false));
   if (head->GetWidth() > 0) head->SetScale(90 / head->GetWidth(), 90 / head->GetHeight());
   auto* plate = Add<Sprite>({.at = frame->GetPosition() + Vec2(158, 20), .z = 5},
                             addImgFile("OtherImage.bundle/OtherImg/name_blackbg.png"));
@@ -92,8 +92,9 @@ bool DecodeShare::Init(const std::string& picture, const Rect& crop, bool succes
                               .verticalAlign = VerticalAlign::Center,
                               .box = {160, 34}});
   Add<Sprite>({.at = at + Vec2(63, 230), .z = 6, .name = "DecodeShare_Mode"}, addImgFile(ModePicture()));
-  explanation_ = Add<Label>({.at = at + Vec2(0, -215), .z = 6, .name = "DecodeShare_Explain", .tag = kExplainTag, .visible = false},
-             Explanation(targetsLeft_, shotsLeft_), TextStyle{.font = LocFont(), .size = 25});
+  explanation_ = Add<Label>(
+      {.at = at + Vec2(0, -215), .z = 6, .name = "DecodeShare_Explain", .tag = kExplainTag, .visible = false},
+      Explanation(targetsLeft_, shotsLeft_), TextStyle{.font = LocFont(), .size = 25});
 
   const auto button = [this](const char* normal, const char* pressed, const char* key, const char* name,
                              void (DecodeShare::*press)(const Node&)) {
@@ -132,8 +133,10 @@ Node* DecodeShare::AddTable(const std::string& picture) {
   }
   table->SetName("DecodeShare_Table");
   const Size size = table->GetContentSize();
-  if (size.width > 0 && size.height > 0) table->SetScale(kShownTable.width / size.width, kShownTable.height / size.height);
-  else table->SetContentSize(kShownTable);
+  if (size.width > 0 && size.height > 0)
+    table->SetScale(kShownTable.width / size.width, kShownTable.height / size.height);
+  else
+    table->SetContentSize(kShownTable);
   table->Add<NineSlice>({.at = table->GetContentCenter(), .z = 9, .name = "DecodeShare_Frame"}, addImgFile(kFrame),
                         table->GetContentSize(), Rect(7, 7, 26, 26));
   return AddChild(table, {.at = at, .z = 2});

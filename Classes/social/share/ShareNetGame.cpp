@@ -26,16 +26,16 @@ int LanguageId() { return static_cast<int>(GameConfig::getInstance()->getappLang
 // "_tw" for traditional Chinese, "_zh" for simplified and "_en" for every other language.
 std::string WordedFrame(std::string_view stem) {
   const int language = LanguageId();
-  const char* suffix = language == static_cast<int>(Language::TraditionalChinese) ? "tw"
+  const char* suffix = language == static_cast<int>(Language::TraditionalChinese)  ? "tw"
                        : language == static_cast<int>(Language::SimplifiedChinese) ? "zh"
                                                                                    : "en";
   return fmt::format("{}_{}.png", stem, suffix);
 }
 
 Ref<Sprite> HeadOf(const UserDocBaseInfo& user, std::string_view name) {
-  auto head = Create<Sprite>(JxTool::GetHeadWithId(static_cast<std::int64_t>(user.userId),
-                                                   static_cast<std::int8_t>(user.sex),
-                                                   static_cast<std::int8_t>(user.headKind), user.face, false));
+  auto head =
+      Create<Sprite>(JxTool::GetHeadWithId(static_cast<std::int64_t>(user.userId), static_cast<std::int8_t>(user.sex),
+                                           static_cast<std::int8_t>(user.headKind), user.face, false));
   if (head->GetWidth() > 0) head->SetScale(kHeadSide / head->GetWidth(), kHeadSide / head->GetHeight());
   head->SetName(name);
   return head;
@@ -92,7 +92,8 @@ void ShareNetGame::initWidget() {
 
   const UserDocInfo& me = UserDoc().getuserInfo();
   Require<Label>(*root_, "ShareGame_Label_UserName").SetText(me.ShownName());
-  board.AddChild(HeadOf(me, "ShareGame_Head_User"), {.at = Require<Node>(*root_, "ShareGame_Image_UserHead").GetPosition()});
+  board.AddChild(HeadOf(me, "ShareGame_Head_User"),
+                 {.at = Require<Node>(*root_, "ShareGame_Image_UserHead").GetPosition()});
   // An id that the document does not know yet gives a stand-in record, whose name is shown.
   const UserDocBaseInfo rival = UserDoc().GetUserBaseInfo(result_.emyResult.userId);
   Require<Label>(*root_, "ShareGame_Label_EmyName").SetText(rival.ShownName());
@@ -143,7 +144,8 @@ void ShareNetGame::menuCallBack(const Node& sender) {
 }
 
 void ShareNetGame::ScreenShots() {
-  const std::string path = share::CaptureScene(kPicture, {root_->FindDescendant<Node>("ShareBg_Image_btnBg"), cancel_, share_});
+  const std::string path =
+      share::CaptureScene(kPicture, {root_->FindDescendant<Node>("ShareBg_Image_btnBg"), cancel_, share_});
   // A picture that could not be saved is not shared.
   if (!path.empty()) ShotCallBack(path);
 }

@@ -18,8 +18,9 @@ constexpr float kShareDelay = 0.1F;
 
 Ref<Sprite> OwnHead(float side) {
   const UserDocInfo& me = UserDoc().getuserInfo();
-  auto head = Create<Sprite>(JxTool::GetHeadWithId(static_cast<std::int64_t>(me.userId), static_cast<std::int8_t>(me.sex),
-                                                   static_cast<std::int8_t>(me.headKind), me.face, false));
+  auto head =
+      Create<Sprite>(JxTool::GetHeadWithId(static_cast<std::int64_t>(me.userId), static_cast<std::int8_t>(me.sex),
+                                           static_cast<std::int8_t>(me.headKind), me.face, false));
   if (head->GetWidth() > 0) head->SetScale(side / head->GetWidth(), side / head->GetHeight());
   return head;
 }
@@ -43,7 +44,8 @@ bool ShareTournament::Init(const GameBalanceInfo& result) {
   Add<Sprite>({.at = middle}, addImgFile("OtherImage.bundle/OtherImg/BallDeskLayer_Bg.png"));
   Add<Sprite>({.at = {visible.width - 160, visible.height - 100}, .name = "ShareTournament_Logo"},
               addImgFile("OtherImage.bundle/OtherImg/kelVane_new.png"));
-  auto* lights = Add<Sprite>({.at = middle + Vec2(0, 140)}, addImgFile("OtherImage.bundle/OtherImg/share_lights_bg.png"));
+  auto* lights =
+      Add<Sprite>({.at = middle + Vec2(0, 140)}, addImgFile("OtherImage.bundle/OtherImg/share_lights_bg.png"));
   const Vec2 headAt = lights->GetContentCenter();
   lights->AddChild(OwnHead(100), {.at = headAt, .z = 2, .name = "ShareTournament_Head"});
   auto* plate = lights->Add<Sprite>({.at = headAt - Vec2(0, 75), .z = 1, .opacity = 150},

@@ -37,8 +37,8 @@ class ShareRoads : public testing::TestWithParam<Device> {
 
   void Start(std::string_view preset = road::kRegular) {
     annie_ = servers_.CreateAccount("Annie", preset);
-    game_.emplace(road::Against(servers_, {"--size", GetParam().size, "--set",
-                                           fmt::format("device.language={}", GetParam().language)}));
+    game_.emplace(road::Against(
+        servers_, {"--size", GetParam().size, "--set", fmt::format("device.language={}", GetParam().language)}));
     Must(road::LogIn(*game_, annie_));
   }
   std::string Shot(std::string_view name) const {

@@ -138,9 +138,8 @@ TEST_P(ShareCardsTest, AWonGameShowsItsKindAndItsBadge) {
     EXPECT_EQ(TextOf("ShareGame_Label_Type"), Loc(c.kind));
     EXPECT_EQ(TextOf("ShareGame_Label_UserName"), UserDoc().getuserInfo().ShownName());
     EXPECT_EQ(TextOf("ShareGame_Label_EmyName"), "Bob");
-    EXPECT_EQ(PictureOf("ShareGame_Image_TypeBg"), c.room == kPool || c.room == kPoolFreeSeating
-                                                       ? "sng_normal_bg.png"
-                                                       : "sng_snook_bg.png");
+    EXPECT_EQ(PictureOf("ShareGame_Image_TypeBg"),
+              c.room == kPool || c.room == kPoolFreeSeating ? "sng_normal_bg.png" : "sng_snook_bg.png");
     const bool badge = c.badge != nullptr;
     EXPECT_EQ(Find("ShareGame_ClearTable") != nullptr, badge);
     if (badge) {
@@ -219,7 +218,8 @@ TEST_P(ShareCardsTest, TheKnockoutsPictureCarriesTheAdvertisingLineInTheButtonsP
   ASSERT_FALSE(picture.IsEmpty());
   // The table's cloth is green like the share button, so the red one tells.
   const auto red = [&cancel](const Image& shown) {
-    const engine::Color c = shown.At(static_cast<int>(cancel.x + 20), shown.GetHeight() - 1 - static_cast<int>(cancel.Center().y));
+    const engine::Color c =
+        shown.At(static_cast<int>(cancel.x + 20), shown.GetHeight() - 1 - static_cast<int>(cancel.Center().y));
     return c.r > c.g + 60 && c.r > c.b + 60;
   };
   EXPECT_TRUE(red(Capture()));
