@@ -10,7 +10,8 @@ def logo(size=40):
                  .shadow(1, 2).at(text_width("PELMORA", size, "display") / 2 + size * .45, 0))
     cue = group(path("M-110-3 110-1V1L-110 3Z", linear("#fff0cf", "#b98a48")),
                 path("M-110-3.5-40-3V3L-110 3.5Z", WOOD))
-    return group(ellipse(130, 34, alpha("#04060f", .55)).blur(8), name.at(-size * .3, -6), cue.shadow().at(0, size * .62))
+    return group(ellipse(130, 34, alpha("#04060f", .55)).blur(8), name.at(-size * .3, -6),
+                 cue.shadow().at(0, size * .62))
 
 
 def felt(w, h):
