@@ -3,10 +3,12 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include <ctime>
 #include <sstream>
 
 #include "engine/io/FileIo.h"
 #include "engine/render/Image.h"
+#include "framework/base/LevelTable.h"
 #include "tests/support/roads/Roads.h"
 #include "tests/support/roads/Table.h"
 
@@ -165,6 +167,23 @@ TEST_P(ShareRoads, AWonKnockoutGame) {
   Must(game_->Tap("EightBalance_Share_Bt"));
   // The table's cloth is green behind the buttons, so the red one tells.
   ShareAndCheck("MODE_TAG_TOURNAMENTSHARE", "share_Tournament.jpg", "MenuName_Cancel", IsRed);
+}
+
+TEST_P(ShareRoads, LastWeeksResults) {
+  // A week on, the player's 500 coins of the week before rank sixth in the band of level 40.
+  constexpr std::int64_t kWeek = 7 * 86400;
+  const std::int64_t week = (std::time(nullptr) + 3 * 86400) / kWeek;
+  servers_.Set(fmt::format(R"({{"timeShift": {}}})", kWeek));
+  servers_.Control("ranked 5 40 0 1000");
+  Start(fmt::format(R"({{"experience": {}, "coins": 50000, "coinsWonByWeek": {{"{}": 500}}}})",
+                    MPLOGIC_JKQ::GetExpByLevel(39) + 1, week));
+  Must(game_->Wait(70));
+  Must(game_->Tap("lb_rank"));
+  Must(game_->Tap("RankList_LastWeek"));
+  Must(game_->Until("#6"));
+  Must(game_->Tap("WeeklyResults_Share"));
+  ShareAndCheck("MODE_TAG_SHARERANKLAYER", "share_rankreward.jpg", "MenuName_ShareGame", IsGreen);
+  EXPECT_TRUE(game_->Sees("WeeklyResults_Share"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Devices, ShareRoads, testing::Values(Device{"1136x640", "en"}, Device{"960x640", "zh-CN"}),
