@@ -23,13 +23,19 @@ constexpr float kShareDelay = 0.1F;
 
 int LanguageId() { return static_cast<int>(GameConfig::getInstance()->getappLanguage()); }
 
-// "_tw" for traditional Chinese, "_zh" for simplified and "_en" for every other language.
-std::string WordedFrame(std::string_view stem) {
+struct WordedFrames {
+  const char* english;
+  const char* simplified;
+  const char* traditional;
+};
+constexpr WordedFrames kCleared{"sng_clear_en.png", "sng_clear_zh.png", "sng_clear_tw.png"};
+constexpr WordedFrames kBreakWord{"sng_break_en.png", "sng_break_zh.png", "sng_break_tw.png"};
+
+// Every language but the two Chinese ones takes the English frame.
+const char* InLanguage(const WordedFrames& frames) {
   const int language = LanguageId();
-  const char* suffix = language == static_cast<int>(Language::TraditionalChinese)  ? "tw"
-                       : language == static_cast<int>(Language::SimplifiedChinese) ? "zh"
-                                                                                   : "en";
-  return fmt::format("{}_{}.png", stem, suffix);
+  if (language == static_cast<int>(Language::TraditionalChinese)) return frames.traditional;
+  return language == static_cast<int>(Language::SimplifiedChinese) ? frames.simplified : frames.english;
 }
 
 Ref<Sprite> HeadOf(const UserDocBaseInfo& user, std::string_view name) {
@@ -87,7 +93,7 @@ void ShareNetGame::initWidget() {
       {.at = {350, -193}});
 
   auto& badge = Require<ImageView>(*root_, "ShareGame_ClearTable");
-  badge.SetPicture(WordedFrame("sng_clear"));
+  badge.SetPicture(InLanguage(kCleared));
   badge.SetVisible(result_.bSelfClear);
 
   const UserDocInfo& me = UserDoc().getuserInfo();
@@ -122,7 +128,7 @@ void ShareNetGame::ShowBreak(Node& badge) {
   const std::string strip = addImgFile(kBreakDigits);
   auto& plate = static_cast<ImageView&>(badge);
   plate.SetPicture("sng_break_bg.png");
-  auto word = Create<Sprite>(WordedFrame("sng_break"));
+  auto word = Create<Sprite>(InLanguage(kBreakWord));
   word->SetName("ShareGame_BreakWord");
   auto digits = Create<DigitLabel>(FormatText("%d", result_.iSnMaxBreak), strip, kBreakCell, '0');
   digits->SetName("ShareGame_Break");
