@@ -179,6 +179,8 @@ TEST_P(ShareRoads, LastWeeksResults) {
                     MPLOGIC_JKQ::GetExpByLevel(39) + 1, week));
   Must(game_->Wait(70));
   Must(game_->Tap("lb_rank"));
+  // Last week's window shows what has come when it opens: this week's rows (1 to 4 coins) follow last week's.
+  Must(game_->Until("#4"));
   Must(game_->Tap("RankList_LastWeek"));
   Must(game_->Until("#6"));
   Must(game_->Tap("WeeklyResults_Share"));
