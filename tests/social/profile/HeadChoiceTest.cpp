@@ -178,14 +178,24 @@ TEST_P(HeadChoiceTest, AnAlbumPictureIsThePhotoUntilAPortraitReplacesIt) {
   Await([&] { return servers_.Books(me_.id)["faceAudit"] == false; });
 }
 
-TEST_P(HeadChoiceTest, ARefusedAlbumKeepsTheMenuAndATouchBesideItClosesIt) {
-  Deployment::Set("device.picture", "refuse");
-  OpenMenu();
-  Tap("UPLOAD_XIANGCE");
-  EXPECT_TRUE(Until(Loc("KEY_PUTIMAGE_REFUSE")));
-  EXPECT_NE(Modals().GetModalLayer(UpLoadHeadImg::kTag), nullptr);
-  Tap(engine::Vec2(20, 20));
-  Await([] { return Modals().GetModalLayer(UpLoadHeadImg::kTag) == nullptr; });
+TEST_P(HeadChoiceTest, ARefusedOrFailedPictureKeepsTheMenuAndATouchBesideItClosesIt) {
+  const struct {
+    const char* button;
+    const char* outcome;
+    const char* toast;
+  } cases[] = {{"UPLOAD_PAIZHAO", "refuse", "KEY_PUTIMAGE_REFUSE"}, {"UPLOAD_XIANGCE", "fail", "KEY_PUTIMAGE_FAILED"}};
+  for (const auto& c : cases) {
+    Deployment::Set("device.picture", c.outcome);
+    OpenMenu();
+    Tap(c.button);
+    EXPECT_TRUE(Until(Loc(c.toast))) << c.button;
+    EXPECT_NE(Modals().GetModalLayer(UpLoadHeadImg::kTag), nullptr) << c.button;
+    Tap(engine::Vec2(20, 20));
+    Await([] { return Modals().GetModalLayer(UpLoadHeadImg::kTag) == nullptr; });
+    Settle();
+  }
+  EXPECT_EQ(FaceChanges(), 0);
+  EXPECT_FALSE(UserDoc().getuserInfo().headAwaitsReview);
 }
 
 TEST_P(HeadChoiceTest, TheSideBarFollowsTheListAndTheListTheBar) {
