@@ -77,6 +77,9 @@ class PuzzleEditTool : public DeskLayer {
   void DrawStar();
   void DrawBallTrack();
 
+  // The star dialog's listener: the open stage takes `count` stars and they are drawn again.
+  void StarEditBack(const MapPuzzleStar* stars, int count);
+
   // ---- The stage list and the table files
 
   // The editor's folder, ending in "/".
@@ -121,6 +124,7 @@ class PuzzleEditTool : public DeskLayer {
   void BtTestMap();
   std::string TableBytes();
   void BtSaveAs();
+  void BtEditStar();
   void showNewBinLayer();
   void ResetTable();
   void AddToolButton(const char* label, engine::Vec2 at, std::function<void()> action);
