@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/actions/IntervalAction.h"
+#include "engine/core/Geometry.h"
 
 // Asked for by nothing: carries its target round a centre, a step further out each frame, dotting its way.
 class CircleMoveAct : public engine::IntervalAction {

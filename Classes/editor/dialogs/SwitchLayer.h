@@ -22,7 +22,7 @@ class SwitchLayer : public BaseModeLayer, public Notification {
 
   void CheckEvent(engine::CheckBox& box) override;
   void Save() override;
-  void Delete();
+  void Delete(engine::Node& sender);
   void SetPoint(engine::Node& sender);
   void SetValue(MapItemPos point);
   void OnNotification(const std::string& name, const engine::Value& value) override;
