@@ -8,6 +8,7 @@
 #include "desk/controls/HitSetPragmaLayer.h"
 #include "desk/controls/UniqueHitPercentPanel.h"
 #include "editor/TestStage.h"
+#include "editor/dialogs/PuzzleStar.h"
 #include "editor/dialogs/StageDialogs.h"
 #include "engine/io/FileIo.h"
 #include "engine/render/DrawNode.h"
@@ -131,6 +132,7 @@ void PuzzleEditTool::InitDesk() {
   AddToolButton("保存地图", {300, VisibleTop() - 40}, [this] { BtSaveBinData(); });
   AddToolButton("另存为", {420, VisibleTop() - 40}, [this] { BtSaveAs(); });
   AddToolButton("生成测试", {540, VisibleTop() - 40}, [this] { BtTestMap(); });
+  AddToolButton("星星属性", {290, 50}, [this] { BtEditStar(); });
 
   palette_ = Add<Node>({.z = kControlZ, .name = "EditorRoles"});
   for (int role = 0; role < kPuzzleRoleCount; ++role) {
@@ -399,6 +401,20 @@ void PuzzleEditTool::BtSaveAs() {
   if (picking_) return;
   if (current_.empty()) return Toast("没有打开的关卡");
   ModalManager::getInstance()->AddModalLayer(NewBinLayer::create(false));
+}
+
+void PuzzleEditTool::BtEditStar() {
+  if (picking_) return;
+  Ref<PuzzleStar> dialog = PuzzleStar::create(CurrentStage().stars.data(), PuzzleStar::kStars);
+  if (!dialog) return;
+  dialog->addEvenListener([this](const MapPuzzleStar* stars, int count) { StarEditBack(stars, count); });
+  ModalManager::getInstance()->AddModalLayer(dialog);
+}
+
+void PuzzleEditTool::StarEditBack(const MapPuzzleStar* stars, int count) {
+  if (current_.empty() || !stars) return;
+  std::copy_n(stars, std::clamp(count, 0, PuzzleStar::kStars), CurrentStage().stars.begin());
+  DrawStar();
 }
 
 void PuzzleEditTool::showNewBinLayer() { ModalManager::getInstance()->AddModalLayer(NewBinLayer::create(true)); }
