@@ -135,6 +135,7 @@ void PuzzleEditTool::InitDesk() {
   AddToolButton("另存为", {420, VisibleTop() - 40}, [this] { BtSaveAs(); });
   AddToolButton("生成测试", {540, VisibleTop() - 40}, [this] { BtTestMap(); });
   AddToolButton("事件列表", {175, 50}, [this] { BtEvent(); });
+  AddToolButton("星星属性", {290, 50}, [this] { BtEditStar(); });
 
   palette_ = Add<Node>({.z = kControlZ, .name = "EditorRoles"});
   for (int role = 0; role < kPuzzleRoleCount; ++role) {
@@ -464,6 +465,20 @@ void PuzzleEditTool::ShowEditLayer(MapItemPos point) {
     if (moving) dialog->ShowTrackLayer(star.track, static_cast<int>(slot));
     return;
   }
+}
+
+void PuzzleEditTool::BtEditStar() {
+  if (picking_) return;
+  Ref<PuzzleStar> dialog = PuzzleStar::create(CurrentStage().stars.data(), PuzzleStar::kStars);
+  if (!dialog) return;
+  dialog->addEvenListener([this](const MapPuzzleStar* stars, int count) { StarEditBack(stars, count); });
+  ModalManager::getInstance()->AddModalLayer(dialog);
+}
+
+void PuzzleEditTool::StarEditBack(const MapPuzzleStar* stars, int count) {
+  if (current_.empty() || !stars) return;
+  std::copy_n(stars, std::clamp(count, 0, PuzzleStar::kStars), CurrentStage().stars.begin());
+  DrawStar();
 }
 
 void PuzzleEditTool::showNewBinLayer() { ModalManager::getInstance()->AddModalLayer(NewBinLayer::create(true)); }

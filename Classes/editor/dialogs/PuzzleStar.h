@@ -10,7 +10,8 @@
 
 namespace engine {
 class EditBox;
-}
+class MenuItem;
+}  // namespace engine
 
 class TrackLayer;
 
@@ -46,6 +47,20 @@ class PuzzleStar : public BaseModeLayer, public Notification {
  private:
   std::array<MapPuzzleStar, kStars> stars_{};
   std::function<void(const MapPuzzleStar*, int)> listener_;
+  struct Controls {
+    engine::EditBox* radius = nullptr;
+    engine::EditBox* id = nullptr;
+    engine::EditBox* position = nullptr;
+    engine::MenuItem* pick = nullptr;
+    engine::Label* value = nullptr;
+    engine::CheckBox* still = nullptr;
+    engine::CheckBox* moving = nullptr;
+  };
+
+  // Whether another star here, or a switch or an effect of the stage, has that id.
+  bool IsIdUsed(std::int32_t id) const;
+
   int trackSlot_ = -1;
   std::string pickName_;
+  std::array<Controls, kStars> controls_{};
 };

@@ -2,15 +2,18 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "editor/dialogs/BaseModeLayer.h"
 #include "editor/dialogs/EventOpreate.h"
+#include "editor/dialogs/FieldPair.h"
 #include "framework/core/Notification.h"
 #include "framework/stage/MapData.h"
 
 namespace engine {
 class EditBox;
-}
+class MenuItem;
+}  // namespace engine
 
 class TrackLayer;
 
@@ -54,4 +57,11 @@ class ResultLayer : public BaseModeLayer, public Notification {
   std::function<void(const MapPuzzleSwitchResult&, EventOpreate)> listener_;
   bool isNew_ = false;
   std::string pickName_;
+  std::vector<engine::CheckBox*> kinds_;
+  editor::FieldPair ball_;
+  editor::FieldPair a_;
+  editor::FieldPair b_;
+  engine::CheckBox* show_ = nullptr;  // "hidden"
+  engine::CheckBox* move_ = nullptr;  // "moving"
+  engine::MenuItem* track_ = nullptr;
 };

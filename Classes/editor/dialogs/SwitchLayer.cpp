@@ -15,9 +15,11 @@ namespace {
 
 constexpr Size kSize{850, 650};
 constexpr char kEnglishFont[] = "String.bundle/App_en.ttf";
-constexpr int kKindTag = 100;
 constexpr int kKinds = 4;
 constexpr int kSides = 6;  // cushions and pockets
+// The hidden flags look like the kind boxes.
+constexpr char kKindOff[] = "gs_singlebt_pr.png";
+constexpr char kKindOn[] = "gs_singlebt_Nm.png";
 
 struct Kind {
   const char* panel;
@@ -92,67 +94,67 @@ void SwitchLayer::BuildPanel(MapSwitchType type) {
   const Size size{800, pair ? 170.F : 120.F};
   const Kind& look = kPanels[static_cast<std::size_t>(kind)];
   auto* panel = panel_->Add<NineSlice>(
-      {.at = {kSize.width / 2, 510 - 125 * static_cast<float>(kind)}, .z = pair ? 1 : 2, .name = look.panel},
+      {.at = {kSize.width / 2, 510 - 125 * static_cast<float>(kind)}, .z = pair ? 2 : 1, .name = look.panel},
       "Common_Gray.png", size);
-  const float top = pair ? 140 : 80;
+  const float top = pair ? 140 : 85;
+  const float foot = 40;
 
-  auto* box = panel->Add<CheckBox>(
-      {.at = {20, top}, .z = 2, .anchor = anchor::kLeft, .name = fmt::format("SwitchKind_{}", kind),
-       .tag = kKindTag + kind},
-      "gs_singlebt_Nm.png", "gs_singlebt_pr.png", [this](CheckBox& sender) { SelSwitchCallBack(sender); });
-  box->SetChecked(entry_.type == type);
-  panel->Add<Label>({.at = {30 + box->GetContentSize().width, top}, .z = 2, .anchor = anchor::kLeft}, look.title,
-                    TextStyle{.font = LocFont(), .size = 20});
-
-  auto* id = panel->Add<EditBox>({.at = {300, top}, .z = 2, .name = "SwitchId"}, Size{100, 40}, "puzzletool_bt.png");
-  id->SetFont(kEnglishFont, 20);
-  id->SetText(std::to_string(entry_.name));
-  id->SetEnabled(false);
-  panel->Add<Label>({.at = {245, top}, .z = 2, .anchor = anchor::kRight}, "开关ID:", TextStyle{.size = 18});
+  CheckBox* box = editor::AddKindBox(*panel, {40, top}, kind, entry_.type == type, look.title,
+                                     [this](CheckBox& sender) { SelSwitchCallBack(sender); });
+  box->SetName(fmt::format("SwitchKind_{}", kind));
+  kinds_.push_back(box);
+  editor::AddShownBox(*panel, {300, top}, {100, 40}, "开关ID:", 18, kEnglishFont, 20, std::to_string(entry_.name))
+      ->SetName("SwitchId");
+  auto* menu = panel->Add<Menu>({.z = 3});
 
   const auto add = [&](std::string_view key, std::string_view caption, Vec2 at) {
-    fields_.push_back(editor::AddPickField(
-        *panel, key, kind, {.at = at, .caption = caption}, [this](Node& sender) { SetPoint(sender); },
-        [this](EditBox& edited) { editBoxEditingDidEnd(edited); }));
+    const std::string box = "NAME_" + std::string(key);
+    const std::string pick = "BTN_" + std::string(key);
+    Field field{.key = std::string(key), .kind = kind};
+    field.pair = editor::AddFieldPair(
+        *panel, *menu, at,
+        {.caption = caption, .boxName = box, .pickName = pick, .valueName = "NAME_LABEL_VALUE", .size = {140, 40},
+         .captionSize = 18, .valueSize = 20},
+        [this](EditBox& edited) { editBoxEditingDidEnd(edited); }, [this](Node& sender) { SetPoint(sender); });
+    field.pair.pick->SetTag(kind);
+    fields_.push_back(std::move(field));
   };
   const auto colour = [&](std::string_view name, float y) {
-    panel->Add<Label>({.at = {610, y}, .z = 2, .anchor = anchor::kRight}, "开关颜色:", TextStyle{.size = 20});
-    auto* menu = panel->Add<Menu>({.z = 3});
+    panel->Add<Label>({.at = {640, y}, .z = 2, .anchor = anchor::kRight}, "开关颜色:", TextStyle{.size = 20});
     auto button = MenuItemSpriteEx::create("Common_cuespeed_A.png", "Common_cuespeed_B.png", "",
                                            [this](MenuItem& item) { SelColor(item); });
-    menu->AddChild(button, {.at = {650, y}, .name = name, .tag = kind, .scale = 0.7F});
+    menu->AddChild(button, {.at = {680, y}, .name = name, .tag = kind, .scale = 0.7F});
     const std::int32_t color = pair ? entry_.pair.color : entry_.push.color;
     const bool shown = entry_.type == type && editor::ColourName(color);
-    panel->Add<Label>({.at = {690, y}, .z = 2, .anchor = anchor::kLeft, .name = "NAME_COLOR_TITILE",
+    panel->Add<Label>({.at = {720, y}, .z = 2, .anchor = anchor::kLeft, .name = "NAME_COLOR_TITILE",
                        .color = editor::ColourOf(color)},
                       shown ? editor::ColourName(color) : "", TextStyle{.font = LocFont(), .size = 18});
   };
 
   switch (type) {
     case MapSwitchType::Push:
-      add("LOCATION", "位置:", {210, 30});
-      add("RADIUS", "半径:", {460, 30});
-      colour("BTN_PUSH_COLOR", 30);
+      add("LOCATION", "位置:", {210, foot});
+      add("RADIUS", "半径:", {430, foot});
+      colour("BTN_PUSH_COLOR", foot);
       break;
     case MapSwitchType::Boundary:
-      add("BOUNDINDEX", "库边ID:", {210, 30});
-      add("MIDPOS", "开始点:", {460, 30});
-      add("WIDTH", "结束点:", {710, 30});
+      add("BOUNDINDEX", "库边ID:", {210, foot});
+      add("MIDPOS", "开始点:", {460, foot});
+      add("WIDTH", "结束点:", {710, foot});
       break;
     case MapSwitchType::Hole:
-      add("HOLEINDEX", "球洞编号:", {210, 30});
+      add("HOLEINDEX", "球洞编号:", {210, foot});
       break;
     case MapSwitchType::Double: {
       add("A_LOCATION", "a位置", {210, 90});
-      add("A_RADIUS", "a半径", {460, 90});
+      add("A_RADIUS", "a半径", {430, 90});
       add("B_LOCATION", "b位置", {210, 35});
-      add("B_RADIUS", "b半径", {460, 35});
+      add("B_RADIUS", "b半径", {430, 35});
       colour("BTN_DOUBLE_COLOR", top);
       for (const auto& [name, caption, y, hidden] :
            {std::tuple{"NAME_HIDE_A", "A隐藏", 90.F, entry_.pair.ha}, {"NAME_HIDE_B", "B隐藏", 35.F, entry_.pair.hb}}) {
         auto* hide = panel->Add<CheckBox>({.at = {560, y}, .z = 2, .anchor = anchor::kLeft, .name = name},
-                                          "gs_singlebt_Nm.png", "gs_singlebt_pr.png",
-                                          [this](CheckBox& sender) { HideCheckCallBack(sender); });
+                                          kKindOff, kKindOn, [this](CheckBox& sender) { HideCheckCallBack(sender); });
         hide->SetChecked(hidden);
         panel->Add<Label>({.at = {570 + hide->GetContentSize().width, y}, .z = 2, .anchor = anchor::kLeft}, caption,
                           TextStyle{.size = 18});
@@ -162,12 +164,8 @@ void SwitchLayer::BuildPanel(MapSwitchType type) {
   }
 }
 
-editor::PickField& SwitchLayer::Field(std::string_view key) {
-  return *std::ranges::find(fields_, key, &editor::PickField::key);
-}
-
 void SwitchLayer::CheckEvent(CheckBox& box) {
-  for (const editor::PickField& field : fields_) field.SetTyping(box.IsChecked());
+  for (const Field& field : fields_) field.pair.SetTyping(box.IsChecked());
 }
 
 void SwitchLayer::Save() {
@@ -181,7 +179,7 @@ void SwitchLayer::Delete(Node& /*sender*/) {
 
 void SwitchLayer::SetPoint(Node& sender) {
   pickName_ = sender.GetName();
-  editor::BeginPick();
+  editor::AskDeskForPoint();
 }
 
 void SwitchLayer::OnNotification(const std::string& name, const Value& value) {
@@ -273,13 +271,9 @@ void SwitchLayer::HideCheckCallBack(CheckBox& box) {
 }
 
 void SwitchLayer::SelSwitchCallBack(CheckBox& box) {
-  const int kind = box.GetTag() - kKindTag;
+  const int kind = box.GetTag() - editor::kKindTag;
   if (kind < 0 || kind >= kKinds) return;
-  for (int other = 0; other < kKinds; ++other) {
-    Node* panel = panel_->FindChild(kPanels[static_cast<std::size_t>(other)].panel);
-    auto* check = panel ? panel->FindChildByTag<CheckBox>(kKindTag + other) : nullptr;
-    if (check) check->SetChecked(other == kind);
-  }
+  editor::CheckOnly(kinds_, box.GetTag());
   entry_.type = static_cast<MapSwitchType>(kind);
   UpdateBtnState();
 }
@@ -310,7 +304,7 @@ void SwitchLayer::UpdateBtnState() {
     desk->SetPointRecord(true);
   }
   const int chosen = static_cast<int>(entry_.type);
-  for (const editor::PickField& field : fields_) field.SetEnabled(field.kind == chosen);
+  for (const Field& field : fields_) field.pair.SetPickEnabled(field.kind == chosen);
   for (int kind = 0; kind < kKinds; ++kind) {
     Node* panel = panel_->FindChild(kPanels[static_cast<std::size_t>(kind)].panel);
     if (!panel) continue;
@@ -326,19 +320,20 @@ void SwitchLayer::UpdateBtnState() {
 void SwitchLayer::UpdateFace() {
   const int chosen = static_cast<int>(entry_.type);
   const MapPuzzleSwitch::Double& pair = entry_.pair;
-  for (const editor::PickField& field : fields_) {
+  for (const Field& field : fields_) {
+    const editor::FieldPair& shown = field.pair;
     if (field.kind != chosen) {
-      field.Show("");
+      shown.Show("");
       continue;
     }
     const std::string& key = field.key;
-    if (key == "LOCATION" || key == "A_LOCATION") field.Show(Point(pair.a));
-    if (key == "RADIUS" || key == "A_RADIUS") field.Show(Real(pair.ra));
-    if (key == "B_LOCATION") field.Show(Point(pair.b));
-    if (key == "B_RADIUS") field.Show(Real(pair.rb));
-    if (key == "BOUNDINDEX") field.Show(std::to_string(entry_.boundary.index));
-    if (key == "MIDPOS") field.Show(Real(start_));
-    if (key == "WIDTH") field.Show(Real(end_));
-    if (key == "HOLEINDEX") field.Show(std::to_string(entry_.hole.index));
+    if (key == "LOCATION" || key == "A_LOCATION") shown.Show(Point(pair.a));
+    if (key == "RADIUS" || key == "A_RADIUS") shown.Show(Real(pair.ra));
+    if (key == "B_LOCATION") shown.Show(Point(pair.b));
+    if (key == "B_RADIUS") shown.Show(Real(pair.rb));
+    if (key == "BOUNDINDEX") shown.Show(std::to_string(entry_.boundary.index));
+    if (key == "MIDPOS") shown.Show(Real(start_));
+    if (key == "WIDTH") shown.Show(Real(end_));
+    if (key == "HOLEINDEX") shown.Show(std::to_string(entry_.hole.index));
   }
 }

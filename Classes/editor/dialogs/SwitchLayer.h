@@ -6,7 +6,7 @@
 #include "editor/EditorStage.h"
 #include "editor/dialogs/BaseModeLayer.h"
 #include "editor/dialogs/EventOpreate.h"
-#include "editor/dialogs/PickField.h"
+#include "editor/dialogs/FieldPair.h"
 #include "framework/core/Notification.h"
 #include "framework/stage/MapData.h"
 
@@ -38,8 +38,14 @@ class SwitchLayer : public BaseModeLayer, public Notification {
   const MapPuzzleSwitch& Entry() const { return entry_; }
 
  private:
+  // A value's box and pick button, "NAME_<key>" and "BTN_<key>", on its kind's panel.
+  struct Field {
+    std::string key;
+    int kind = 0;
+    editor::FieldPair pair;
+  };
+
   void BuildPanel(MapSwitchType kind);
-  editor::PickField& Field(std::string_view key);
 
   MapPuzzleSwitch entry_;
   bool isNew_ = true;
@@ -48,5 +54,6 @@ class SwitchLayer : public BaseModeLayer, public Notification {
   std::string pickName_;
   float start_ = 0;
   float end_ = 0;
-  std::vector<editor::PickField> fields_;
+  std::vector<Field> fields_;
+  std::vector<engine::CheckBox*> kinds_;
 };

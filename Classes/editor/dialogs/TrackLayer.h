@@ -1,9 +1,12 @@
 #pragma once
 
+#include <array>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "editor/dialogs/BaseModeLayer.h"
+#include "editor/dialogs/FieldPair.h"
 #include "framework/core/Notification.h"
 #include "framework/stage/MapData.h"
 
@@ -40,4 +43,6 @@ class TrackLayer : public BaseModeLayer, public Notification {
   MapTrack track_;
   std::function<void(const MapTrack&)> listener_;
   std::string pickName_;
+  std::vector<engine::CheckBox*> kinds_;
+  std::array<editor::FieldPair, 6> fields_{};  // from, to, centre, radius, start angle, end angle
 };
