@@ -266,5 +266,170 @@ TEST_F(EventEditor, EventsAreMadeChangedAndDeleted) {
   }
 }
 
+// Where the squares of the roles hand out balls, on the design.
+constexpr float kCueSquare = 647;
+constexpr float kTargetSquare = 702;
+constexpr float kFriendSquare = 757;
+constexpr float kSquares = 630;
+
+constexpr char kEffectsOfBalls[] =
+    R"(<event><switch name="4" type="hole" index="1"/><result index="2" name="10" type="show" default="on"/></event>)"
+    R"(<event><switch name="5" type="hole" index="2"/><result index="3" name="11" type="show" default="on"/>)"
+    R"(<result index="3" name="12" type="show" default="on"/></event>)";
+
+// Balls renumbered by an insert and a drop keep their effects; the dropped ball's go with it. A point picked on a ball
+// leaves the ball where it is.
+TEST_F(EventEditor, EffectsFollowTheirBalls) {
+  for (const Screen& screen : kScreens) {
+    Open(screen, Stage(kEffectsOfBalls));
+    const auto place = [this](float square, float x, float y) {
+      return game_->Drag(X(square, extra_), kSquares, X(x, extra_), y, 20);
+    };
+    ASSERT_TRUE(place(kCueSquare, 300, 300));
+    ASSERT_TRUE(place(kTargetSquare, 400, 200));
+    ASSERT_TRUE(place(kFriendSquare, 600, 350));
+    ASSERT_TRUE(place(kFriendSquare, 700, 200));
+    // A target goes before the friends: they become 3 and 4.
+    ASSERT_TRUE(place(kTargetSquare, 500, 420));
+    ASSERT_TRUE(game_->Wait(5));
+    // The friend at (600, 350), now ball 3, leaves the table.
+    ASSERT_TRUE(game_->Drag(X(600, extra_), 350, X(480, extra_), 625, 20));
+    ASSERT_TRUE(game_->Wait(5));
+    ASSERT_TRUE(Save());
+    const std::string table = ReadFile(device_ / "editor/A.bin");
+    EXPECT_EQ(table.size(), 4U + 4 * 20);
+    std::string list = List();
+    EXPECT_THAT(list, Not(HasSubstr(R"(name="10")")));
+    EXPECT_THAT(list, HasSubstr(R"(<result index="3" name="11" type="show" default="on"/>)"));
+    EXPECT_THAT(list, HasSubstr(R"(<result index="3" name="12" type="show" default="on"/>)"));
+    EXPECT_THAT(list, HasSubstr(R"(<switch name="4" type="hole" index="1"/>)"));
+
+    // A tap on that ball opens its first effect.
+    ASSERT_TRUE(TapTable(700, 200));
+    ASSERT_TRUE(game_->Until("MODE_TAG_RESULTLAYER"));
+    EXPECT_TRUE(game_->Sees("MODE_TAG_EVENTLAYER"));
+    EXPECT_TRUE(game_->Sees("RESULT:2"));
+    Shot("effect-of-ball");
+    ASSERT_TRUE(Close("MODE_TAG_RESULTLAYER"));
+    ASSERT_TRUE(Close("MODE_TAG_SWITCHRESULT"));
+
+    // A point picked on each ball: none moves, nor is one added.
+    ASSERT_TRUE(TapAndSee("EventCell_0", "MODE_TAG_SWITCHRESULT"));
+    ASSERT_TRUE(TapAndSee("SwitchCell_0", "MODE_TAG_SWITCHLAYER"));
+    for (const auto& [x, y] : {std::pair{300.F, 300.F}, {400.F, 200.F}, {700.F, 200.F}, {500.F, 420.F}}) {
+      ASSERT_TRUE(Pick("LOCATION", x, y));
+      ASSERT_TRUE(Pick("RADIUS", x + 10, y));
+    }
+    ASSERT_TRUE(Close("MODE_TAG_SWITCHLAYER"));
+    ASSERT_TRUE(Close("MODE_TAG_SWITCHRESULT"));
+    ASSERT_TRUE(Close("MODE_TAG_EVENTLAYER"));
+    ASSERT_TRUE(Save());
+    EXPECT_EQ(ReadFile(device_ / "editor/A.bin"), table);
+    list = List();
+    EXPECT_THAT(list, HasSubstr(R"(<result index="3" name="11")"));
+    EXPECT_THAT(list, HasSubstr(R"(type="push" pos="14.18,106.38" radius="7.09")"));
+    game_.reset();
+  }
+}
+
+constexpr char kDrawnStage[] = R"(<stage name="A"><ball target="1" friend="0" obstacle="0" enemy="0"/><calc>)"
+                               R"(<star name="1" radius="15" pos="-100.00,-100.00"/>)"
+                               R"(<star name="2" radius="15" half_period="1" start_time="0" track="line" )"
+                               R"(from="200.00,100.00" to="250.00,100.00"/>)"
+                               R"(<star name="3" radius="15" pos="0,1"/></calc>)"
+                               R"(<event><switch name="4" type="push" pos="-200.00,100.00" radius="20" color="1"/>)"
+                               R"(</event><event><switch name="5" type="hole" index="3"/>)"
+                               R"(<result index="1" name="6" type="move" default="on" half_period="1" start_time="0" )"
+                               R"(track="line" from="100.00,-50.00" to="150.00,-50.00"/></event></stage>)";
+
+// A tap opens what is drawn under it, with the dialogs beneath that it returns to; a touch that moves opens nothing.
+TEST_F(EventEditor, ATapOpensWhatIsDrawnThere) {
+  for (const Screen& screen : kScreens) {
+    Open(screen, kDrawnStage);
+    const auto tap = [this](float x, float y) { return TapTable(View(x, y).first, View(x, y).second); };
+    ASSERT_TRUE(game_->Drag(X(kCueSquare, extra_), kSquares, X(300, extra_), 300, 20));
+    const auto [ballX, ballY] = View(100, -50);
+    ASSERT_TRUE(game_->Drag(X(kTargetSquare, extra_), kSquares, X(ballX, extra_), ballY, 20));
+    ASSERT_TRUE(game_->Wait(5));
+
+    // The ball of a move effect: the effect and its track.
+    ASSERT_TRUE(tap(100, -50));
+    ASSERT_TRUE(game_->Until("MODE_NAME_TRACKLAYER"));
+    for (const char* open : {"MODE_TAG_EVENTLAYER", "MODE_TAG_SWITCHRESULT", "MODE_TAG_RESULTLAYER"})
+      EXPECT_TRUE(game_->Sees(open)) << open;
+    Shot("tap-move-effect");
+    for (const char* open :
+         {"MODE_NAME_TRACKLAYER", "MODE_TAG_RESULTLAYER", "MODE_TAG_SWITCHRESULT", "MODE_TAG_EVENTLAYER"})
+      ASSERT_TRUE(Close(open));
+
+    // A push pad: its switch, with "DEL" since it exists.
+    ASSERT_TRUE(tap(-195, 105));
+    ASSERT_TRUE(game_->Until("MODE_TAG_SWITCHLAYER"));
+    EXPECT_EQ(All("DEL").size(), 2U);
+    EXPECT_EQ(Shown("LOCATION"), "-200.00,100.00");
+    Shot("tap-switch");
+    for (const char* open : {"MODE_TAG_SWITCHLAYER", "MODE_TAG_SWITCHRESULT", "MODE_TAG_EVENTLAYER"})
+      ASSERT_TRUE(Close(open));
+
+    // A still star and a moving one, which brings its track.
+    ASSERT_TRUE(tap(-100, -100));
+    ASSERT_TRUE(game_->Until("MODE_TAG_PUZZLESTAR"));
+    EXPECT_FALSE(game_->Find("MODE_NAME_TRACKLAYER"));
+    ASSERT_TRUE(Close("MODE_TAG_PUZZLESTAR"));
+    ASSERT_TRUE(tap(205, 100));
+    ASSERT_TRUE(game_->Until("MODE_NAME_TRACKLAYER"));
+    EXPECT_TRUE(game_->Sees("MODE_TAG_PUZZLESTAR"));
+    ASSERT_TRUE(Close("MODE_NAME_TRACKLAYER"));
+    ASSERT_TRUE(Close("MODE_TAG_PUZZLESTAR"));
+
+    // More than five points of travel is no tap.
+    const auto [padX, padY] = View(-200, 100);
+    ASSERT_TRUE(game_->Drag(X(padX, extra_), padY, X(padX + 20, extra_), padY, 10));
+    ASSERT_TRUE(game_->Wait(5));
+    EXPECT_FALSE(game_->Find("MODE_TAG_EVENTLAYER"));
+    game_.reset();
+  }
+}
+
+// Killed at any moment of a save, the game leaves the stage list and the table file as they were or as saved, whole.
+TEST_F(EventEditor, AKillDuringASaveLeavesOldOrNewFiles) {
+  // A list long enough to take a while to write.
+  std::string events;
+  for (int event = 0; event < 2000; ++event) {
+    events += fmt::format(R"(<event><switch name="{}" type="hole" index="1"/><result index="1" name="{}" )"
+                          R"(type="teleport" a="1.00,2.00" b="3.00,4.00"/></event>)",
+                          1000 + 2 * event, 1001 + 2 * event);
+  }
+  const std::string old = Stage(events);
+  Open(kScreens[0], old);
+  ASSERT_TRUE(game_->Drag(X(kCueSquare, 0), kSquares, 300, 300, 20));
+  ASSERT_TRUE(Save());
+  const std::string saved = List();
+  const std::string table = ReadFile(device_ / "editor/A.bin");
+  ASSERT_NE(saved, old);
+  ASSERT_EQ(table.size(), 24U);
+  game_.reset();
+
+  std::mt19937 random(7);
+  std::uniform_int_distribution<int> delay(0, 30000);
+  constexpr int kRounds = 16;
+  int olds = 0;
+  for (int round = 0; round < kRounds; ++round) {
+    WriteFile(device_ / "editor/config.xml", old);
+    OpenEditor({"--size", "960x640"});
+    game_->GetProcess().WriteLine("tap 保存地图");
+    game_->GetProcess().WriteLine("wait 60");
+    std::this_thread::sleep_for(std::chrono::microseconds(delay(random)));
+    game_->GetProcess().Signal(SIGKILL);
+    game_->GetProcess().Wait();
+    game_.reset();
+    const std::string list = List();
+    EXPECT_TRUE(list == old || list == saved) << "round " << round << ": " << list.size() << " bytes";
+    olds += list == old ? 1 : 0;
+    EXPECT_EQ(ReadFile(device_ / "editor/A.bin"), table) << "round " << round;
+  }
+  std::printf("%d of %d kills left the old list\n", olds, kRounds);
+}
+
 }  // namespace
 }  // namespace test
