@@ -855,7 +855,8 @@ void PuzzleEditTool::OnTouchEnded(const Touch& touch) {
     DrawRecordPoint(touch.location);
   } else {
     DeskLayer::OnTouchEnded(touch);
-    if (!touchMoved_ && touch.location.DistanceTo(touchStart_) <= kTapSlack) ShowEditLayer(Units().ToLogic(touch.location));
+    if (!touchMoved_ && touch.location.DistanceTo(touchStart_) <= kTapSlack)
+      ShowEditLayer(Units().ToLogic(touch.location));
   }
   SelPointMode(false);
 }

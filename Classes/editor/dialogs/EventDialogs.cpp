@@ -64,8 +64,8 @@ bool ExtenListLayer::Init(ExtenType type, const MapPuzzleEvent& event) {
   type_ = type;
   event_ = event;
   SetContentSize({370, 340});
-  list_ = Add<ListView>({.z = 1, .anchor = anchor::kBottomLeft,
-                         .name = type == ExtenType::Switch ? "SwitchList" : "ResultList"});
+  list_ = Add<ListView>(
+      {.z = 1, .anchor = anchor::kBottomLeft, .name = type == ExtenType::Switch ? "SwitchList" : "ResultList"});
   list_->SetContentSize({370, 340});
   Reload();
   return true;
@@ -95,7 +95,7 @@ void ExtenListLayer::menuCallBack(int tag) {
       auto dialog = SwitchLayer::create(MapPuzzleSwitch{}, true);
       if (!dialog) return;
       dialog->addEvenListener(
-      WhileAlive(this, [this](const MapPuzzleSwitch& item, EventOpreate op) { switchCallBack(item, op); }));
+          WhileAlive(this, [this](const MapPuzzleSwitch& item, EventOpreate op) { switchCallBack(item, op); }));
       ModalManager::getInstance()->AddModalLayer(dialog);
     }
     return;
@@ -205,9 +205,7 @@ void SwitchAndReuslt::Delete() {
 
 // ---- EventLayer
 
-Ref<EventLayer> EventLayer::create(const std::vector<MapPuzzleEvent>& events) {
-  return Create<EventLayer>(events);
-}
+Ref<EventLayer> EventLayer::create(const std::vector<MapPuzzleEvent>& events) { return Create<EventLayer>(events); }
 
 bool EventLayer::Init(const std::vector<MapPuzzleEvent>& events) {
   if (!BaseModeLayer::Init()) return false;
@@ -273,8 +271,8 @@ bool DeskBallInfo::Init() {
   for (std::size_t row = 0; row < kRoles.size(); ++row) {
     const float y = 320 - 50 * static_cast<float>(row);
     panel_->Add<Label>({.at = {165, y}, .z = 2, .anchor = anchor::kRight}, kRoles[row], TextStyle{.size = 20});
-    auto* box = panel_->Add<EditBox>({.at = {275, y}, .z = 2, .name = "NAME_STRA_RADIUS"}, Size{200, 40},
-                                     "puzzletool_bt.png");
+    auto* box =
+        panel_->Add<EditBox>({.at = {275, y}, .z = 2, .name = "NAME_STRA_RADIUS"}, Size{200, 40}, "puzzletool_bt.png");
     box->SetMaxLength(64);
   }
   SetTag(kTag);

@@ -113,8 +113,13 @@ void SwitchLayer::BuildPanel(MapSwitchType type) {
     Field field{.key = std::string(key), .kind = kind};
     field.pair = editor::AddFieldPair(
         *panel, *menu, at,
-        {.caption = caption, .boxName = box, .pickName = pick, .valueName = "NAME_LABEL_VALUE", .size = {140, 40},
-         .captionSize = 18, .valueSize = 20},
+        {.caption = caption,
+         .boxName = box,
+         .pickName = pick,
+         .valueName = "NAME_LABEL_VALUE",
+         .size = {140, 40},
+         .captionSize = 18,
+         .valueSize = 20},
         [this](EditBox& edited) { editBoxEditingDidEnd(edited); }, [this](Node& sender) { SetPoint(sender); });
     field.pair.pick->SetTag(kind);
     fields_.push_back(std::move(field));
@@ -126,7 +131,10 @@ void SwitchLayer::BuildPanel(MapSwitchType type) {
     menu->AddChild(button, {.at = {680, y}, .name = name, .tag = kind, .scale = 0.7F});
     const std::int32_t color = pair ? entry_.pair.color : entry_.push.color;
     const bool shown = entry_.type == type && editor::ColourName(color);
-    panel->Add<Label>({.at = {720, y}, .z = 2, .anchor = anchor::kLeft, .name = "NAME_COLOR_TITILE",
+    panel->Add<Label>({.at = {720, y},
+                       .z = 2,
+                       .anchor = anchor::kLeft,
+                       .name = "NAME_COLOR_TITILE",
                        .color = editor::ColourOf(color)},
                       shown ? editor::ColourName(color) : "", TextStyle{.font = LocFont(), .size = 18});
   };
@@ -153,8 +161,8 @@ void SwitchLayer::BuildPanel(MapSwitchType type) {
       colour("BTN_DOUBLE_COLOR", top);
       for (const auto& [name, caption, y, hidden] :
            {std::tuple{"NAME_HIDE_A", "A隐藏", 90.F, entry_.pair.ha}, {"NAME_HIDE_B", "B隐藏", 35.F, entry_.pair.hb}}) {
-        auto* hide = panel->Add<CheckBox>({.at = {560, y}, .z = 2, .anchor = anchor::kLeft, .name = name},
-                                          kKindOff, kKindOn, [this](CheckBox& sender) { HideCheckCallBack(sender); });
+        auto* hide = panel->Add<CheckBox>({.at = {560, y}, .z = 2, .anchor = anchor::kLeft, .name = name}, kKindOff,
+                                          kKindOn, [this](CheckBox& sender) { HideCheckCallBack(sender); });
         hide->SetChecked(hidden);
         panel->Add<Label>({.at = {570 + hide->GetContentSize().width, y}, .z = 2, .anchor = anchor::kLeft}, caption,
                           TextStyle{.size = 18});

@@ -124,7 +124,7 @@ TEST_F(EventEditor, SwitchesOfEveryKindArePickedOrTyped) {
     EXPECT_THAT(All("NAME_COLOR_TITILE"), testing::Contains("蓝色"));
     ASSERT_TRUE(Close("MODE_TAG_SWITCHLAYER"));
 
-    // A stretch of the bottom rail: a start picked beyond the end swaps them, a point on another cushion is passed over.
+    // A stretch of the bottom rail: a start beyond the end swaps them, a point on another cushion is passed over.
     ASSERT_TRUE(TapAndSee("SwitchCell_0", "MODE_TAG_SWITCHLAYER"));
     ASSERT_TRUE(game_->Tap("SwitchKind_1"));
     ASSERT_TRUE(Pick("BOUNDINDEX", 700, 40));
@@ -173,7 +173,8 @@ TEST_F(EventEditor, SwitchesOfEveryKindArePickedOrTyped) {
          {Typed{"SwitchKind_0", {{"LOCATION", "1.5, -2"}, {"RADIUS", "9"}}},
           Typed{"SwitchKind_1", {{"BOUNDINDEX", "4"}, {"BOUNDINDEX", "6"}, {"MIDPOS", "30"}, {"WIDTH", "-10"}}},
           Typed{"SwitchKind_2", {{"HOLEINDEX", "5"}, {"HOLEINDEX", "-3"}, {"HOLEINDEX", "x"}}},
-          Typed{"SwitchKind_3", {{"A_LOCATION", "10,20"}, {"A_RADIUS", "12.5"}, {"B_LOCATION", "-30"}, {"B_RADIUS", "8"}}}}) {
+          Typed{"SwitchKind_3",
+                {{"A_LOCATION", "10,20"}, {"A_RADIUS", "12.5"}, {"B_LOCATION", "-30"}, {"B_RADIUS", "8"}}}}) {
       ASSERT_TRUE(TapAndSee("SwitchCell_0", "MODE_TAG_SWITCHLAYER"));
       ASSERT_TRUE(game_->Tap(typed.kind));
       ASSERT_TRUE(game_->Tap("EditorCheck"));
@@ -194,13 +195,11 @@ TEST_F(EventEditor, SwitchesOfEveryKindArePickedOrTyped) {
 
     const std::string list = List();
     for (const char* written : {R"(type="push" pos="0.00,35.46" radius="28.37" color="4")",
-                                R"(type="boundary" index="2" middle="88.65" range="31.91")",
-                                R"(type="hole" index="2")",
+                                R"(type="boundary" index="2" middle="88.65" range="31.91")", R"(type="hole" index="2")",
                                 R"(type="double" a="-56.74,-49.65" ra="10.64" ha="false" b="85.11,-49.65" )"
                                 R"(rb="14.18" hb="true" color="2")",
                                 R"(type="push" pos="1.50,-2.00" radius="9.00" color="0")",
-                                R"(type="boundary" index="4" middle="10.00" range="20.00")",
-                                R"(type="hole" index="5")",
+                                R"(type="boundary" index="4" middle="10.00" range="20.00")", R"(type="hole" index="5")",
                                 R"(type="double" a="10.00,20.00" ra="12.50" ha="false" b="-30.00,0.00" rb="8.00")"}) {
       EXPECT_THAT(list, HasSubstr(written)) << screen.size;
     }
