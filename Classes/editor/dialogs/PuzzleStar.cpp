@@ -77,8 +77,8 @@ bool PuzzleStar::Init(const MapPuzzleStar* stars, int count) {
       editor::AddCaption(parent, at - Vec2(size.width / 2, 0), caption, 18);
       return box;
     };
-    controls.radius = addBox(*strip, {250, 22.5F}, kSmallBox, kRadiusBox, "星星的半径:",
-                             fmt::format("{:.0f}", star.radius));
+    controls.radius =
+        addBox(*strip, {250, 22.5F}, kSmallBox, kRadiusBox, "星星的半径:", fmt::format("{:.0f}", star.radius));
     controls.id = addBox(*strip, {540, 22.5F}, kSmallBox, kIdBox, "星星的ID:", std::to_string(star.name));
 
     const auto addCheck = [this, slot](Node& area, const char* name, const char* caption, bool checked) {

@@ -13,8 +13,8 @@ std::string Veteran() {
     for (int level = 1; level <= 6; ++level) stars += fmt::format(R"(\"{}_{}\": 3, )", card, level);
   }
   stars.resize(stars.size() - 2);
-  return fmt::format(R"({{"experience": 100, "coins": 50000, "championDocument": "{{\"revision\": 9, \"stars\": {{{}}}}}"}})",
-                     stars);
+  return fmt::format(
+      R"({{"experience": 100, "coins": 50000, "championDocument": "{{\"revision\": 9, \"stars\": {{{}}}}}"}})", stars);
 }
 
 class ChampionTrial : public StageEditor {

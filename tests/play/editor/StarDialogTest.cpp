@@ -24,81 +24,16 @@ constexpr char kStars[] = R"(<?xml version="1.0" encoding="UTF-8"?>
 </stage>
 )";
 
-struct Screen {
-  const char* language;
-  const char* size;
-  float extra;
-};
-constexpr std::array<Screen, 2> kScreens = {{{"en", "960x640", 0}, {"zh-CN", "1136x640", 176}}};
-
-class StarDialog : public StageEditor {
+class StarDialog : public EditorDialogs {
  protected:
   void Open(const Screen& screen) {
-    WriteFile(device_ / "editor/config.xml", kStars);
-    OpenEditor({"--size", screen.size, "--set", std::string("device.language=") + screen.language});
-    extra_ = screen.extra;
+    EditorDialogs::Open(screen, kStars);
     ASSERT_TRUE(game_->Tap("星星属性"));
     ASSERT_TRUE(game_->Until(kDialog));
   }
 
-  // The visible nodes of that name, top to bottom.
-  std::vector<Game::Node> All(std::string_view name) {
-    std::vector<Game::Node> nodes;
-    for (const Game::Node& node : game_->Tree()) {
-      if (node.name == name) nodes.push_back(node);
-    }
-    std::stable_sort(nodes.begin(), nodes.end(), [](const Game::Node& a, const Game::Node& b) { return a.y > b.y; });
-    return nodes;
-  }
-
-  Game::Node Nth(std::string_view name, std::size_t index) {
-    const auto nodes = All(name);
-    EXPECT_LT(index, nodes.size()) << name;
-    return index < nodes.size() ? nodes[index] : Game::Node{};
-  }
-
-  std::string TextOf(std::string_view name, std::size_t index = 0) { return Nth(name, index).text; }
-
-  Game::Result TapOn(const Game::Node& node) { return game_->Tap(node.x + node.width / 2, node.y + node.height / 2); }
-
-  // Types into a box and ends the editing with Return.
-  Game::Result Type(const Game::Node& box, std::string_view text) {
-    if (Game::Result focused = TapOn(box); !focused) return focused;
-    if (Game::Result moved = game_->Tap(box.x + box.width - 4, box.y + box.height / 2); !moved) return moved;
-    std::vector<std::string> keys(box.text.size() + 2, "key backspace");
-    keys.push_back("type " + std::string(text));
-    keys.push_back("key return");
-    return game_->Play(keys);
-  }
-
-  // Presses a pick button, then touches the table at a design point.
-  Game::Result Pick(const Game::Node& button, float x, float y) {
-    if (Game::Result pressed = TapOn(button); !pressed) return pressed;
-    if (Game::Result touched = game_->Tap(X(x, extra_), y); !touched) return touched;
-    return game_->Wait(2);
-  }
-
-  // Where a star's picture stands, in design points of a 960 wide screen.
-  std::pair<float, float> StarAt(int slot) {
-    const auto star = game_->Find(fmt::format("EditorStar_{}", slot));
-    EXPECT_TRUE(star) << slot;
-    if (!star) return {};
-    return {star->x + star->width / 2 - extra_ / 2, star->y + star->height / 2};
-  }
-
-  float StarWidth(int slot) {
-    const auto star = game_->Find(fmt::format("EditorStar_{}", slot));
-    return star ? star->width : 0;
-  }
-
-  Game::Result Close() {
-    if (Game::Result closed = game_->Tap("NAME_BUTTON_CLOSE"); !closed) return closed;
-    return game_->Wait(10);
-  }
-
   static constexpr char kDialog[] = "MODE_TAG_PUZZLESTAR";
   static constexpr char kTrack[] = "MODE_NAME_TRACKLAYER";
-  float extra_ = 0;
 };
 
 // Typed and picked values reach the stage when the dialog closes; a point picked for a star's track moves only the
@@ -114,8 +49,8 @@ TEST_F(StarDialog, TypedAndPickedValuesReachTheStage) {
       const char* typed;
       const char* kept;
     };
-    for (const IdCase& id : {IdCase{"2", "1"}, IdCase{"4", "1"}, IdCase{"0", "1"}, IdCase{"-3", "1"},
-                             IdCase{"x", "1"}, IdCase{"9", "9"}}) {
+    for (const IdCase& id : {IdCase{"2", "1"}, IdCase{"4", "1"}, IdCase{"0", "1"}, IdCase{"-3", "1"}, IdCase{"x", "1"},
+                             IdCase{"9", "9"}}) {
       ASSERT_TRUE(Type(Nth("NAME_STRA_ID", 0), id.typed));
       EXPECT_EQ(TextOf("NAME_STRA_ID", 0), id.kept) << id.typed;
     }
@@ -140,8 +75,7 @@ TEST_F(StarDialog, TypedAndPickedValuesReachTheStage) {
     EXPECT_EQ(game_->Find("NAME_FROM_POS")->text, "-50.0,0.0");
     ASSERT_TRUE(Pick(*game_->Find("BTN_FROM_POS"), 600, 400));
     EXPECT_NE(game_->Find("NAME_FROM_POS")->text, "-50.0,0.0");
-    ASSERT_TRUE(Close());
-    ASSERT_TRUE(game_->UntilGone(kTrack));
+    ASSERT_TRUE(Close(kTrack));
     EXPECT_EQ(TextOf("NAME_STAR_POSITION", 1), "0.0,0.0");
     EXPECT_EQ(TextOf("NAME_LABEL_STARPOS", 1), "0.0,0.0");
 
@@ -150,11 +84,9 @@ TEST_F(StarDialog, TypedAndPickedValuesReachTheStage) {
     ASSERT_TRUE(game_->Until(kTrack));
     EXPECT_EQ(game_->Find("NAME_BOX_ARC")->text, "1.00");
     EXPECT_EQ(game_->Find("NAME_FROM_POS")->text, game_->Find("NAME_TO_POS")->text);
-    ASSERT_TRUE(Close());
-    ASSERT_TRUE(game_->UntilGone(kTrack));
+    ASSERT_TRUE(Close(kTrack));
 
-    ASSERT_TRUE(Close());
-    ASSERT_TRUE(game_->UntilGone(kDialog));
+    ASSERT_TRUE(Close(kDialog));
     EXPECT_NEAR(StarWidth(0) / StarWidth(2), 12.5 / 15, 0.01);
     for (const auto& [slot, x, y] : {std::tuple{1, 600.F, 400.F}, {2, 300.F, 250.F}}) {
       EXPECT_NEAR(StarAt(slot).first, x, 1.5) << slot;
@@ -167,17 +99,16 @@ TEST_F(StarDialog, TypedAndPickedValuesReachTheStage) {
     ASSERT_TRUE(game_->Until(kDialog));
     EXPECT_EQ(TextOf("NAME_STRA_ID", 0), "9");
     ASSERT_TRUE(TapOn(Nth("NAME_CHECK_STATIC", 1)));
-    ASSERT_TRUE(Close());
-    ASSERT_TRUE(game_->UntilGone(kDialog));
+    ASSERT_TRUE(Close(kDialog));
     const auto [middleX, middleY] = StarAt(1);
     EXPECT_NEAR(middleX, 480, 40);
 
-    ASSERT_TRUE(game_->Tap("保存地图"));
-    ASSERT_TRUE(game_->Wait(5));
+    ASSERT_TRUE(Save());
     const std::string list = ReadFile(device_ / "editor/config.xml");
     EXPECT_THAT(list, testing::HasSubstr(R"(<star name="9" radius="12.50" pos="40.00,1.00"/>)"));
     EXPECT_THAT(list, testing::HasSubstr(R"(<star name="2" radius="15.00" pos="0.00,0.00"/>)"));
-    const std::size_t star3 = list.find(R"(<star name="3" radius="15.00" half_period="1.00" start_time="0.00" track="line")");
+    const std::size_t star3 =
+        list.find(R"(<star name="3" radius="15.00" half_period="1.00" start_time="0.00" track="line")");
     ASSERT_NE(star3, std::string::npos) << list;
     const std::string line = list.substr(star3, list.find('\n', star3) - star3);
     const auto attribute = [&line](std::string_view name) {
@@ -229,13 +160,13 @@ TEST_F(StarDialog, TheTrackDialogEditsEitherKind) {
       float dx, dy;
       const char* shown;
     };
-    for (const Angle& angle : {Angle{"BTN_FROMANGLE", "NAME_FROMANGLE", 0, 60, "90.0"},
-                               Angle{"BTN_TOANGLE", "NAME_TOANGLE", 0, 60, "90.0"},
-                               Angle{"BTN_FROMANGLE", "NAME_FROMANGLE", 0, -60, "-90.0"},
-                               Angle{"BTN_TOANGLE", "NAME_TOANGLE", 0, -60, "270.0"},
-                               Angle{"BTN_FROMANGLE", "NAME_FROMANGLE", -60, 0, "180.0"},
-                               Angle{"BTN_TOANGLE", "NAME_TOANGLE", -60, 0, "180.0"},
-                               Angle{"BTN_FROMANGLE", "NAME_FROMANGLE", 0, 60, "90.0"}}) {
+    for (const Angle& angle :
+         {Angle{"BTN_FROMANGLE", "NAME_FROMANGLE", 0, 60, "90.0"}, Angle{"BTN_TOANGLE", "NAME_TOANGLE", 0, 60, "90.0"},
+          Angle{"BTN_FROMANGLE", "NAME_FROMANGLE", 0, -60, "-90.0"},
+          Angle{"BTN_TOANGLE", "NAME_TOANGLE", 0, -60, "270.0"},
+          Angle{"BTN_FROMANGLE", "NAME_FROMANGLE", -60, 0, "180.0"},
+          Angle{"BTN_TOANGLE", "NAME_TOANGLE", -60, 0, "180.0"},
+          Angle{"BTN_FROMANGLE", "NAME_FROMANGLE", 0, 60, "90.0"}}) {
       ASSERT_TRUE(Pick(*game_->Find(angle.button), kX + angle.dx, kY + angle.dy));
       EXPECT_EQ(game_->Find(angle.box)->text, angle.shown) << angle.button << " " << angle.dx << "," << angle.dy;
     }
@@ -244,18 +175,15 @@ TEST_F(StarDialog, TheTrackDialogEditsEitherKind) {
     ASSERT_TRUE(Type(*game_->Find("NAME_TOANGLE"), "450"));
     EXPECT_EQ(game_->Find("NAME_TOANGLE")->text, "450.0");
     ASSERT_TRUE(game_->Tap("EditorCheck"));
-    ASSERT_TRUE(Close());
-    ASSERT_TRUE(game_->UntilGone(kTrack));
+    ASSERT_TRUE(Close(kTrack));
 
     // The star now starts at the top of its arc, a radius above the centre.
     ASSERT_TRUE(TapOn(Nth("NAME_CHECK_MOVE", 0)));
-    ASSERT_TRUE(Close());
-    ASSERT_TRUE(game_->UntilGone(kDialog));
+    ASSERT_TRUE(Close(kDialog));
     EXPECT_NEAR(StarAt(0).first, kX, 1.5);
     EXPECT_NEAR(StarAt(0).second, kY + 100, 1.5);
     game_->Screenshot(fmt::format("track-drawn-{}-{}", screen.language, screen.size));
-    ASSERT_TRUE(game_->Tap("保存地图"));
-    ASSERT_TRUE(game_->Wait(5));
+    ASSERT_TRUE(Save());
     EXPECT_THAT(ReadFile(device_ / "editor/config.xml"),
                 testing::ContainsRegex(R"re(<star name="1" radius="15.00" half_period="2.50" start_time="0.00" )re"
                                        R"re(track="arc" center="[-0-9.]+,[-0-9.]+" range="[0-9.]+" from="90.00" )re"
