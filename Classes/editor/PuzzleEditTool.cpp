@@ -322,9 +322,11 @@ void PuzzleEditTool::BtTestMap() {
 
   const std::string listName = fmt::format("{:02}.xml", editor::kTestCard);
   const auto list = editor::ReplaceTestStage(StageFiles::DecodeMapData(StageFiles::ReadMapFile(listName)), test);
+  if (!list) return Toast("生成测试失败");
+  if (const std::string refusal = editor::GameRefusal(*list, test, table); !refusal.empty()) return Toast(refusal);
   const std::string folder = Files::Get().WritablePath() + "res/" + std::string(StageFiles::kFolder);
   const std::string plain = folder + "test.xml";  // not a resource
-  const bool written = list && CreatePrivateFolders(folder) && WriteFileAtomically(folder + test.path, table) &&
+  const bool written = CreatePrivateFolders(folder) && WriteFileAtomically(folder + test.path, table) &&
                        WriteFileAtomically(plain, *list) && XXTEAAndCopyFile(folder + listName, plain);
   Toast(written ? "测试关卡已生成: 33_1" : "生成测试失败");
 }

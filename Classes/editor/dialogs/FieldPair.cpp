@@ -6,6 +6,7 @@
 #include "editor/dialogs/BaseModeLayer.h"
 #include "engine/widgets/EditBox.h"
 #include "framework/core/Json.h"
+#include "framework/tool/JxTool.h"
 #include "framework/ui/UiKit.h"
 
 using namespace engine;
@@ -33,7 +34,7 @@ void FieldPair::SetTyping(bool typing) const {
 
 void FieldPair::SetPickEnabled(bool enabled) const {
   pick->SetEnabled(enabled);
-  pick->SetGrey(!enabled);
+  JxTool::ChangeNodesToGray(pick, !enabled);
 }
 
 Label* AddCaption(Node& parent, Vec2 left, std::string_view text, float size) {

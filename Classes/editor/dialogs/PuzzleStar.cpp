@@ -23,8 +23,9 @@ constexpr char kIdBox[] = "NAME_STRA_ID";
 constexpr char kPositionBox[] = "NAME_STAR_POSITION";
 constexpr char kStaticCheck[] = "NAME_CHECK_STATIC";
 constexpr char kMoveCheck[] = "NAME_CHECK_MOVE";
-constexpr char kClearBox[] = "gs_singlebt_Nm.png";
-constexpr char kCheckedBox[] = "gs_singlebt_pr.png";
+// The ring, and the ring with its mark.
+constexpr char kClearBox[] = "gs_singlebt_pr.png";
+constexpr char kCheckedBox[] = "gs_singlebt_Nm.png";
 constexpr std::array<const char*, 3> kPanels = {"NAME_STAR_ONE", "NAME_STAR_TWO", "NAME_STAR_THREE"};
 constexpr std::array<const char*, 3> kPicks = {"BTNNAME_STAR_ONE", "BTNNAME_STAR_TWO", "BTNNAME_STAR_THREE"};
 constexpr std::array<const char*, 3> kTitles = {"星星一", "星星二", "星星三"};
@@ -76,13 +77,13 @@ bool PuzzleStar::Init(const MapPuzzleStar* stars, int count) {
       editor::AddCaption(parent, at - Vec2(size.width / 2, 0), caption, 18);
       return box;
     };
-    controls.radius = addBox(*strip, {250, 22.5F}, kSmallBox, kRadiusBox, "星星的半径:",
-                             fmt::format("{:.0f}", star.radius));
+    controls.radius =
+        addBox(*strip, {250, 22.5F}, kSmallBox, kRadiusBox, "星星的半径:", fmt::format("{:.0f}", star.radius));
     controls.id = addBox(*strip, {540, 22.5F}, kSmallBox, kIdBox, "星星的ID:", std::to_string(star.name));
 
     const auto addCheck = [this, slot](Node& area, const char* name, const char* caption, bool checked) {
-      editor::AddCaption(area, {40, 22.5F}, caption, 18);
-      auto* box = area.Add<CheckBox>({.at = {62, 22.5F}, .z = 2, .name = name, .tag = slot}, kClearBox, kCheckedBox,
+      editor::AddCaption(area, {55, 22.5F}, caption, 18);
+      auto* box = area.Add<CheckBox>({.at = {75, 22.5F}, .z = 2, .name = name, .tag = slot}, kClearBox, kCheckedBox,
                                      [this](CheckBox& changed) { CheckCallBack(changed); });
       box->SetChecked(checked);
       return box;

@@ -4,6 +4,7 @@
 #include "editor/StageList.h"
 #include "editor/dialogs/TrackLayer.h"
 #include "engine/widgets/EditBox.h"
+#include "framework/tool/JxTool.h"
 #include "framework/ui/UiKit.h"
 
 using namespace engine;
@@ -50,10 +51,13 @@ bool ResultLayer::Init(const MapPuzzleSwitchResult& effect, bool isNew) {
   auto* ballMenu = panel_->Add<Menu>({.z = 4});
   ball_ = editor::AddFieldPair(
       *panel_, *ballMenu, {200, 450},
-      {.caption = "球编号:", .boxName = "NAME_BALL_INDEX", .pickName = "BTN_BALL_INDEX",
+      {.caption = "球编号:",
+       .boxName = "NAME_BALL_INDEX",
+       .pickName = "BTN_BALL_INDEX",
        .valueName = "NAME_BALLINDEX_LABEL"},
       [this](EditBox& box) { editBoxEditingDidEnd(box); }, [this](Node& sender) { SetPoint(sender); });
-  editor::AddShownBox(*header, {520, 45}, {100, 40}, "效果ID:", 20, LocFont(), 20, std::to_string(effect_.name));
+  editor::AddShownBox(*header, {520, 45}, {100, 40}, "效果ID:", 20, LocFont(), 20, std::to_string(effect_.name))
+      ->SetName("NAME_RESULT_ID");
 
   const std::array<const char*, 3> panelNames = {"NAME_SHOW_BG", "NAME_CHANGE_BG", "NAME_MOVED_BG"};
   const std::array<const char*, 3> titles = {"显示", "传送", "运动"};
@@ -68,8 +72,8 @@ bool ResultLayer::Init(const MapPuzzleSwitchResult& effect, bool isNew) {
   }
   const auto flagBox = [this](Node& panel, const char* caption, const char* name, bool checked) {
     editor::AddCaption(panel, {230, 45}, caption, 20);
-    auto* box = panel.Add<CheckBox>({.at = {250, 45}, .z = 2, .name = name}, "gs_singlebt_pr.png",
-                                    "gs_singlebt_Nm.png", [this](CheckBox& changed) { CheckCallBack(changed); });
+    auto* box = panel.Add<CheckBox>({.at = {250, 45}, .z = 2, .name = name}, "gs_singlebt_pr.png", "gs_singlebt_Nm.png",
+                                    [this](CheckBox& changed) { CheckCallBack(changed); });
     box->SetChecked(checked);
     return box;
   };
@@ -94,8 +98,8 @@ bool ResultLayer::Init(const MapPuzzleSwitchResult& effect, bool isNew) {
   auto trackCaption = Create<Label>("新建轨迹", TextStyle{.font = LocFont(), .size = 20});
   trackCaption->SetPosition({50, 25});
   auto track = MenuItemSpriteEx::create(
-      editor::kFieldPicture, editor::kFieldPicture, editor::kFieldPicture, [this](MenuItem& item) { menuCallBack(item); },
-      Size{100, 50}, trackCaption);
+      editor::kFieldPicture, editor::kFieldPicture, editor::kFieldPicture,
+      [this](MenuItem& item) { menuCallBack(item); }, Size{100, 50}, trackCaption);
   track_ = track.Get();
   trackMenu->AddChild(track, {.at = {500, 45}, .name = "BTN_TAG_CREATETRACK"});
 
@@ -154,9 +158,7 @@ void ResultLayer::CheckCallBack(CheckBox& box) {
   effect_.defaultOn = box.GetName() == kShowBox ? !box.IsChecked() : box.IsChecked();
 }
 
-void ResultLayer::CheckEvent(CheckBox& box) {
-  box.IsChecked() ? setEditEnable(true) : setBtnEnable(true);
-}
+void ResultLayer::CheckEvent(CheckBox& box) { box.IsChecked() ? setEditEnable(true) : setBtnEnable(true); }
 
 void ResultLayer::setEditEnable(bool enabled) {
   for (const FieldPair* field : {&ball_, &a_, &b_}) {
@@ -212,7 +214,7 @@ void ResultLayer::UpdateBtnState() {
   a_.SetPickEnabled(teleport);
   b_.SetPickEnabled(teleport);
   track_->SetEnabled(move);
-  track_->SetGrey(!move);
+  JxTool::ChangeNodesToGray(track_, !move);
   move_->SetEnabled(move);
   move_->SetGrey(!move);
   if (move) move_->SetChecked(effect_.defaultOn);
