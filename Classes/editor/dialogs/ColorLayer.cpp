@@ -46,8 +46,11 @@ bool ColorLayer::Init() {
     const Colour& look = kColours[static_cast<std::size_t>(colour)];
     auto button = MenuItemSpriteEx::create(
         "Common_cuespeed_A.png", "Common_cuespeed_B.png", "",
-        [this, colour](MenuItem&) { SelColor(static_cast<MapSwitchColor>(colour)); }, Size{300, 50}, look.name, 22,
-        look.color, look.color, look.color);
+        [this, colour](MenuItem&) {
+          PlayButtonSound();
+          SelColor(static_cast<MapSwitchColor>(colour));
+        },
+        Size{300, 50}, look.name, 22, look.color, look.color, look.color);
     menu_->AddChild(button, {.at = {175, 55 * static_cast<float>(4 - colour) + 60},
                              .name = fmt::format("ColorLayer_{}", colour),
                              .tag = colour});

@@ -59,6 +59,7 @@ bool SwitchLayer::Init(const MapPuzzleSwitch& entry, bool isNew) {
   if (!BaseModeLayer::Init()) return false;
   entry_ = entry;
   isNew_ = isNew;
+  quiet_ = true;
   setBaseSize(kSize);
   SetTitle("创建开关");
   check_->SetVisible(true);
