@@ -33,6 +33,7 @@ bool ResultLayer::Init(const MapPuzzleSwitchResult& effect, bool isNew) {
   isNew_ = isNew;
   setBaseSize(kBase);
   SetTitle("创建效果");
+  quiet_ = true;
   check_->SetVisible(true);
   if (isNew_) {
     if (PuzzleEditTool* desk = Desk()) effect_.name = desk->AutoCreateId();
