@@ -40,11 +40,15 @@ inline std::string ReadFile(const std::filesystem::path& path) {
 
 class StageEditor : public testing::Test {
  protected:
+  // The editor works offline; a test that also plays the stage logs in.
+  virtual GameSetup Setup(const std::vector<std::string>& options) { return road::WithoutNetwork(options); }
+  virtual Game::Result EnterLobby() { return road::PlayOffline(*game_); }
+
   void Start(const std::vector<std::string>& options) {
-    GameSetup setup = road::WithoutNetwork(options);
+    GameSetup setup = Setup(options);
     setup.userFolder = device_.Path();
     game_.emplace(setup);
-    ASSERT_TRUE(road::PlayOffline(*game_));
+    ASSERT_TRUE(EnterLobby());
     ASSERT_TRUE(game_->Wait(30));
     ASSERT_TRUE(game_->Tap("lb_set"));
     ASSERT_TRUE(game_->Play({"until KEY_SET_LANGUAGE", "wait 40"}));
