@@ -94,7 +94,9 @@ struct Screen {
   const char* size;
   float extra;
 };
-inline constexpr std::array<Screen, 2> kScreens = {{{"en", "960x640", 0}, {"zh-CN", "1136x640", 176}}};
+// Each size in each language; the first two make a pair of both sizes and both languages for the longer tests.
+inline constexpr std::array<Screen, 4> kScreens = {
+    {{"en", "960x640", 0}, {"zh-CN", "1136x640", 176}, {"zh-CN", "960x640", 0}, {"en", "1136x640", 176}}};
 
 // Dialogs over the editor's table, on either screen.
 class EditorDialogs : public StageEditor {
