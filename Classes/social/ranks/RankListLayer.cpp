@@ -2,12 +2,14 @@
 
 #include "data/SystemData.h"
 #include "data/UserDocData.h"
+#include "data/system/PostJson.h"
 #include "engine/render/ColorLayer.h"
 #include "engine/services/Settings.h"
 #include "framework/base/Port.h"
 #include "framework/config/GameConfig.h"
 #include "framework/tool/JxTool.h"
 #include "social/ports/SocialPorts.h"
+#include "social/profile/UserInfoLayer.h"
 #include "social/ranks/CWeeklyResults.h"
 #include "social/ranks/RankRules.h"
 #include "social/ranks/RankUpLayer.h"
@@ -263,10 +265,11 @@ void RankListLayer::OnNotification(const std::string& name, const Value& value) 
   } else if (name == kFriendsUpdated) {
     FriendsUpdated();
   } else if (name == kHeadDownloaded) {
-    const auto user = static_cast<std::uint64_t>(static_cast<std::int64_t>(value.AsInt()));
+    // A notified id is the low half of the user's.
+    const int user = value.AsInt();
     for (int index = 0; index < rowCount_; ++index) {
-      const bool same = tab_ == kFriends ? friends_[static_cast<std::size_t>(index)].userId == user
-                                         : shown_[static_cast<std::size_t>(index)].userId == user;
+      const bool same = tab_ == kFriends ? PostedId(friends_[static_cast<std::size_t>(index)].userId) == user
+                                         : PostedId(shown_[static_cast<std::size_t>(index)].userId) == user;
       if (same) table_->ReloadRow(index);
     }
   }
@@ -279,6 +282,12 @@ void RankListLayer::FriendsUpdated() {
   friends_.push_back(UserDoc().getuserInfo());
   friends_ = ranks::SortFriends(std::move(friends_));
   if (tab_ == kFriends) initUI(tab_);
+}
+
+void RankListLayer::showUserInfo(const engine::Node& sender) {
+  PlayButtonSound();
+  const auto user = static_cast<UserId>(static_cast<std::int64_t>(sender.GetTag()));
+  ModalManager::getInstance()->AddModalLayer(UserInfoLayer::create(user, false));
 }
 
 void RankListLayer::checkIfUpdata() {
