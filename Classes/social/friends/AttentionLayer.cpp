@@ -86,7 +86,7 @@ void AttentionLayer::Init() {
   addListFile(social::kSheet);
   const Size design = DesignSize();
   unitWidth_ = (design.width - 20) / 3;
-  Add<ColorLayer>({}, color::kBlack, Size(design.width, design.height - kTitleHeight));
+  Add<ColorLayer>({}, color::kBlack, design);
   Add<ColorLayer>({.name = "AttentionPanel"}, kPanelColour, Size(design.width, design.height - 136));
   Add<NineSlice>({.at = {design.width / 2, design.height - kTitleHeight / 2}, .z = 1}, "Common_TitleBg.png",
                  Size(design.width, kTitleHeight));
