@@ -232,12 +232,12 @@ TEST_P(SocialRoads, AFindsBByNameFollowsAndUnfollowsAndBIsFirstWhileOnline) {
 }
 
 TEST_P(SocialRoads, ACardCountsGamesWinsAndPerfectGamesAndShowsOnlyAFlagWithAPicture) {
-  const auto bianca = servers_.CreateAccount(
-      "Bianca", fmt::format(R"({{"experience": {}, "country": "GB",
+  const auto bianca = servers_.CreateAccount("Bianca", fmt::format(R"({{"experience": {}, "country": "GB",
                                  "games": {{"wins": 7, "losses": 3, "perfectGames": 2, "knockoutTitles": 4}}}})",
-                            ExperienceOfLevel(100)));
+                                                                   ExperienceOfLevel(100)));
   const auto carlo = servers_.CreateAccount("Carlo", R"({"experience": 700, "country": "../x"})");
-  Game& a = Start(servers_.CreateAccount("Annie", Regular(fmt::format(R"("followed": [{}, {}])", bianca.id, carlo.id))));
+  Game& a =
+      Start(servers_.CreateAccount("Annie", Regular(fmt::format(R"("followed": [{}, {}])", bianca.id, carlo.id))));
   OpenFriends(a);
   Must(a.Until("Carlo"));
   OpenCardOf(a, "Bianca");
@@ -446,9 +446,8 @@ TEST_P(Ranks, NextWeekTheTopThreeAndRank100ShareAnd101IsGrey) {
   EXPECT_TRUE(a.Find("MenuName_ShareGame"));
 }
 
-const auto kScreens =
-    testing::Values(Screen{"1136x640", "en"}, Screen{"960x640", "zh-CN"}, Screen{"960x640", "en"},
-                    Screen{"1136x640", "zh-CN"});
+const auto kScreens = testing::Values(Screen{"1136x640", "en"}, Screen{"960x640", "zh-CN"}, Screen{"960x640", "en"},
+                                      Screen{"1136x640", "zh-CN"});
 INSTANTIATE_TEST_SUITE_P(Screens, SocialRoads, kScreens, ScreenName);
 INSTANTIATE_TEST_SUITE_P(Screens, Ranks, kScreens, ScreenName);
 
