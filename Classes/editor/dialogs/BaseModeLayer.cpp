@@ -16,7 +16,7 @@ bool BaseModeLayer::Init() {
   menu_ = panel_->Add<Menu>({.z = 3});
   auto close =
       MenuItemSpriteEx::create("Common_Bt_Close_Normal.png", "Common_Bt_Close_Press.png", "", [this](MenuItem&) {
-        PlayButtonSound();
+        if (!quiet_) PlayButtonSound();
         menuCallBack();
       });
   close_ = menu_->AddChild(close, {.name = "NAME_BUTTON_CLOSE"});

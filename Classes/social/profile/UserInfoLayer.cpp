@@ -15,6 +15,7 @@
 #include "shop/cues/CuePicture.h"
 #include "shop/effects/CueEffect.h"
 #include "social/ports/SocialPorts.h"
+#include "social/profile/UpLoadHeadImg.h"
 #include "teach/help/CommonHelpLayer.h"
 
 using namespace engine;
@@ -201,9 +202,7 @@ void UserInfoLayer::AddOwnParts() {
 
 void UserInfoLayer::ShowHeadParts() {
   auto& headButton = Require<Widget>(*root_, "Head_Button");
-  // The head-source menu is still to come: until it is, no card offers to change the head.
-  constexpr bool kHeadChoiceOpens = false;
-  const bool editing = kHeadChoiceOpens && editable_ && UserDoc().getbOnLineStatus();
+  const bool editing = editable_ && UserDoc().getbOnLineStatus();
   headButton.SetTouchEnabled(editing);
   Require<Widget>(*root_, "ColorL").SetVisible(editing && UserDoc().getuserInfo().face >= 0);
   Require<Node>(*root_, "Label_Head").SetVisible(editing);
@@ -378,7 +377,8 @@ void UserInfoLayer::onBtnClick(int tag) {
       CommonHelpLayer::showHelpLayer(own_ ? "gerenxinxi-ziji" : "gerenxinxi-taren", 520, 80);
       return;
     case kHead:
-      // The head-source menu is still to come; until then the head does not react.
+      PlayButtonSound();
+      Modals().AddModalLayer(UpLoadHeadImg::create());
       return;
     default:
       return;

@@ -304,7 +304,9 @@ TEST_P(Knockout, AWinnerIsInvitedToWatchTheTablesThatPlayOn) {
 }
 
 TEST_P(Knockout, AFirstRoundLoserSignsUpAgain) {
-  // The robots' other games go slowly, so that the knockout is not over before a slow machine can sign up again.
+  // The robots' other games go slowly, so that the knockout is not over, and its room not closed, before a slow
+  // machine has shown the loss and signed up again. Without the pace the rest of the knockout is over at once.
+  servers_.Control("pace 1");
   servers_.Control("knockout-pace 20");
   LoseTheFirstRound();
   servers_.Control("knockout-fill 4");
