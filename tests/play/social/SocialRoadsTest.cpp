@@ -9,6 +9,8 @@
 #include <list>
 #include <thread>
 
+#include "engine/io/FileIo.h"
+#include "engine/render/Image.h"
 #include "framework/base/LevelTable.h"
 #include "net/messages/MsgId.h"
 #include "tests/support/roads/Roads.h"
@@ -117,7 +119,22 @@ class SocialRoads : public testing::TestWithParam<Screen> {
     Must(game.Wait(30));  // Out of sight, it still takes touches until its way out has ended.
   }
 
+  // The colour of the screen at the two ends of a bar, inside its frame.
+  std::pair<engine::Color, engine::Color> EndsOf(Game& game, std::string_view bar) {
+    const Game::Node node = game.Find(bar).value();
+    const auto path = pictures_.Path() / "screen.png";
+    Must(game.Do("screenshot " + path.string()));
+    const auto screen = engine::Image::Decode(engine::ReadWholeFile(path).value_or(""));
+    if (!screen) throw std::runtime_error("no picture of the screen");
+    const float scale = static_cast<float>(screen->GetHeight()) / 640;
+    const auto at = [&](float x) {
+      return screen->At(static_cast<int>(x * scale), static_cast<int>((640 - node.y - node.height / 2) * scale));
+    };
+    return {at(node.x + 8), at(node.x + node.width - 8)};
+  }
+
   StandIn servers_;
+  TempFolder pictures_;
   std::list<Game> games_;
 };
 
@@ -248,6 +265,8 @@ TEST_P(SocialRoads, ACardCountsGamesWinsAndPerfectGamesAndShowsOnlyAFlagWithAPic
   EXPECT_EQ(TextOf(a, "Data_value_5"), "70%");
   EXPECT_EQ(TextOf(a, "Data_lv"), "100");
   EXPECT_EQ(TextOf(a, "8_wins"), "x4");
+  const auto [left, right] = EndsOf(a, "Experience");
+  EXPECT_EQ(left, right);  // The top level fills the bar.
   ASSERT_TRUE(a.Find("InfoFlag"));
   EXPECT_THAT(a.Find("InfoFlag")->picture, testing::EndsWith("NetFlag/gb.png"));
   EXPECT_TRUE(a.Find("KEY_NUIINFO_UNGUANZHU"));
@@ -255,6 +274,8 @@ TEST_P(SocialRoads, ACardCountsGamesWinsAndPerfectGamesAndShowsOnlyAFlagWithAPic
   CloseCard(a);
   OpenCardOf(a, "Carlo");
   EXPECT_FALSE(a.Find("InfoFlag"));
+  const auto [start, end] = EndsOf(a, "Experience");
+  EXPECT_NE(start, end);
   CloseCard(a);
 }
 
