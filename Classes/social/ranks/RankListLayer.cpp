@@ -86,10 +86,12 @@ void RankListLayer::AddPrizeBar() {
   const float middle = 40;
   prizeBar_->Add<Sprite>({.at = {70, middle}, .name = "Level_Value"});
   prizeBar_->Add<Sprite>({.at = {70, middle}, .name = "Sprite_World", .scale = 0.8f, .visible = false}, "RL_world.png");
+  // The countdown keeps to the room between the widest prize frame and the last-week button, on narrow screens too.
+  const float frameX = 300;
+  const float timeX = (frameX + 210 + design.width - 97 - 184 / 2.f) / 2;
   const TextStyle timeStyle{.font = LocFont(), .size = 20, .color = kTimeColour, .align = Align::Center};
-  prizeBar_->Add<Label>({.at = {design.width / 2, middle + 14}, .name = "Time_Left"}, Loc("KEY_RANK_TIMELEFT"),
-                        timeStyle);
-  countdown_ = prizeBar_->Add<Label>({.at = {design.width / 2, middle - 14}, .name = "Time_Left_Value"}, "", timeStyle);
+  prizeBar_->Add<Label>({.at = {timeX, middle + 14}, .name = "Time_Left"}, Loc("KEY_RANK_TIMELEFT"), timeStyle);
+  countdown_ = prizeBar_->Add<Label>({.at = {timeX, middle - 14}, .name = "Time_Left_Value"}, "", timeStyle);
   auto last = MenuItemSpriteEx::create(
       "Common_Bt_Blue1_Normal.png", "Common_Bt_Blue1_Press.png", "", [this](MenuItem&) { lastWeekCallBack(); },
       {184, 76}, Loc("KEY_RANK_LASKWEEK"), 20);
@@ -98,7 +100,6 @@ void RankListLayer::AddPrizeBar() {
   auto* menu = prizeBar_->Add<Menu>({.at = {design.width - 97, middle}});
   menu->AddChild(last);
   // The prize sits between the badge and the countdown: its title right-aligned before its frame.
-  const float frameX = 300;
   prizeBar_->Add<ColorLayer>({.at = {frameX, middle - 32}, .name = "ItemParent"}, kPrizeFrame, Size(168, 64));
   prizeBar_->Add<Label>({.at = {frameX - 10, middle}, .anchor = anchor::kRight, .name = "PrizeTitle"},
                         Loc("KEY_RANK_PRIZE"),

@@ -334,6 +334,16 @@ TEST_P(SocialRoads, TheOwnCardLeadsToTheBagAndTheCuesAndWhileAPlaysItsCardTakesB
 
 class Ranks : public SocialRoads {
  protected:
+  // The countdown clear of the prize and of the last-week button.
+  static void ExpectAPrizeBarInOrder(Game& game) {
+    const auto boxOf = [&](std::string_view name) { return game.Find(name).value_or(Game::Node{.name = "<none>"}); };
+    const Game::Node prize = boxOf("ItemParent"), last = boxOf("RankList_LastWeek");
+    for (const char* name : {"Time_Left", "Time_Left_Value"}) {
+      const Game::Node time = boxOf(name);
+      EXPECT_GT(time.x, prize.x + prize.width) << name;
+      EXPECT_LT(time.x + time.width, last.x) << name;
+    }
+  }
   void OpenList(Game& game) {
     Must(game.Tap("lb_rank"));
     Must(game.Until("RankList_Back"));
@@ -356,6 +366,7 @@ TEST_P(Ranks, Rank150IsTheHighlighted101stRowAndTheBarShowsItUntilItScrollsIn) {
   EXPECT_EQ(TextOf(a, "RankList_Prize_2"), "5 000");
   EXPECT_EQ(TextOf(a, "RANKICON"), "#150");
   EXPECT_FALSE(a.Find("RankRow_Mine"));
+  ExpectAPrizeBarInOrder(a);
   Shot(a, "ranks-level");
 
   const Game::Node list = a.Find("RankList_Rows").value();
@@ -378,6 +389,7 @@ TEST_P(Ranks, Rank150IsTheHighlighted101stRowAndTheBarShowsItUntilItScrollsIn) {
   const std::string worldRank = TextOf(a, "RANKICON");
   ASSERT_THAT(worldRank, testing::StartsWith("#"));
   EXPECT_GE(std::stoi(worldRank.substr(1)), 161);
+  ExpectAPrizeBarInOrder(a);
   Shot(a, "ranks-world");
   Must(a.Tap("RankList_Tab_2"));
   Must(a.UntilGone("RankList_PrizeBar"));
