@@ -20,8 +20,10 @@ bool BaseModeLayer::Init() {
         menuCallBack();
       });
   close_ = menu_->AddChild(close, {.name = "NAME_BUTTON_CLOSE"});
+  // Our "gs_singlebt_Nm.png" is the chosen look of the store's and the gift list's radio boxes, so here, as in the
+  // other editor dialogs, it marks the box that is on.
   check_ = panel_->Add<CheckBox>({.z = 3, .anchor = anchor::kLeft, .name = "EditorCheck", .visible = false},
-                                 "gs_singlebt_Nm.png", "gs_singlebt_pr.png",
+                                 "gs_singlebt_pr.png", "gs_singlebt_Nm.png",
                                  [this](CheckBox& box) { BaseCheckCallBack(box); });
   checkLabel_ = check_->Add<Label>({.anchor = anchor::kLeft}, "编辑", TextStyle{.size = 20});
   setBaseSize({720, 680});

@@ -37,6 +37,15 @@ void FieldPair::SetPickEnabled(bool enabled) const {
   JxTool::ChangeNodesToGray(pick, !enabled);
 }
 
+MenuItem* AddDeleteButton(Menu& menu, Vec2 at, std::function<void(MenuItem&)> action) {
+  auto caption = Create<Label>("DEL", TextStyle{.font = "String.bundle/App_en.ttf", .size = 18, .color = {255, 0, 0}});
+  auto button = MenuItemSpriteEx::create("UserLv_30.png", "UserLv_20.png", "",
+                                         [action = std::move(action)](MenuItem& item) { action(item); });
+  caption->SetPosition(button->GetContentCenter());
+  button->AddChildEx(caption);
+  return menu.AddChild(button, {.at = at, .name = "DEL"});
+}
+
 Label* AddCaption(Node& parent, Vec2 left, std::string_view text, float size) {
   return parent.Add<Label>({.at = left - Vec2(5, 0), .z = 2, .anchor = anchor::kRight}, text,
                            TextStyle{.font = LocFont(), .size = size});

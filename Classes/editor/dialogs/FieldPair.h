@@ -66,6 +66,9 @@ engine::CheckBox* AddKindBox(engine::Node& parent, engine::Vec2 at, int kind, bo
 // Checks the box of `tag` among the kind boxes `boxes` and clears the others; returns its kind.
 int CheckOnly(const std::vector<engine::CheckBox*>& boxes, int tag);
 
+// The red "DEL" of a dialog that edits an existing entry, named "DEL".
+engine::MenuItem* AddDeleteButton(engine::Menu& menu, engine::Vec2 at, std::function<void(engine::MenuItem&)> action);
+
 // A caption for a control, ending 5 points left of `left`.
 engine::Label* AddCaption(engine::Node& parent, engine::Vec2 left, std::string_view text, float size);
 

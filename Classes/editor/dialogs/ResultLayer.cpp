@@ -17,7 +17,6 @@ constexpr Size kHeader{650, 90};
 constexpr Size kPanel{650, 120};
 constexpr char kShowBox[] = "CHECKBOX_SHOW";
 constexpr char kMoveBox[] = "CHECKBOX_MOVE";
-constexpr char kEditFont[] = "String.bundle/App_en.ttf";
 
 }  // namespace
 
@@ -34,16 +33,15 @@ bool ResultLayer::Init(const MapPuzzleSwitchResult& effect, bool isNew) {
   isNew_ = isNew;
   setBaseSize(kBase);
   SetTitle("创建效果");
+  quiet_ = true;
   check_->SetVisible(true);
   if (isNew_) {
     if (PuzzleEditTool* desk = Desk()) effect_.name = desk->AutoCreateId();
   }
 
-  auto delCaption = Create<Label>("DEL", TextStyle{.font = kEditFont, .size = 18, .color = {255, 0, 0}});
-  auto del = MenuItemSpriteEx::create(
-      "UserLv_30.png", "UserLv_20.png", "", [this](MenuItem& item) { Delete(item); }, Size{}, delCaption);
-  delCaption->SetPosition(del->GetContentCenter());
-  menu_->AddChild(del, {.at = {kBase.width - 120, kBase.height - 50}, .name = "BTN_DEL", .visible = !isNew_});
+  editor::AddDeleteButton(*menu_, {kBase.width - 120, kBase.height - 50}, [this](MenuItem& item) {
+    Delete(item);
+  })->SetVisible(!isNew_);
 
   auto* header = panel_->Add<NineSlice>({.at = {kBase.width / 2, 450}, .z = 1, .name = "NAME_HEAD_BG"},
                                         "Common_Gray.png", kHeader);

@@ -58,6 +58,7 @@ bool TrackLayer::Init(const MapTrack& track) {
   track_ = track;
   setBaseSize(kBase);
   SetTitle("创建轨迹");
+  quiet_ = true;
   check_->SetVisible(true);
 
   auto* header = panel_->Add<NineSlice>({.at = {kBase.width / 2, 450}, .z = 1, .name = "NAME_HEAD_BG"},

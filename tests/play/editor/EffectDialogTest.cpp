@@ -53,7 +53,8 @@ TEST_F(EffectDialog, ATeleportIsPickedAndTyped) {
     game_->Screenshot(fmt::format("effect-dialog-{}-{}", screen.language, screen.size));
     // A new effect: the next free id, no delete, a shown ball.
     EXPECT_EQ(Shown("NAME_RESULT_ID"), "5");
-    EXPECT_FALSE(game_->Find("BTN_DEL"));
+    // Only the event dialog's.
+    EXPECT_EQ(All("DEL").size(), 1U);
 
     // Picking a ball for a show effect changes only the ball.
     ASSERT_TRUE(Pick(*game_->Find("BTN_BALL_INDEX"), 400, 200));

@@ -19,13 +19,6 @@ constexpr float kCenterX = 480;
 constexpr float kCenterY = 270;
 constexpr float kUnitsPerPoint = 307.1887F / 433.125F;
 
-struct Screen {
-  const char* language;
-  const char* size;
-  float extra;  // beyond 960 points across
-};
-constexpr Screen kScreens[] = {{"en", "960x640", 0}, {"zh-CN", "1136x640", 176}};
-
 class EventEditor : public StageEditor {
  protected:
   void Open(const Screen& screen, std::string_view list) {

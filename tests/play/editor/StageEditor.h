@@ -40,11 +40,15 @@ inline std::string ReadFile(const std::filesystem::path& path) {
 
 class StageEditor : public testing::Test {
  protected:
+  // The editor works offline; a test that also plays the stage logs in.
+  virtual GameSetup Setup(const std::vector<std::string>& options) { return road::WithoutNetwork(options); }
+  virtual Game::Result EnterLobby() { return road::PlayOffline(*game_); }
+
   void Start(const std::vector<std::string>& options) {
-    GameSetup setup = road::WithoutNetwork(options);
+    GameSetup setup = Setup(options);
     setup.userFolder = device_.Path();
     game_.emplace(setup);
-    ASSERT_TRUE(road::PlayOffline(*game_));
+    ASSERT_TRUE(EnterLobby());
     ASSERT_TRUE(game_->Wait(30));
     ASSERT_TRUE(game_->Tap("lb_set"));
     ASSERT_TRUE(game_->Play({"until KEY_SET_LANGUAGE", "wait 40"}));
@@ -90,7 +94,9 @@ struct Screen {
   const char* size;
   float extra;
 };
-inline constexpr std::array<Screen, 2> kScreens = {{{"en", "960x640", 0}, {"zh-CN", "1136x640", 176}}};
+// Each size in each language; the first two make a pair of both sizes and both languages for the longer tests.
+inline constexpr std::array<Screen, 4> kScreens = {
+    {{"en", "960x640", 0}, {"zh-CN", "1136x640", 176}, {"zh-CN", "960x640", 0}, {"en", "1136x640", 176}}};
 
 // Dialogs over the editor's table, on either screen.
 class EditorDialogs : public StageEditor {
