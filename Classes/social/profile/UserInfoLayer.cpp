@@ -192,6 +192,8 @@ void UserInfoLayer::AddOwnParts() {
   auto* cueMenu = Add<Menu>({.z = 3, .name = "CueMenu"});
   auto open = MenuItemSpriteEx::create(
       "", "", "", [this](MenuItem& touched) { menuCallBack(touched); }, Size(740, 94));
+  // Without pictures the button would have no face to touch: it takes the cue area's.
+  open->SetContentSize(Size(740, 94));
   open->SetName(kOpenMyCue);
   open->SetPosition(cueArea);
   cueMenu->AddChild(open);
@@ -459,11 +461,12 @@ void UserInfoLayer::OnNotification(const std::string& name, const Value& value) 
       }
       return;
     }
-    SetFirstButton(kUnfollow);
+    // Another window's follow says nothing about this card's user.
+    if (json::IntMember(answer, "userid").value_or(0) == PostedId(userId_)) SetFirstButton(kUnfollow);
     if (!friendsOpen) TipDlg::showTipDlg("Modal_Tips_help", "KEY_TIPS_SUCCEED", Tips_Type::Info);
   } else if (name == kUnliked) {
     Modals().RemoveModalLayer(kLoadTag);
-    SetFirstButton(kFollow);
+    if (forThisUser) SetFirstButton(kFollow);
   } else if (name == kInRoom) {
     if (match_ || own_ || inGame_) return;
     const auto room = json::TextMember(answer, "matchRoom").value_or("");
