@@ -2,7 +2,6 @@
 // card, and from the card's share button to one picture on the device, which must decode and show no button.
 #include <fmt/format.h>
 #include <gmock/gmock.h>
-
 #include <tinyxml2.h>
 
 #include <ctime>
@@ -276,9 +275,8 @@ TEST_P(ShareRoads, ASolvedPuzzle) {
   const float middle = static_cast<float>(std::stoi(GetParam().size)) / 2;
   Must(game_->Wait(70));
   Must(game_->Drag(middle + 320, 300, middle - 180, 300, 40));
-  for (const auto& [target, opened] : {std::pair{"ModeCard_champion", "Card_33"},
-                                       {"Card_33", "Stage_33_1"},
-                                       {"Stage_33_1", "NamePuzzleGuideLayer"}}) {
+  for (const auto& [target, opened] :
+       {std::pair{"ModeCard_champion", "Card_33"}, {"Card_33", "Stage_33_1"}, {"Stage_33_1", "NamePuzzleGuideLayer"}}) {
     Must(game_->Tap(target));
     Must(game_->Until(opened));
   }
