@@ -51,8 +51,10 @@ class FriendChallenge : public testing::TestWithParam<Screen> {
 
   // The friends card lies further along the strip of the lobby.
   void OpenFriends() {
-    ASSERT_TRUE(annie_->Drag(900, 300, 200, 300));
-    ASSERT_TRUE(annie_->Wait(40));
+    for (int drags = 0; drags < 4 && !annie_->Sees("ModeCard_friend"); ++drags) {
+      ASSERT_TRUE(annie_->Drag(800, 300, 200, 300));
+      ASSERT_TRUE(annie_->Wait(40));
+    }
     ASSERT_TRUE(annie_->Tap("ModeCard_friend"));
   }
 
