@@ -21,7 +21,7 @@ constexpr Size kCell{470, 54};
 constexpr Color kNameColour{139, 186, 245};
 constexpr float kWaitSeconds = 15;
 constexpr int kDialogDelayTenths = 5;
-constexpr float kHeaderDepth = 40;
+constexpr float kHeaderDepth = 32;
 
 ModalManager& Modals() { return *ModalManager::getInstance(); }
 
@@ -56,7 +56,7 @@ void SelectStadium::Init(std::uint64_t userId) {
                          .verticalAlign = VerticalAlign::Center,
                          .box = {400, 300}});
   } else {
-    table_ = Add<TableView>({.at = centre + Vec2(-kList.width / 2, -kWindow.height / 2 + 18),
+    table_ = Add<TableView>({.at = centre + Vec2(-kList.width / 2, -kWindow.height / 2 + 10),
                              .z = 2,
                              .anchor = anchor::kBottomLeft,
                              .name = "SelectStadium_List"},
@@ -80,7 +80,7 @@ void SelectStadium::AddFrame() {
   close->SetName("SelectStadium_Close");
   close->SetPosition({left + kWindow.width - 40, top});
   menu->AddChild(close);
-  tabs_.Build(*this, {left + 15 + social::GameTypeTabs::kTabSize.width / 2, top - 70},
+  tabs_.Build(*this, {left + 15 + social::GameTypeTabs::kTabSize.width / 2, top - 50},
               [this](int type) { typeSelected(type); });
 }
 

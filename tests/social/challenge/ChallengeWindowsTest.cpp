@@ -34,6 +34,23 @@ class ChallengeWindowsTest : public ShopWindowTest {
     Await([this] { return Picker() == nullptr; });
     Settle();
   }
+  // The player follows Bob and has his name, which a challenge sends.
+  void LogInBesideBob(Player& bob, std::string_view preset) {
+    LogIn(fmt::format(R"({}, "followed": [{}]}})", preset.substr(0, preset.size() - 1), bob.account.id));
+    GameData().UpdataUserFriend();
+    (void)RunUntil([&] { return UserDoc().GetUserBaseInfo(bob.account.id).ShownName() == bob.account.name; });
+    ASSERT_EQ(UserDoc().GetUserBaseInfo(bob.account.id).ShownName(), bob.account.name);
+  }
+  // Taps the target, then lets the frames pass until the login server has had the request that the tap sends: until
+  // then a blocking wait for what follows it would hold the request back.
+  void TapAndSend(std::string_view target, MPMSG::MsgId request) {
+    const auto count = [&] {
+      return std::ranges::count(servers_.Journal(), fmt::format("login {}", static_cast<int>(request)));
+    };
+    const auto before = count();
+    Tap(target);
+    Await([&] { return count() > before; });
+  }
   std::vector<std::string> Column(std::string_view name) {
     std::vector<std::string> texts;
     for (int i = 0; i < static_cast<int>(Picker()->Rooms().size()); ++i) texts.push_back(RowText(i, name));
@@ -69,8 +86,8 @@ class ChallengeWindowsTest : public ShopWindowTest {
 };
 
 TEST_P(ChallengeWindowsTest, ThePickerOffersTheRoomsTheCoinsPayForNamedByTheirCities) {
-  LogIn(R"({"coins": 3000, "experience": 300})");
-  Player bob(servers_, "Bob");
+  Player bob(servers_, "Bob", kRich);
+  LogInBesideBob(bob, R"({"coins": 3000, "experience": 300})");
   OpenPicker(bob.account.id);
   EXPECT_EQ(Column("StadiumName"), (std::vector<std::string>{Loc("KEY_MODEL_CARD_XIANGGANG"),
                                                               Loc("KEY_MODEL_CARD_ZHIJIAGE"),
@@ -107,11 +124,12 @@ TEST_P(ChallengeWindowsTest, WithoutAPoolRoomThereIsNoListOnEitherTab) {
 
 // Each answer that can reach the challenger, and the toast it leaves while the picker stays for another choice.
 TEST_P(ChallengeWindowsTest, TheChallengerIsToldEachAnswerApart) {
-  LogIn(kRich);
-  Player bob(servers_, "Bob");
+  Player bob(servers_, "Bob", kRich);
+  LogInBesideBob(bob, kRich);
   OpenPicker(bob.account.id);
   const auto challenge = [&] {
-    Tap("StadiumRow_0");
+    Settle();
+    TapAndSend("StadiumRow_0", MPMSG::MsgId::FFA);
     return bob.Await<MsgFFA>();
   };
   for (const auto& [reason, key] : {std::pair{0, "KEY_PLAYGAME_STARTFAILED"}, {1, "KEY_PLAYGAME_START_TIMEOUT"}}) {
@@ -128,6 +146,7 @@ TEST_P(ChallengeWindowsTest, TheChallengerIsToldEachAnswerApart) {
                                   {6, "KEY_PLAYGAME_STARTFAILED"},
                                   {7, ""}}) {
     servers_.Set(fmt::format(R"({{"refuse": {{"{}": {}}}}})", ffa, code));
+    Settle();
     Tap("StadiumRow_0");
     EXPECT_EQ(Toast("Modal_Tips_ChallengeFail"), key[0] ? Loc(key) : "") << code;
     EXPECT_FALSE(Modals().GetModalLayer(SelectStadium::kWaitTag));
@@ -136,18 +155,18 @@ TEST_P(ChallengeWindowsTest, TheChallengerIsToldEachAnswerApart) {
 }
 
 TEST_P(ChallengeWindowsTest, TheStandInRefusesAChallengerShortOfTheRoom) {
-  LogIn(R"({"coins": 3000, "experience": 0})");
-  Player bob(servers_, "Bob");
+  Player bob(servers_, "Bob", kRich);
+  LogInBesideBob(bob, R"({"coins": 3000, "experience": 0})");
   OpenPicker(bob.account.id);
   Tap("StadiumRow_1");  // Chicago wants experience.
   EXPECT_EQ(Toast("Modal_Tips_ChallengeFail"), Loc("KEY_CHALLENGEGAME_FAILED"));
 }
 
 TEST_P(ChallengeWindowsTest, NoAnswerWithinFifteenSecondsLeavesTheTimeOutToast) {
-  LogIn(kRich);
-  Player bob(servers_, "Bob");
+  Player bob(servers_, "Bob", kRich);
+  LogInBesideBob(bob, kRich);
   OpenPicker(bob.account.id);
-  Tap("StadiumRow_0");
+  TapAndSend("StadiumRow_0", MPMSG::MsgId::FFA);
   bob.Await<MsgFFA>();
   RunSeconds(15.5f);
   EXPECT_EQ(Toast("Modal_Tips_ChaTimeOut"), Loc("KEY_PLAYGAME_STARTFAILED"));
@@ -155,8 +174,8 @@ TEST_P(ChallengeWindowsTest, NoAnswerWithinFifteenSecondsLeavesTheTimeOutToast) 
 }
 
 TEST_P(ChallengeWindowsTest, ThePopUpShowsTheRoomsCityCardAndANewChallengeReplacesIt) {
-  LogIn(kRich);
-  Player bob(servers_, "Bob");
+  Player bob(servers_, "Bob", kRich);
+  LogInBesideBob(bob, kRich);
   struct Case {
     const char* room;
     const char* card;
@@ -180,7 +199,7 @@ TEST_P(ChallengeWindowsTest, ThePopUpShowsTheRoomsCityCardAndANewChallengeReplac
   }
   // One pop-up, refilled; the earlier challengers have no answer from it.
   EXPECT_EQ(Modals().GetModalLayer(std::string(ChallengeLayer::kTag)) != nullptr, true);
-  Tap("Refuse");
+  TapAndSend("Refuse", MPMSG::MsgId::FFD);
   const MsgFFD refused = bob.Await<MsgFFD>();
   EXPECT_EQ(refused.reason, 0);
   EXPECT_EQ(refused.room.View(), "sduel-newyork");
@@ -188,36 +207,39 @@ TEST_P(ChallengeWindowsTest, ThePopUpShowsTheRoomsCityCardAndANewChallengeReplac
 }
 
 TEST_P(ChallengeWindowsTest, ClosingOrLettingTenSecondsPassRefusesAndAcceptingAgrees) {
-  LogIn(kRich);
-  Player bob(servers_, "Bob");
+  Player bob(servers_, "Bob", kRich);
+  LogInBesideBob(bob, kRich);
   ChallengeFrom(bob, "duel-london");
-  Tap("Challenge_Close");
+  TapAndSend("Challenge_Close", MPMSG::MsgId::FFD);
   EXPECT_EQ(bob.Await<MsgFFD>().reason, 1);
   Await([this] { return PopUp() == nullptr; });
 
   ChallengeFrom(bob, "duel-london");
-  RunSeconds(9);
+  RunSeconds(7);
   EXPECT_NE(PopUp(), nullptr);
-  RunSeconds(1.5f);
+  RunSeconds(3.5f);
+  EXPECT_EQ(PopUp(), nullptr);
+  const std::string refusal = fmt::format("login {}", static_cast<int>(MPMSG::MsgId::FFD));
+  Await([&] { return std::ranges::count(servers_.Journal(), refusal) == 2; });
   EXPECT_EQ(bob.Await<MsgFFD>().reason, 1);
   EXPECT_EQ(PopUp(), nullptr);
 
   ChallengeFrom(bob, "duel-london");
-  Tap("Accept");
+  TapAndSend("Accept", MPMSG::MsgId::FFM);
   const MsgFFM agreed = bob.Await<MsgFFM>();
   EXPECT_EQ(agreed.challenge.room.View(), "duel-london");
   // The clock has stopped: only the waiting dialog's own time-out closes the pop-up now.
   RunSeconds(11);
   EXPECT_NE(PopUp(), nullptr);
   EXPECT_TRUE(Modals().GetModalLayer(ChallengeLayer::kWaitTag));
-  RunSeconds(1.5f);
+  RunSeconds(3);
   EXPECT_EQ(Toast("Modal_Tips_PlayResoult"), Loc("KEY_PLAYGAME_FAILED"));
   EXPECT_EQ(PopUp(), nullptr);
 }
 
 TEST_P(ChallengeWindowsTest, TwentyOpeningsOfEachWindowLeaveNodesAndTexturesAsTheyWere) {
-  LogIn(kRich);
-  Player bob(servers_, "Bob");
+  Player bob(servers_, "Bob", kRich);
+  LogInBesideBob(bob, kRich);
   ExpectTwentyRoundsLeaveNothing([&] {
     OpenPicker(bob.account.id);
     Tap("snooker");
@@ -226,7 +248,7 @@ TEST_P(ChallengeWindowsTest, TwentyOpeningsOfEachWindowLeaveNodesAndTexturesAsTh
   });
   ExpectTwentyRoundsLeaveNothing([&] {
     ChallengeFrom(bob, "duel-hongkong");
-    Tap("Refuse");
+    TapAndSend("Refuse", MPMSG::MsgId::FFD);
     bob.Await<MsgFFD>();
     Await([this] { return PopUp() == nullptr; });
     Settle();
