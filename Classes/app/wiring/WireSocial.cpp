@@ -1,4 +1,5 @@
-// The friends list, the profile card and the incoming challenge, for the lobby, the online table's heads and the knockout's bracket.
+// The friends list, the profile card and the incoming challenge, for the lobby, the online table's heads and the
+// knockout's bracket.
 #include "app/Wiring.h"
 #include "desk/ports/OnlinePorts.h"
 #include "engine/core/Immortal.h"

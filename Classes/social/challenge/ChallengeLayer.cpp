@@ -3,9 +3,9 @@
 #include "data/UserDocData.h"
 #include "desk/online/NetGameDesk.h"
 #include "engine/scene/Director.h"
-#include "net/table/GameSocket.h"
 #include "framework/config/GameConfig.h"
 #include "framework/tool/JxTool.h"
+#include "net/table/GameSocket.h"
 #include "social/challenge/ChallengeRooms.h"
 #include "social/common/SocialLooks.h"
 
@@ -87,20 +87,20 @@ void ChallengeLayer::AddCard() {
   const Size size = card_->GetContentSize();
   roomName_ = card_->Add<Label>({.at = {size.width / 2, size.height - 60}, .z = 1, .name = "Challenge_Room"}, "",
                                 TextStyle{.font = LocFont(), .size = 34, .outline = {{13, 20, 40}, 2}});
-  feeIcon_ = card_->Add<Sprite>({.at = size.Center() + Vec2(75, -45), .z = 1, .name = "Challenge_FeeIcon"},
-                                "Pay_Coin_1.png");
+  feeIcon_ =
+      card_->Add<Sprite>({.at = size.Center() + Vec2(75, -45), .z = 1, .name = "Challenge_FeeIcon"}, "Pay_Coin_1.png");
   card_->Add<Label>({.at = {110, 135}, .z = 1, .name = "RewardTitle"}, Loc("KEY_BALANCE_GETITEMSTITLE"),
                     TextStyle{.font = LocFont(), .size = 24, .shadow = kShadow});
-  rewardCoins_ = card_->Add<Label>({.at = {110, 90}, .z = 1, .name = "RewardCoins"}, "",
-                                   TextStyle{.font = kNumberFont, .size = 40, .color = color::kYellow, .shadow = kShadow});
+  rewardCoins_ =
+      card_->Add<Label>({.at = {110, 90}, .z = 1, .name = "RewardCoins"}, "",
+                        TextStyle{.font = kNumberFont, .size = 40, .color = color::kYellow, .shadow = kShadow});
   limitTitle_ = card_->Add<Label>({.at = {40, 44}, .z = 1, .anchor = anchor::kLeft, .name = "LimitTitle"},
                                   Loc("KEY_MODEL_CARD_BASE"), LocFont(), 22);
-  limitCoins_ = card_->Add<Label>({.at = {limitTitle_->GetBoundingBox().MaxX() + 5, 45},
-                                   .z = 1,
-                                   .anchor = anchor::kLeft,
-                                   .name = "LimitCoins"},
-                                  "", TextStyle{.font = kNumberFont, .size = 22, .color = color::kYellow});
-  limitCoinIcon_ = card_->Add<Sprite>({.at = {0, 45}, .z = 1, .name = "limitCoinIcon", .scale = 0.8f}, "Comm_ChaCoin.png");
+  limitCoins_ = card_->Add<Label>(
+      {.at = {limitTitle_->GetBoundingBox().MaxX() + 5, 45}, .z = 1, .anchor = anchor::kLeft, .name = "LimitCoins"}, "",
+      TextStyle{.font = kNumberFont, .size = 22, .color = color::kYellow});
+  limitCoinIcon_ =
+      card_->Add<Sprite>({.at = {0, 45}, .z = 1, .name = "limitCoinIcon", .scale = 0.8f}, "Comm_ChaCoin.png");
 }
 
 void ChallengeLayer::setInfo(const UserDocBaseInfo& challenger, const ServerInfoEx& room) {

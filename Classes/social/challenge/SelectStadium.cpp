@@ -4,8 +4,8 @@
 #include "data/UserDocData.h"
 #include "desk/online/NetGameDesk.h"
 #include "engine/scene/Director.h"
-#include "net/table/GameSocket.h"
 #include "framework/tool/JxTool.h"
+#include "net/table/GameSocket.h"
 #include "social/challenge/ChallengeRooms.h"
 
 using namespace engine;
@@ -108,9 +108,9 @@ Ref<TableRow> SelectStadium::MakeRow(TableView& table, int index) {
   row->Add<NineSlice>({.at = {kRowSize.width / 2, middle}, .name = "CellBg"}, "Common_Gray.png", kCell);
   row->Add<Label>({.at = {24, middle}, .z = 2, .anchor = anchor::kLeft, .name = "StadiumName", .color = kNameColour},
                   Loc(social::CityNameKey(room)), LocFont(), 24);
-  const auto* fee = row->Add<Label>(
-      {.at = {466, middle}, .z = 2, .anchor = anchor::kRight, .name = "String_Fee"},
-      FormatText("%d", room.minCoins), TextStyle{.font = kNumberFont, .size = 24, .color = color::kYellow});
+  const auto* fee = row->Add<Label>({.at = {466, middle}, .z = 2, .anchor = anchor::kRight, .name = "String_Fee"},
+                                    FormatText("%d", room.minCoins),
+                                    TextStyle{.font = kNumberFont, .size = 24, .color = color::kYellow});
   row->Add<Sprite>({.at = {446 - fee->GetWidth(), middle}, .z = 2, .name = "CoinImg"}, "Common_Coin_Icon.png");
   return row;
 }

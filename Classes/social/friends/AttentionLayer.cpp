@@ -221,9 +221,9 @@ void AttentionLayer::FillUnit(Node& unit, int index, int column) {
       if (tag == kChallenge) return ChallengeCallBack(index);
       DeleteCallBack(index);
     };
-    auto item = key.empty() ? MenuItemSpriteEx::create(normal, pressed, "", touched, size,
-                                                       Create<Sprite>("Friend_add.png"))
-                            : MenuItemSpriteEx::create(normal, pressed, "", touched, size, Loc(key), 24);
+    auto item = key.empty()
+                    ? MenuItemSpriteEx::create(normal, pressed, "", touched, size, Create<Sprite>("Friend_add.png"))
+                    : MenuItemSpriteEx::create(normal, pressed, "", touched, size, Loc(key), 24);
     item->SetTag(tag);
     item->SetName(UnitName(name, index));
     return menu->AddChild(item);

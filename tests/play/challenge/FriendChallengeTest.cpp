@@ -20,8 +20,8 @@ struct Answers {
   std::string refused, timedOut, noRoom, firstRoom;
 };
 const std::map<std::string, Answers> kAnswers{
-    {"en", {"Your friend refused the challenge.", "Your friend did not answer in time.", "no qualifying match",
-            "Hong Kong"}},
+    {"en",
+     {"Your friend refused the challenge.", "Your friend did not answer in time.", "no qualifying match", "Hong Kong"}},
     {"zh-CN", {"好友拒绝了你的约战。", "好友未能及时回应。", "没有可以约战的房间", "香港"}},
 };
 
@@ -31,7 +31,8 @@ class FriendChallenge : public testing::TestWithParam<Screen> {
 
   const Answers& Texts() const { return kAnswers.at(GetParam().language); }
   test::GameSetup Setup() const {
-    return test::road::Against(servers_, {"--size", GetParam().size, "--set", "device.language=" + GetParam().language});
+    return test::road::Against(servers_,
+                               {"--size", GetParam().size, "--set", "device.language=" + GetParam().language});
   }
   void Shot(Game& game, std::string_view name) {
     game.Screenshot(fmt::format("{}-{}-{}", name, GetParam().size, GetParam().language));

@@ -74,7 +74,8 @@ class ChallengeWindowsTest : public ShopWindowTest {
   }
   // Bob's challenge to the player in the named room, once its pop-up shows.
   void ChallengeFrom(Player& bob, std::string_view room) {
-    bob.Send(MsgFFA{.challenge = {.challengerName = bob.info.name, .targetName = UserDoc().getuserInfo().name,
+    bob.Send(MsgFFA{.challenge = {.challengerName = bob.info.name,
+                                  .targetName = UserDoc().getuserInfo().name,
                                   .room = std::string(room)}});
     Await([&] { return PopUp() && PopUp()->GetRoom().name.View() == room && PopUp()->CanTouch(); });
     Settle();
@@ -89,9 +90,9 @@ TEST_P(ChallengeWindowsTest, ThePickerOffersTheRoomsTheCoinsPayForNamedByTheirCi
   Player bob(servers_, "Bob", kRich);
   LogInBesideBob(bob, R"({"coins": 3000, "experience": 300})");
   OpenPicker(bob.account.id);
-  EXPECT_EQ(Column("StadiumName"), (std::vector<std::string>{Loc("KEY_MODEL_CARD_XIANGGANG"),
-                                                              Loc("KEY_MODEL_CARD_ZHIJIAGE"),
-                                                              Loc("KEY_MODEL_CARD_LUNDUN")}));
+  EXPECT_EQ(Column("StadiumName"),
+            (std::vector<std::string>{Loc("KEY_MODEL_CARD_XIANGGANG"), Loc("KEY_MODEL_CARD_ZHIJIAGE"),
+                                      Loc("KEY_MODEL_CARD_LUNDUN")}));
   EXPECT_EQ(Column("String_Fee"), (std::vector<std::string>{"100", "500", "2500"}));
   // The coin stands left of the fee, whatever its width.
   auto* row = Find<engine::Node>("StadiumRow_2");
