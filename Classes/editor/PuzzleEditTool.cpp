@@ -8,6 +8,9 @@
 #include "desk/controls/HitSetPragmaLayer.h"
 #include "desk/controls/UniqueHitPercentPanel.h"
 #include "editor/TestStage.h"
+#include "editor/dialogs/EventDialogs.h"
+#include "editor/dialogs/PuzzleStar.h"
+#include "editor/dialogs/ResultLayer.h"
 #include "editor/dialogs/StageDialogs.h"
 #include "engine/io/FileIo.h"
 #include "engine/render/DrawNode.h"
@@ -131,6 +134,8 @@ void PuzzleEditTool::InitDesk() {
   AddToolButton("保存地图", {300, VisibleTop() - 40}, [this] { BtSaveBinData(); });
   AddToolButton("另存为", {420, VisibleTop() - 40}, [this] { BtSaveAs(); });
   AddToolButton("生成测试", {540, VisibleTop() - 40}, [this] { BtTestMap(); });
+  AddToolButton("事件列表", {175, 50}, [this] { BtEvent(); });
+  AddToolButton("星星属性", {290, 50}, [this] { BtEditStar(); });
 
   palette_ = Add<Node>({.z = kControlZ, .name = "EditorRoles"});
   for (int role = 0; role < kPuzzleRoleCount; ++role) {
@@ -138,7 +143,7 @@ void PuzzleEditTool::InitDesk() {
     const Vec2 at = Design({900 - 55 * static_cast<float>(5 - role), 630});
     const RoleLook& look = kRoles[static_cast<std::size_t>(role)];
     const Rect square(at - Vec2(0, 22.5F), Size{45, 45});
-    palette_->AddChild(Create<ColorLayer>(look.color, square.GetSize()),
+    palette_->AddChild(Create<engine::ColorLayer>(look.color, square.GetSize()),
                        {.at = square.Origin(), .name = fmt::format("EditorRole_{}", role)});
     palette_->Add<Label>({.at = at + Vec2(22, -20)}, look.label, TextStyle{.size = 16})->SetShadow();
     Puzzle().palette[static_cast<std::size_t>(role)] = square;
@@ -317,9 +322,11 @@ void PuzzleEditTool::BtTestMap() {
 
   const std::string listName = fmt::format("{:02}.xml", editor::kTestCard);
   const auto list = editor::ReplaceTestStage(StageFiles::DecodeMapData(StageFiles::ReadMapFile(listName)), test);
+  if (!list) return Toast("生成测试失败");
+  if (const std::string refusal = editor::GameRefusal(*list, test, table); !refusal.empty()) return Toast(refusal);
   const std::string folder = Files::Get().WritablePath() + "res/" + std::string(StageFiles::kFolder);
   const std::string plain = folder + "test.xml";  // not a resource
-  const bool written = list && CreatePrivateFolders(folder) && WriteFileAtomically(folder + test.path, table) &&
+  const bool written = CreatePrivateFolders(folder) && WriteFileAtomically(folder + test.path, table) &&
                        WriteFileAtomically(plain, *list) && XXTEAAndCopyFile(folder + listName, plain);
   Toast(written ? "测试关卡已生成: 33_1" : "生成测试失败");
 }
@@ -399,6 +406,81 @@ void PuzzleEditTool::BtSaveAs() {
   if (picking_) return;
   if (current_.empty()) return Toast("没有打开的关卡");
   ModalManager::getInstance()->AddModalLayer(NewBinLayer::create(false));
+}
+
+void PuzzleEditTool::BtEvent() {
+  if (picking_) return;
+  // With no stage open the list starts empty and goes nowhere.
+  const std::vector<MapPuzzleEvent> none;
+  auto list = EventLayer::create(current_.empty() ? none : CurrentStage().events);
+  if (!list) return;
+  list->addEvenListener([this](const std::vector<MapPuzzleEvent>& events) { EventCallBack(events); });
+  ModalManager::getInstance()->AddModalLayer(list);
+}
+
+void PuzzleEditTool::EventCallBack(const std::vector<MapPuzzleEvent>& events) {
+  if (current_.empty()) return;
+  CurrentStage().events = events;
+  DrawSwitch();
+  DrawBallTrack();
+}
+
+void PuzzleEditTool::ShowEditLayer(MapItemPos point) {
+  if (current_.empty()) return;
+  const TargetBallInfo& stage = CurrentStage();
+  const int ball = IsInBall(point);
+  const auto openEvent = [this, &stage](std::size_t event) -> SwitchAndReuslt* {
+    auto list = EventLayer::create(stage.events);
+    if (!list) return nullptr;
+    list->addEvenListener([this](const std::vector<MapPuzzleEvent>& events) { EventCallBack(events); });
+    ModalManager::getInstance()->AddModalLayer(list);
+    return list->createSwitchAndResult(stage.events[event], static_cast<int>(event));
+  };
+  for (std::size_t event = 0; event < stage.events.size(); ++event) {
+    const MapPuzzleEvent& entry = stage.events[event];
+    for (std::size_t item = 0; item < entry.switches.size(); ++item) {
+      if (!IsTouchSwitch(point, entry.switches[item])) continue;
+      if (SwitchAndReuslt* dialog = openEvent(event))
+        dialog->Switches().createSwitchLayer(entry.switches[item], static_cast<int>(item));
+      return;
+    }
+    if (ball == editor::kNoBall) continue;
+    for (std::size_t item = 0; item < entry.results.size(); ++item) {
+      const MapPuzzleSwitchResult& effect = entry.results[item];
+      if (effect.index != ball) continue;
+      SwitchAndReuslt* dialog = openEvent(event);
+      ResultLayer* result = dialog ? dialog->Results().createResultLayer(effect, static_cast<int>(item)) : nullptr;
+      if (result && effect.type == MapResultType::Move) result->createTackLayer(effect.track);
+      return;
+    }
+  }
+  const editor::TableUnits units = Units();
+  for (std::size_t slot = 0; slot < stage.stars.size(); ++slot) {
+    const MapPuzzleStar& star = stage.stars[slot];
+    const bool moving = star.kind == MapStarKind::Moving;
+    const MapItemPos at = moving ? units.ToLogic(units.StartPoint(star.track)) : star.pos;
+    if (std::hypot(point.x - at.x, point.y - at.y) > star.radius) continue;
+    auto dialog = PuzzleStar::create(stage.stars.data(), static_cast<int>(stage.stars.size()));
+    if (!dialog) return;
+    dialog->addEvenListener([this](const MapPuzzleStar* stars, int count) { StarEditBack(stars, count); });
+    ModalManager::getInstance()->AddModalLayer(dialog);
+    if (moving) dialog->ShowTrackLayer(star.track, static_cast<int>(slot));
+    return;
+  }
+}
+
+void PuzzleEditTool::BtEditStar() {
+  if (picking_) return;
+  Ref<PuzzleStar> dialog = PuzzleStar::create(CurrentStage().stars.data(), PuzzleStar::kStars);
+  if (!dialog) return;
+  dialog->addEvenListener([this](const MapPuzzleStar* stars, int count) { StarEditBack(stars, count); });
+  ModalManager::getInstance()->AddModalLayer(dialog);
+}
+
+void PuzzleEditTool::StarEditBack(const MapPuzzleStar* stars, int count) {
+  if (current_.empty() || !stars) return;
+  std::copy_n(stars, std::clamp(count, 0, PuzzleStar::kStars), CurrentStage().stars.begin());
+  DrawStar();
 }
 
 void PuzzleEditTool::showNewBinLayer() { ModalManager::getInstance()->AddModalLayer(NewBinLayer::create(true)); }
@@ -775,6 +857,8 @@ void PuzzleEditTool::OnTouchEnded(const Touch& touch) {
     DrawRecordPoint(touch.location);
   } else {
     DeskLayer::OnTouchEnded(touch);
+    if (!touchMoved_ && touch.location.DistanceTo(touchStart_) <= kTapSlack)
+      ShowEditLayer(Units().ToLogic(touch.location));
   }
   SelPointMode(false);
 }

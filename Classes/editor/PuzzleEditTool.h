@@ -77,6 +77,15 @@ class PuzzleEditTool : public DeskLayer {
   void DrawStar();
   void DrawBallTrack();
 
+  // The event list's listener: the open stage takes the events and they are drawn again.
+  void EventCallBack(const std::vector<MapPuzzleEvent>& events);
+  // A tap on the table at a logical point opens what is drawn there: a switch or an effect of a ball in the event
+  // list and its dialogs, else a star in the star dialog.
+  void ShowEditLayer(MapItemPos point);
+
+  // The star dialog's listener: the open stage takes `count` stars and they are drawn again.
+  void StarEditBack(const MapPuzzleStar* stars, int count);
+
   // ---- The stage list and the table files
 
   // The editor's folder, ending in "/".
@@ -121,6 +130,8 @@ class PuzzleEditTool : public DeskLayer {
   void BtTestMap();
   std::string TableBytes();
   void BtSaveAs();
+  void BtEvent();
+  void BtEditStar();
   void showNewBinLayer();
   void ResetTable();
   void AddToolButton(const char* label, engine::Vec2 at, std::function<void()> action);

@@ -3,7 +3,11 @@
 #include <fmt/format.h>
 #include <tinyxml2.h>
 
+#include "framework/base/Port.h"
 #include "framework/stage/StageFiles.h"
+#include "framework/stage/ports/StageFileSource.h"
+#include "rules/eightball/CJkqClient.h"
+#include "rules/stage/puzzle/CHeroNewPuzzleLogic.h"
 
 namespace editor {
 namespace {
@@ -16,6 +20,28 @@ bool IsTestStage(const tinyxml2::XMLElement* element) {
 std::string RefusalOf(const MapTrack& track, std::string_view what) {
   return track.halfPeriod > 0 ? std::string() : fmt::format("{} 的半周期为 0", what);
 }
+
+// Lends the game the layout that is about to be written, and everything else as it is.
+class PendingLayout final : public StageFileSource {
+ public:
+  PendingLayout(std::string path, std::string_view layout)
+      : path_(std::move(path)), layout_(layout), previous_(Port<StageFileSource>::Get()) {
+    Port<StageFileSource>::Wire(this);
+  }
+  ~PendingLayout() { Port<StageFileSource>::Wire(previous_); }
+  PendingLayout(const PendingLayout&) = delete;
+  PendingLayout& operator=(const PendingLayout&) = delete;
+
+  std::string ReadResource(const std::string& path) override {
+    if (path == path_) return std::string(layout_);
+    return previous_ ? previous_->ReadResource(path) : std::string();
+  }
+
+ private:
+  std::string path_;
+  std::string_view layout_;
+  StageFileSource* previous_;
+};
 
 }  // namespace
 
@@ -56,6 +82,24 @@ std::string TestRefusal(const TargetBallInfo& stage) {
     }
   }
   return {};
+}
+
+std::string GameRefusal(std::string_view list, const MapData& test, std::string_view layout) {
+  constexpr char kUnplayable[] = "游戏无法载入此关卡";
+  tinyxml2::XMLDocument document;
+  if (document.Parse(list.data(), list.size()) != tinyxml2::XML_SUCCESS) return kUnplayable;
+  const tinyxml2::XMLElement* stage = nullptr;
+  for (const tinyxml2::XMLElement* element : stage_xml::Stages(document)) {
+    if (!stage && IsTestStage(element)) stage = element;
+  }
+  if (!stage) return kUnplayable;
+  // Checked as the champion desk loads it, against the balls that are about to be written rather than the old ones.
+  const PendingLayout pending(std::string(StageFiles::kFolder) + test.path, layout);
+  HERO_ZONE::CHeroNewPuzzleLogic logic;
+  logic.AttachPoolBase(MPLOGIC_JKQ::CreatePoolBaseObject2());
+  const std::string folder(StageFiles::kFolder.substr(0, StageFiles::kFolder.rfind('/')));
+  if (logic.Load(stage, folder.c_str()) && logic.NewGame(1)) return {};
+  return logic.GetLastErrorText().empty() ? kUnplayable : logic.GetLastErrorText();
 }
 
 std::optional<std::string> ReplaceTestStage(std::string_view list, const MapData& test) {

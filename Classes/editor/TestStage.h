@@ -18,6 +18,8 @@ inline constexpr std::int32_t kTestCues = 10;
 MapData TestStageOf(const MapData& entry, const TargetBallInfo& stage);
 // What the game could not play, or empty.
 std::string TestRefusal(const TargetBallInfo& stage);
+// What the game's stage logic says of the test stage in `list` when its balls are `layout`; empty when it plays.
+std::string GameRefusal(std::string_view list, const MapData& test, std::string_view layout);
 // The stage list with only the test stage replaced, every other stage as it was; nothing without one.
 std::optional<std::string> ReplaceTestStage(std::string_view list, const MapData& test);
 

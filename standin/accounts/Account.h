@@ -82,6 +82,7 @@ struct Account {
   std::string country;
   std::uint8_t face = 0;
   std::uint8_t sexAndHead = 0;
+  bool faceAudit = false;  // The face is an uploaded photo that nobody has looked at yet.
   bool robot = false;
   bool locked = false;
   bool limited = false;
@@ -115,7 +116,7 @@ struct Account {
 
   static void Members(auto& io, auto& self) {
     io("name", self.name)("socialId", self.socialId)("country", self.country);
-    io("face", self.face)("sexAndHead", self.sexAndHead);
+    io("face", self.face)("sexAndHead", self.sexAndHead)("faceAudit", self.faceAudit);
     io("robot", self.robot)("locked", self.locked)("limited", self.limited)("refusesStrangers", self.refusesStrangers);
     io("coins", self.coins)("chips", self.chips)("experience", self.experience)("games", self.games);
     io("coinsWonByWeek", self.coinsWonByWeek)("weeklyHandicap", self.weeklyHandicap);

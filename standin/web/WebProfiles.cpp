@@ -6,6 +6,9 @@ namespace standin {
 namespace {
 
 constexpr std::size_t kLongestCountryCode = 4;
+// The face of an uploaded photo, and the sex bits that keep only the sex: the head kind of one's own picture is 0.
+constexpr std::uint8_t kPhotoFace = 128;
+constexpr std::uint8_t kSexBits = 3;
 
 bool IsPicture(std::string_view bytes) { return bytes.starts_with("\x89PNG") || bytes.starts_with("\xFF\xD8"); }
 
@@ -40,7 +43,8 @@ WebReply WebApi::Profile(const WebRequest& request) {
   Account* const account = UserOf(request);
   if (!account) return R"({"status":1})";
   MemberWriter profile;
-  profile("status", 0)("face_audit", 0)("username", account->name)("CountryCode", account->country);
+  profile("status", 0)("face_audit", account->faceAudit ? 1 : 0)("username", account->name)("CountryCode",
+                                                                                            account->country);
   for (const auto& [key, number] : ProfileNumbers(*account)) profile(key, std::to_string(number));
   profile("user_cue_invalid", std::to_string(account->cue != 0 && !world_.BooksOf(*account).IsUsable(account->cue)));
   profile("is_online", std::to_string(world_.online.count(account->id)));
@@ -68,6 +72,7 @@ WebReply WebApi::SetFace(const WebRequest& request) {
   if (!account || !world_.online.contains(account->id)) return WebReply::kForbidden;
   account->face = static_cast<std::uint8_t>(request.Number("face"));
   account->sexAndHead = static_cast<std::uint8_t>(request.Number("sex"));
+  account->faceAudit = false;
   world_.accounts.Save(*account);
   return "ok";
 }
@@ -83,13 +88,19 @@ WebReply WebApi::SetCountry(const WebRequest& request) {
   return "ok";
 }
 
+// The photo becomes the face, awaiting a look until the next face change.
 WebReply WebApi::UploadHead(const WebRequest& request) {
-  const Account* const account = UserOf(request);
+  Account* const account = UserOf(request);
   if (!account || !world_.online.contains(account->id)) return WebReply::kForbidden;
   if (!IsPicture(request.Text("pic"))) return WebReply::kBadRequest;
   std::error_code shownByTheWrite;
   create_directories(HeadFile(*account).parent_path(), shownByTheWrite);
-  return engine::WriteFileAtomically(HeadFile(*account), request.Text("pic")) ? WebReply("ok") : WebReply::kUnavailable;
+  if (!engine::WriteFileAtomically(HeadFile(*account), request.Text("pic"))) return WebReply::kUnavailable;
+  account->face = kPhotoFace;
+  account->sexAndHead &= kSexBits;
+  account->faceAudit = true;
+  world_.accounts.Save(*account);
+  return "ok";
 }
 
 WebReply WebApi::Head(const WebRequest& request) {

@@ -91,6 +91,7 @@ class BakerTest(unittest.TestCase):
             ("bad.texts", "# no Portuguese\nKEY_A | One | 一"),
             ("bad.texts", "\nKEY_A(%s %d) | %s has %d | %d属于%s | %s tem %d"),
             ("bad.texts", "\nKEY_A(%lld) | %d | %d | %d"),
+            ("bad.texts", "\nKEY_A(%d %d / %d) | %d of %d | 剩%d | %d de %d"),
             ("bad.texts", "KEY_A | a | a | a\nKEY_A | b | b | b"),
         ]
         for name, content in cases:
@@ -101,9 +102,11 @@ class BakerTest(unittest.TestCase):
                 path.unlink()
 
     def test_traditional_chinese_is_derived_unless_given(self):
-        self.put("a/a.texts", 'KEY_A(%d) | "%d coins " | %d金币 | %d moedas\nKEY_B | Pool | 台球 | Sinuca | 撞球')
+        self.put("a/a.texts", 'KEY_A(%d) | "%d coins " | %d金币 | %d moedas\nKEY_B | Pool | 台球 | Sinuca | 撞球\n'
+                 'KEY_C(%d %d / %d) | %d of %d | 剩%d | %d de sobra')
         self.bake()
         entries = plistlib.loads(self.contents()["String.bundle/Local_File.plist"])
+        self.assertEqual(entries["KEY_C"]["en"], "%d of %d")
         self.assertEqual(entries["KEY_A"], {"en": "%d coins ", "zh-CN": "%d金币", "zh-TW": "%d金幣", "pt": "%d moedas"})
         self.assertEqual(entries["KEY_B"]["zh-TW"], "撞球")
 

@@ -45,12 +45,18 @@ TEST_F(DataWeb, TextsAreEncodedOnceAndSignedRaw) {
 }
 
 TEST_F(DataWeb, AChosenHeadIsUploadedAsItIs) {
+  UserDoc().UpUserInfo(MPMSG::UserInfo{.userId = 7, .name = "Annie", .portrait = {1, MPMSG::SexAndHead::Of(1, 2)}});
   const std::string picture = Picture();
   Heard("Notification_HeadUpFinish");
   GameData().UserImageCallbackFunc(picture);
   EXPECT_EQ(Request("uploadimg").body, "action=uploadimg&uid=7&ext=png&pic=" + picture);
-  EXPECT_THAT(Heard("Notification_HeadUpFinish"), ElementsAre("0", "7"));
+  EXPECT_THAT(Heard("Notification_HeadUpFinish"), ElementsAre("7"));
+  // The photo is the player's own head; the upload leaves the sex alone and changes no portrait beside it.
   EXPECT_TRUE(Player().headAwaitsReview);
+  EXPECT_EQ(Player().headKind, kOwnHead);
+  EXPECT_EQ(Player().face, -128);
+  EXPECT_EQ(Player().sex, 1);
+  EXPECT_TRUE(web_.RequestsWith("action", "SetSysFace").empty());
 
   GameData().SetAllCardId("1_0_5,2_0");
   GameData().WebChangeUserHead(kFamousHead, 1);

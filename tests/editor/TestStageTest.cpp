@@ -2,6 +2,9 @@
 
 #include "editor/StageList.h"
 #include "editor/TestStage.h"
+#include "engine/io/FileIo.h"
+#include "framework/stage/StageFiles.h"
+#include "tests/support/stage/StageRig.h"
 
 using testing::HasSubstr;
 using testing::Not;
@@ -69,6 +72,46 @@ TEST(TestStage, WhatTheGameCannotPlayIsRefused) {
                 s.events[0].results[0].track.halfPeriod = -1;
               }),
               HasSubstr("效果 5 的半周期"));
+}
+
+// The game's own stage logic judges the stage, with the balls that are about to replace those on disk.
+TEST(TestStage, TheGameJudgesTheNewBalls) {
+  test::StageFolder folder;
+  const auto layout = [&folder](const std::vector<test::LayoutBall>& balls) {
+    folder.WriteLayout(balls);
+    return engine::ReadWholeFile(std::filesystem::path(folder.ListPath()).parent_path() / "balls").value_or("");
+  };
+  const std::string edited = layout({{0, {0, 0}}, {1, {0, 15}}, {2, {-20, 8}, true}});
+  // Still on disk: three balls that are not fixed.
+  const std::string old = layout({{0, {0, 0}}, {1, {0, 15}}, {2, {0, -15}}, {3, {-20, 8}}});
+  MapData test;
+  test.celebrityId = 33;
+  test.lvId = 1;
+  test.mode = MapMode::NewPuzzle;
+  test.path = "balls";
+  test.total_cue = 10;
+  test.target_ball = 1;
+  test.stars = editor::NewStage("Try").stars;
+  const auto list = [&test](const MapData& stage) {
+    tinyxml2::XMLDocument document;
+    StageFiles::SaveMap(stage, document);
+    tinyxml2::XMLPrinter printer;
+    document.Print(&printer);
+    return std::string(printer.CStr());
+  };
+  EXPECT_EQ(editor::GameRefusal(list(test), test, edited), "");
+  EXPECT_EQ(editor::GameRefusal(list(test), test, old), "错误：固定球没有配置固定属性！");
+
+  MapData moving = test;
+  moving.events.resize(1);
+  moving.events[0].switches = {{.name = 4, .type = MapSwitchType::Hole, .hole = {2}}};
+  MapPuzzleSwitchResult move{.name = 5, .index = 1, .type = MapResultType::Move, .defaultOn = true};
+  move.track = {.type = MapTrackType::Arc, .halfPeriod = 2, .arc = {{-100, 0}, 40, 90, 200}};
+  moving.events[0].results = {move};
+  EXPECT_EQ(editor::GameRefusal(list(moving), moving, edited), "错误：运动球只能是固定球！");
+  moving.events[0].results[0].index = 2;
+  EXPECT_EQ(editor::GameRefusal(list(moving), moving, edited), "");
+  EXPECT_EQ(editor::GameRefusal("<stage", test, edited), "游戏无法载入此关卡");
 }
 
 }  // namespace

@@ -19,6 +19,8 @@ constexpr char kSocialHeadMark[] = "DownUserSocialHead+";
 constexpr char kProfileMark[] = "DownUserInfo+";
 constexpr char kPictureTip[] = "MODE_TAG_PUTIMAGERESULT";
 constexpr int kStockFaces = 25;
+// 128, read as signed 8 bits: the player's uploaded photo.
+constexpr std::int8_t kPhotoFace = -128;
 constexpr float kUploadDelaySeconds = 1;
 
 bool IsWebUser(UserId user) { return user >= 1 && user < UINT32_MAX; }
@@ -184,11 +186,14 @@ void SystemData::UpHead() {
   PostHeadChanged(UserDoc().GetUserId());
 }
 
+// The uploaded photo becomes the head on the web server by itself. A portrait change sent beside it could arrive after
+// it and undo it, and would make every player a boy.
 void SystemData::WebUploadUserHead() {
-  WebChangeUserHead(kOwnHead, 0);
   const auto picture = engine::ReadWholeFile(OwnHeadPath());
   if (!picture) return;
   UserDocInfo& player = UserDoc().player_;
+  player.headKind = kOwnHead;
+  player.face = kPhotoFace;
   const auto id = static_cast<std::int64_t>(player.userId);
   PostWebWithMark("UpLoadUserHead", InterfaceAddress(),
                   fmt::format("action=uploadimg&uid={}&ext=png&pic={}", id, *picture));

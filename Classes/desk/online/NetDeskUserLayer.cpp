@@ -46,12 +46,12 @@ void NetDeskUserLayer::Build(Node& desk, bool left, bool snooker, Callback onHea
   root_ = desk.Add<Node>({.z = kPanelZ, .name = left ? "LeftPanel" : "RightPanel"});
   AddNamePlate(DesignCenter() + Vec2(side * 243, y + 17), side);
   AddGameClock(plate_->GetPosition(), side);
-  AddHead(DesignCenter() + Vec2(side * 90, y), std::move(onHead));
+  AddHead(DesignCenter() + Vec2(side * 90, y), left ? "LeftHead" : "RightHead", std::move(onHead));
   ring_->SetName(left ? "LeftTurnRing" : "RightTurnRing");
 }
 
-void NetDeskUserLayer::AddHead(Vec2 at, Callback onHead) {
-  root_->Add<Menu>()->Add<MenuItem>({.at = at, .size = {74, 74}}, "", "", std::move(onHead));
+void NetDeskUserLayer::AddHead(Vec2 at, std::string_view name, Callback onHead) {
+  root_->Add<Menu>()->Add<MenuItem>({.at = at, .name = name, .size = {74, 74}}, "", "", std::move(onHead));
   head_ = root_->Add<Sprite>({.at = at});
   ring_ = root_->Add<ProgressNode>({.at = at, .z = 1, .visible = false}, "BallDeskLayer_TimeBg.png");
   ring_->SetRadial(ProgressNode::Sweep::Anticlockwise);

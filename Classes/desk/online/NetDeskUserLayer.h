@@ -66,7 +66,7 @@ class NetDeskUserLayer {
     engine::EffectId warning = 0;
   };
 
-  void AddHead(engine::Vec2 at, engine::Callback onHead);
+  void AddHead(engine::Vec2 at, std::string_view name, engine::Callback onHead);
   void AddNamePlate(engine::Vec2 at, float side);
   void AddGameClock(engine::Vec2 plate, float side);
   void ResetRing(bool visible);

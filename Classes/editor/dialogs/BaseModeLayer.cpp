@@ -16,12 +16,14 @@ bool BaseModeLayer::Init() {
   menu_ = panel_->Add<Menu>({.z = 3});
   auto close =
       MenuItemSpriteEx::create("Common_Bt_Close_Normal.png", "Common_Bt_Close_Press.png", "", [this](MenuItem&) {
-        PlayButtonSound();
+        if (!quiet_) PlayButtonSound();
         menuCallBack();
       });
   close_ = menu_->AddChild(close, {.name = "NAME_BUTTON_CLOSE"});
+  // Our "gs_singlebt_Nm.png" is the chosen look of the store's and the gift list's radio boxes, so here, as in the
+  // other editor dialogs, it marks the box that is on.
   check_ = panel_->Add<CheckBox>({.z = 3, .anchor = anchor::kLeft, .name = "EditorCheck", .visible = false},
-                                 "gs_singlebt_Nm.png", "gs_singlebt_pr.png",
+                                 "gs_singlebt_pr.png", "gs_singlebt_Nm.png",
                                  [this](CheckBox& box) { BaseCheckCallBack(box); });
   checkLabel_ = check_->Add<Label>({.anchor = anchor::kLeft}, "编辑", TextStyle{.size = 20});
   setBaseSize({720, 680});

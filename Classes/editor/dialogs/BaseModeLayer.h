@@ -45,6 +45,8 @@ class BaseModeLayer : public ModalLayerEx {
   engine::Node* close_ = nullptr;
   engine::CheckBox* check_ = nullptr;
   engine::Label* checkLabel_ = nullptr;
+  // The dialogs of one switch, effect or track press their buttons silently.
+  bool quiet_ = false;
 
  private:
   std::string tag_;

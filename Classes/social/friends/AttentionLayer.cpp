@@ -87,7 +87,7 @@ void AttentionLayer::Init() {
   addListFile(social::kSheet);
   const Size design = DesignSize();
   unitWidth_ = (design.width - 20) / 3;
-  Add<ColorLayer>({}, color::kBlack, Size(design.width, design.height - kTitleHeight));
+  Add<ColorLayer>({}, color::kBlack, design);
   Add<ColorLayer>({.name = "AttentionPanel"}, kPanelColour, Size(design.width, design.height - 136));
   Add<NineSlice>({.at = {design.width / 2, design.height - kTitleHeight / 2}, .z = 1}, "Common_TitleBg.png",
                  Size(design.width, kTitleHeight));
@@ -176,15 +176,17 @@ void AttentionLayer::FillUnit(Node& unit, int index, int column) {
   const int row = index / 3;
   auto area = MenuItemSpriteEx::create(
       "", "", "", [this, row, column](MenuItem&) { UnfoldedFrame(row, column); }, Size(unitWidth_, kFoldedHeight));
+  area->SetContentSize(Size(unitWidth_, kFoldedHeight));  // It has no pictures to take a size from.
   area->SetName(UnitName("AttentionUnit", index));
   area->SetPosition({0, 128 - kFoldedHeight / 2});
   touch->AddChild(area);
   unit.AddChild(touch);
 
   auto* content = unit.Add<Node>({.at = {0, 3}, .z = 2, .name = "UnitNode"});
+  // A touch on the head opens the card and leaves the unit as it is; a drag from it still moves the list.
   auto heads = MenuEx::create();
   heads->setEventNode(table_);
-  heads->SetSwallowsTouches(false);
+  heads->setMoveEnable(true);
   auto frame = MenuItemSpriteEx::create("Common_headFrame2.png", "Common_headFrame2.png", "",
                                         [this, index](MenuItem&) { HeadClick(index); });
   frame->SetName("HeadBgFrame");
@@ -338,6 +340,13 @@ void AttentionLayer::AttentionTimeOut() {
   TipDlg::showTipDlg("Modal_Tips_TimeOut", "KEY_TIPS_TIMEOUT", Tips_Type::Info);
 }
 
+// An unanswered search leaves the grid of the search view empty.
+void AttentionLayer::LoadTimeOut() {
+  if (!searching_ || !ids_.empty()) return;
+  unfolded_ = -1;
+  upDataListInfo(true);
+}
+
 void AttentionLayer::DeleteCallBack(int index) {
   PlayButtonSound();
   if (index < 0 || index >= static_cast<int>(shown_.size())) return;
@@ -398,7 +407,8 @@ void AttentionLayer::OnSearchEnded() {
     return;
   }
   if (GameData().LmSearchUser(gbk)) {
-    LoadDlg::ShowLoadDlg(kLoadTag, "KEY_LOAD_TIPS", kTimeOut, kDialogDelayTenths);
+    LoadDlg::ShowLoadDlg(kLoadTag, "KEY_LOAD_TIPS", kTimeOut, WhileAlive(this, [this] { LoadTimeOut(); }),
+                         kDialogDelayTenths);
   }
   searching_ = true;
 }

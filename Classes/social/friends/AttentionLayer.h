@@ -61,6 +61,7 @@ class AttentionLayer : public ModalLayerEx, public engine::TableSource, public N
   void Wait(void (AttentionLayer::*timeOut)());
   void DeleteTimeOut();
   void AttentionTimeOut();
+  void LoadTimeOut();
   void TimerUp();
   void foldedCallBack(int row);
   void unfoldedCallBack(int index);

@@ -16,6 +16,7 @@
 #include "shop/effects/CueEffect.h"
 #include "social/challenge/SelectStadium.h"
 #include "social/ports/SocialPorts.h"
+#include "social/profile/UpLoadHeadImg.h"
 #include "teach/help/CommonHelpLayer.h"
 
 using namespace engine;
@@ -191,6 +192,8 @@ void UserInfoLayer::AddOwnParts() {
   auto* cueMenu = Add<Menu>({.z = 3, .name = "CueMenu"});
   auto open = MenuItemSpriteEx::create(
       "", "", "", [this](MenuItem& touched) { menuCallBack(touched); }, Size(740, 94));
+  // Without pictures the button would have no face to touch: it takes the cue area's.
+  open->SetContentSize(Size(740, 94));
   open->SetName(kOpenMyCue);
   open->SetPosition(cueArea);
   cueMenu->AddChild(open);
@@ -199,9 +202,7 @@ void UserInfoLayer::AddOwnParts() {
 
 void UserInfoLayer::ShowHeadParts() {
   auto& headButton = Require<Widget>(*root_, "Head_Button");
-  // The head-source menu is still to come: until it is, no card offers to change the head.
-  constexpr bool kHeadChoiceOpens = false;
-  const bool editing = kHeadChoiceOpens && editable_ && UserDoc().getbOnLineStatus();
+  const bool editing = editable_ && UserDoc().getbOnLineStatus();
   headButton.SetTouchEnabled(editing);
   Require<Widget>(*root_, "ColorL").SetVisible(editing && UserDoc().getuserInfo().face >= 0);
   Require<Node>(*root_, "Label_Head").SetVisible(editing);
@@ -376,7 +377,8 @@ void UserInfoLayer::onBtnClick(int tag) {
       CommonHelpLayer::showHelpLayer(own_ ? "gerenxinxi-ziji" : "gerenxinxi-taren", 520, 80);
       return;
     case kHead:
-      // The head-source menu is still to come; until then the head does not react.
+      PlayButtonSound();
+      Modals().AddModalLayer(UpLoadHeadImg::create());
       return;
     default:
       return;
@@ -461,11 +463,12 @@ void UserInfoLayer::OnNotification(const std::string& name, const Value& value) 
       }
       return;
     }
-    SetFirstButton(kUnfollow);
+    // Another window's follow says nothing about this card's user.
+    if (json::IntMember(answer, "userid").value_or(0) == PostedId(userId_)) SetFirstButton(kUnfollow);
     if (!friendsOpen) TipDlg::showTipDlg("Modal_Tips_help", "KEY_TIPS_SUCCEED", Tips_Type::Info);
   } else if (name == kUnliked) {
     Modals().RemoveModalLayer(kLoadTag);
-    SetFirstButton(kFollow);
+    if (forThisUser) SetFirstButton(kFollow);
   } else if (name == kInRoom) {
     if (match_ || own_ || inGame_) return;
     const auto room = json::TextMember(answer, "matchRoom").value_or("");

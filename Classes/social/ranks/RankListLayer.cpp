@@ -2,6 +2,7 @@
 
 #include "data/SystemData.h"
 #include "data/UserDocData.h"
+#include "data/system/PostJson.h"
 #include "engine/render/ColorLayer.h"
 #include "engine/services/Settings.h"
 #include "framework/base/Port.h"
@@ -9,6 +10,7 @@
 #include "framework/tool/JxTool.h"
 #include "social/challenge/SelectStadium.h"
 #include "social/ports/SocialPorts.h"
+#include "social/profile/UserInfoLayer.h"
 #include "social/ranks/CWeeklyResults.h"
 #include "social/ranks/RankRules.h"
 #include "social/ranks/RankUpLayer.h"
@@ -85,10 +87,12 @@ void RankListLayer::AddPrizeBar() {
   const float middle = 40;
   prizeBar_->Add<Sprite>({.at = {70, middle}, .name = "Level_Value"});
   prizeBar_->Add<Sprite>({.at = {70, middle}, .name = "Sprite_World", .scale = 0.8f, .visible = false}, "RL_world.png");
+  // The countdown keeps to the room between the widest prize frame and the last-week button, on narrow screens too.
+  const float frameX = 300;
+  const float timeX = (frameX + 210 + design.width - 97 - 184 / 2.f) / 2;
   const TextStyle timeStyle{.font = LocFont(), .size = 20, .color = kTimeColour, .align = Align::Center};
-  prizeBar_->Add<Label>({.at = {design.width / 2, middle + 14}, .name = "Time_Left"}, Loc("KEY_RANK_TIMELEFT"),
-                        timeStyle);
-  countdown_ = prizeBar_->Add<Label>({.at = {design.width / 2, middle - 14}, .name = "Time_Left_Value"}, "", timeStyle);
+  prizeBar_->Add<Label>({.at = {timeX, middle + 14}, .name = "Time_Left"}, Loc("KEY_RANK_TIMELEFT"), timeStyle);
+  countdown_ = prizeBar_->Add<Label>({.at = {timeX, middle - 14}, .name = "Time_Left_Value"}, "", timeStyle);
   auto last = MenuItemSpriteEx::create(
       "Common_Bt_Blue1_Normal.png", "Common_Bt_Blue1_Press.png", "", [this](MenuItem&) { lastWeekCallBack(); },
       {184, 76}, Loc("KEY_RANK_LASKWEEK"), 20);
@@ -97,7 +101,6 @@ void RankListLayer::AddPrizeBar() {
   auto* menu = prizeBar_->Add<Menu>({.at = {design.width - 97, middle}});
   menu->AddChild(last);
   // The prize sits between the badge and the countdown: its title right-aligned before its frame.
-  const float frameX = 300;
   prizeBar_->Add<ColorLayer>({.at = {frameX, middle - 32}, .name = "ItemParent"}, kPrizeFrame, Size(168, 64));
   prizeBar_->Add<Label>({.at = {frameX - 10, middle}, .anchor = anchor::kRight, .name = "PrizeTitle"},
                         Loc("KEY_RANK_PRIZE"),
@@ -269,10 +272,11 @@ void RankListLayer::OnNotification(const std::string& name, const Value& value) 
   } else if (name == kFriendsUpdated) {
     FriendsUpdated();
   } else if (name == kHeadDownloaded) {
-    const auto user = static_cast<std::uint64_t>(static_cast<std::int64_t>(value.AsInt()));
+    // A notified id is the low half of the user's.
+    const int user = value.AsInt();
     for (int index = 0; index < rowCount_; ++index) {
-      const bool same = tab_ == kFriends ? friends_[static_cast<std::size_t>(index)].userId == user
-                                         : shown_[static_cast<std::size_t>(index)].userId == user;
+      const bool same = tab_ == kFriends ? PostedId(friends_[static_cast<std::size_t>(index)].userId) == user
+                                         : PostedId(shown_[static_cast<std::size_t>(index)].userId) == user;
       if (same) table_->ReloadRow(index);
     }
   }
@@ -285,6 +289,12 @@ void RankListLayer::FriendsUpdated() {
   friends_.push_back(UserDoc().getuserInfo());
   friends_ = ranks::SortFriends(std::move(friends_));
   if (tab_ == kFriends) initUI(tab_);
+}
+
+void RankListLayer::showUserInfo(const engine::Node& sender) {
+  PlayButtonSound();
+  const auto user = static_cast<UserId>(static_cast<std::int64_t>(sender.GetTag()));
+  ModalManager::getInstance()->AddModalLayer(UserInfoLayer::create(user, false));
 }
 
 void RankListLayer::checkIfUpdata() {

@@ -38,7 +38,8 @@ bool RankShareLayer::Init(const std::vector<RankInfo>& lines) {
   };
   text("Label_UserName", UserDoc().getuserInfo().ShownName());
   text("Label_ShareTitle", Loc("KEY_WEEKLYRESULT_TITLE")).SetPosition(Require<Node>(*root_, "Image_4").GetPosition());
-  const Vec2 columns = Require<Node>(*root_, "Image_8").GetPosition() + Vec2(0, 70);
+  // The titles are the board's own children: its middle is in its own points.
+  const Vec2 columns = Require<Node>(*root_, "Image_8").GetContentCenter() + Vec2(0, 70);
   const char* names[] = {"Label_RankType", "Label_RankTitle", "Label_Reward"};
   const char* keys[] = {"KEY_WEEKLYRESULT_BOARD", "KEY_WEEKLYRESULT_RANK", "KEY_WEEKLYRESULT_REWARDS"};
   for (int i = 0; i < 3; ++i) {

@@ -4,11 +4,15 @@
 #include "desk/champion/puzzle/MechViewInfo.h"
 #include "desk/champion/puzzle/PuzzleLessons.h"
 #include "desk/menu/DeskMenu.h"
+#include "engine/core/Log.h"
+#include "engine/io/FileIo.h"
+#include "engine/render/Image.h"
 #include "engine/render/TextureCache.h"
 #include "framework/config/GameConfig.h"
 #include "framework/config/Shortcuts.h"
 #include "framework/lua/LuaManager.h"
 #include "framework/ui/modal/ModalManager.h"
+#include "social/share/DecodeShare.h"
 #include "tests/desk/champion/ChampionTest.h"
 #include "tests/support/roads/Roads.h"
 
@@ -167,6 +171,63 @@ TEST_F(RoadTest, APuzzlePreviewsASwitchAndTakesAScratchBack) {
   Tap(Loc("KEY_PUZZLE_ENDTIP_2"));
   Settle();
   EXPECT_EQ(Desk().CueBallPoint(), start);
+}
+
+// The result's share button opens the card on the table as the last shot left it, and its share button hands one
+// picture, with the explanation and without the buttons, to the platform.
+TEST_F(RoadTest, ASolvedPuzzleIsSharedWithItsTable) {
+  std::vector<std::string> shares;
+  engine::SetLogSink([&](engine::LogLevel, std::string_view line) {
+    if (line.starts_with("share ")) shares.emplace_back(line);
+  });
+  LuaManager::getInstance()->Console_UnlockAllMap();
+  Choose({"Card_31", "Stage_31_2"});
+  Begin();
+  PlayOn();
+  ASSERT_TRUE(Sees(Loc("KEY_ROAD_WON")));
+  Choose({"Share"});
+  ASSERT_TRUE(Until(DecodeShare::kTag));
+  Settle();
+  Screenshot("road-puzzle-share");
+  // The stage's own screenshot, cut to the table.
+  auto* table = Find<engine::Sprite>("DecodeShare_Table");
+  ASSERT_NE(table, nullptr);
+  EXPECT_NEAR(table->GetWorldBox().width, 646, 0.5);
+  auto* explanation = Stage().FindDescendant<engine::Label>("DecodeShare_Explain");
+  ASSERT_NE(explanation, nullptr);
+  const engine::Rect words = explanation->GetWorldBox();
+  const engine::Rect button = Find("DecodeShare_Share")->GetWorldBox();
+
+  Tap("DecodeShare_Share");
+  RunSeconds(0.3F);
+  engine::SetLogSink({});
+  ASSERT_EQ(shares.size(), 1U);
+  const std::string path = shares.front().substr(shares.front().rfind(" | ") + 3);
+  EXPECT_TRUE(path.ends_with(DecodeShare::kPicture)) << path;
+  // The stage's name and the script's words go with it, as title and text.
+  EXPECT_THAT(shares.front(), testing::StartsWith(fmt::format("share done: First Stars | {} |  | ",
+                                                              Loc("KEY_ROAD_SHARE_STAGE", "First Stars"))));
+  const auto bytes = engine::ReadWholeFile(path);
+  ASSERT_TRUE(bytes);
+  const auto picture = engine::Image::Decode(*bytes);
+  ASSERT_TRUE(picture);
+  const auto at = [&](engine::Vec2 point) {
+    return picture->At(static_cast<int>(point.x), picture->GetHeight() - 1 - static_cast<int>(point.y));
+  };
+  // The green button is gone from the picture, and the white explanation shows.
+  const engine::Color shown = at(button.Center() + Vec2(-50, 0));
+  EXPECT_FALSE(shown.g > shown.r + 60 && shown.g > shown.b + 60) << int(shown.r) << "," << int(shown.g);
+  int white = 0;
+  for (float x = words.x; x < words.x + words.width; ++x) {
+    const engine::Color c = at({x, words.Center().y});
+    white += c.r > 220 && c.g > 220 && c.b > 220;
+  }
+  EXPECT_GT(white, 10);
+  EXPECT_FALSE(explanation->IsVisible());
+  Tap("DecodeShare_Cancel");
+  Settle();
+  EXPECT_FALSE(Find(DecodeShare::kTag));
+  EXPECT_TRUE(Sees("CpBalance"));
 }
 
 TEST_F(RoadTest, ChipsRaiseABonusAndLeavingFreesThePictures) {

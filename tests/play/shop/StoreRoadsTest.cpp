@@ -317,7 +317,8 @@ TEST_P(StoreRoads, AGemCueIsRentedForTheChosenDaysAndStaysInUse) {
   ASSERT_TRUE(Eventually([this] { return InUse(63); }));
   ASSERT_TRUE(game_->UntilGone("MODEAL_TAG_LOAD_BUYPROP"));
   Settle();
-  EXPECT_EQ(servers_.Books(annie_.id)["cue"].asInt(), 63);
+  // The equipping reaches the server after the answer that the row shows.
+  EXPECT_TRUE(Eventually([this] { return servers_.Books(annie_.id)["cue"].asInt() == 63; }));
   FindRow(63);
   EXPECT_TRUE(InUse(63));
 

@@ -96,6 +96,26 @@ TEST_P(ProfileCardTest, FollowsAndUnfollowsAndTheLabelsFollowTheAnswers) {
   EXPECT_FALSE(UserDoc().GetUserBaseInfo(bob.id).followed);
 }
 
+// A follow sent from elsewhere, say a result panel, is answered to every window: only the card's own user counts.
+TEST_P(ProfileCardTest, AnswersAboutAnotherUserLeaveTheButtonAsItIs) {
+  LogIn(R"({"coins": 20000, "experience": 300})");
+  const auto bob = servers_.CreateAccount("Bob", kBob);
+  const auto cleo = servers_.CreateAccount("Cleo", R"({"experience": 500})");
+  Open(bob.id, false);
+  ASSERT_TRUE(GameData().LmLikeUser(cleo.id));
+  Await([&] { return UserDoc().GetUserBaseInfo(cleo.id).followed; });
+  Settle();
+  EXPECT_TRUE(Find("KEY_NUIINFO_GUANZHU"));
+  EXPECT_FALSE(Find("KEY_NUIINFO_UNGUANZHU"));
+  Tap("KEY_NUIINFO_GUANZHU");
+  Await([this] { return Find("KEY_NUIINFO_UNGUANZHU") != nullptr; });
+  ASSERT_TRUE(GameData().LmUnlikeUser(cleo.id));
+  Await([&] { return !UserDoc().GetUserBaseInfo(cleo.id).followed; });
+  Settle();
+  EXPECT_TRUE(Find("KEY_NUIINFO_UNGUANZHU"));
+  EXPECT_FALSE(Find("KEY_NUIINFO_GUANZHU"));
+}
+
 TEST_P(ProfileCardTest, ARecordWithoutGamesATopLevelAndACodeThatNamesNoPicture) {
   // Only the login tells the player's own experience, so the top level is the player's.
   LogIn(R"({"coins": 20000, "experience": 12500000000})");

@@ -8,6 +8,7 @@
 #include "social/ranks/CWeeklyResults.h"
 #include "social/ranks/RankListLayer.h"
 #include "social/ranks/RankShareLayer.h"
+#include "social/ranks/RankUpLayer.h"
 #include "tests/social/ranks/RankWindowTest.h"
 
 namespace test {
@@ -119,6 +120,30 @@ TEST_P(WeeklyResultsTest, OpeningAndClosingTwentyTimesLeavesNodesAndTexturesAsTh
     Settle();
     CloseAll();
   }
+  EXPECT_EQ(engine::Object::LiveCount(), objects);
+  EXPECT_EQ(engine::TextureCache::Get().GetCount(), textures);
+}
+
+TEST_P(WeeklyResultsTest, TheRankUpAndTheJsonPopUpsOpenTwentyTimesAndLeaveNothing) {
+  LogIn(R"({"experience": 100})");
+  const auto round = [this] {
+    MPMSG::RankMkqCoinsWeek passed{};
+    passed.rank = 4;
+    passed.coinsWon = 900;
+    Modals().AddModalLayer(RankUpLayer::create({3, passed}));
+    RunSeconds(1.5f);  // Past the swap, into the endless lights.
+    Tap("Button_Ok");
+    Await([] { return Modals().GetModalLayer(RankUpLayer::kTag) == nullptr; });
+    Modals().AddModalLayer(Create<WeeklyResult>(std::string(R"({"lvCount": 2, "lvRank": 5, "lvType": 0})")));
+    Settle();
+    Tap("BTN_TAG_CLOSE");
+    Await([] { return Modals().GetModalLayer(WeeklyResult::kTag) == nullptr; });
+    Settle();
+  };
+  round();
+  const auto objects = engine::Object::LiveCount();
+  const auto textures = engine::TextureCache::Get().GetCount();
+  for (int i = 0; i < 20; ++i) round();
   EXPECT_EQ(engine::Object::LiveCount(), objects);
   EXPECT_EQ(engine::TextureCache::Get().GetCount(), textures);
 }

@@ -118,15 +118,23 @@ TEST_F(Web, TheLikeRewardNeedsTheLoginKeyAndComesOnce) {
 }
 
 TEST_F(Web, ProfilesAndHeadsChangeOnlyWhileTheirUserIsLoggedIn) {
-  const Player ann(servers_, "Annie", R"({"games": {"snookerWins": 4}, "championDocument": "[7]"})");
+  const Player ann(servers_, "Annie",
+                   R"({"games": {"snookerWins": 4}, "championDocument": "[7]", "face": 30, "sexAndHead": 9})");
   const UserId id = ann.account.id, absent = servers_.CreateAccount("Bobby").id;
   const std::string picture = "\x89PNG&uid=1%41+" + std::string(50'000, '\0');
   EXPECT_EQ(Post(fmt::format("uploadimg&uid={}&ext=png&pic={}", absent, picture)).status, 403);
   EXPECT_EQ(Post(fmt::format("uploadimg&uid={}&ext=png&pic=<html>", id)).status, 400);
   EXPECT_EQ(Post(fmt::format("uploadimg&uid={}&ext=png&pic={}", id, picture)).status, 200);
   EXPECT_TRUE(servers_.Web(fmt::format("blog/bloghome/image.php?action=csbphoto&uid={}", id)).body == picture);
+  // The photo is the face, kind 0 with the sex kept, and awaits a look until the next face change.
+  const auto profileNow = [&] { return Parse(Get(fmt::format("getmobileinfo_base&uid={}", id))); };
+  const Json::Value uploaded = profileNow();
+  EXPECT_EQ(uploaded["face"], "128");
+  EXPECT_EQ(uploaded["face_audit"], 1);
+  EXPECT_EQ(uploaded["sex"], "1");
 
   Get(fmt::format("SetSysFace&uid={}&face=3&sex=9", id));
+  EXPECT_EQ(profileNow()["face_audit"], 0);
   servers_.Web(fmt::format("webservice/getgps.php?action=saveCountry&uid={}&country_code=GB", id));
   const Json::Value profile = Parse(Get(fmt::format("getmobileinfo_base&uid={}", id)));
   EXPECT_EQ(profile["status"], 0);

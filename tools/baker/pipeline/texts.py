@@ -1,4 +1,6 @@
-"""Builds the dictionary from every area's text files. A line reads: KEY(formats) | English | 简体 | Português"""
+"""Builds the dictionary from every area's text files. A line reads: KEY(formats) | English | 简体 | Português
+
+A caller that fills the English text otherwise than the others declares both: KEY(english formats / other formats)."""
 import plistlib
 import re
 import subprocess
@@ -30,14 +32,16 @@ def _parse_line(line, origin):
     match = _HEAD.fullmatch(head)
     if not match:
         raise BakeError(f"{origin}: '{head}' is not a key")
-    key, passed = match[1], _conversions(match[2] or "")
+    key, english, _, others = match[1], *(match[2] or "").partition("/")
+    passed = {"en": _conversions(english), "": _conversions(others if "/" in (match[2] or "") else english)}
     if len(columns) not in (3, 4) or not all(columns):
         raise BakeError(f"{origin}: {key} needs English, simplified Chinese and Portuguese")
     entry = dict(zip(LANGUAGES, map(_unquote, columns)))
     for language, text in entry.items():
-        if _conversions(text) != passed:
+        wanted = passed["en" if language == "en" else ""]
+        if _conversions(text) != wanted:
             raise BakeError(f"{origin}: the {language} text takes ({' '.join(_conversions(text))}) but the key "
-                            f"is declared as {key}({' '.join(passed)})")
+                            f"is declared as {key}({match[2] or ''})")
     return key, entry
 
 

@@ -1,0 +1,156 @@
+// The head picture chosen on the own card in the real program, by real touches: an album picture that another player
+// sees, and the portraits won in champion mode.
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+
+#include "engine/io/FileIo.h"
+#include "engine/render/Image.h"
+#include "tests/support/roads/Roads.h"
+
+namespace {
+
+using Result = test::Game::Result;
+
+// Twelve stars against each of the five champions: all their portraits.
+std::string ChampionOfFive() {
+  std::string stars;
+  for (int card = 31; card <= 35; ++card) {
+    for (int stage = 1; stage <= 4; ++stage)
+      stars += fmt::format(R"({}\"{}_{}\": 3)", stars.empty() ? "" : ", ", card, stage);
+  }
+  return fmt::format(
+      R"({{"experience": 100, "coins": 50000, "championDocument": "{{\"revision\": 3, \"stars\": {{{}}}}}"}})", stars);
+}
+
+constexpr engine::Color kAlbumColour{200, 30, 160};
+
+class HeadChoice : public testing::TestWithParam<std::vector<std::string>> {
+ protected:
+  HeadChoice() {
+    engine::Image album(64, 64, kAlbumColour);
+    EXPECT_TRUE(album.Save((pictures_.Path() / "album.png").string()));
+  }
+
+  test::GameSetup Launch() {
+    std::vector<std::string> options = GetParam();
+    options.insert(options.end(), {"--set", "device.picture.file=" + (pictures_.Path() / "album.png").string()});
+    return test::road::Against(servers_, options);
+  }
+  void Shot(test::Game& game, std::string_view name) {
+    game.Screenshot(fmt::format("{}-{}-{}", name, GetParam()[1], GetParam()[3].substr(GetParam()[3].find('=') + 1)));
+  }
+
+  // The colour in the middle of a node, from a picture of the screen.
+  engine::Color MiddleOf(test::Game& game, std::string_view target) {
+    const auto node = game.Find(target);
+    if (!node) return {};
+    const auto path = pictures_.Path() / "screen.png";
+    if (!game.Do("screenshot " + path.string())) return {};
+    const auto screen = engine::Image::Decode(engine::ReadWholeFile(path).value_or(""));
+    if (!screen) return {};
+    const float scale = static_cast<float>(screen->GetHeight()) / 640;
+    return screen->At(static_cast<int>((node->x + node->width / 2) * scale),
+                      static_cast<int>((640 - node->y - node->height / 2) * scale));
+  }
+  Result ShowsTheAlbumPicture(test::Game& game, std::string_view target) {
+    for (int look = 0; look < 100; ++look) {
+      if (MiddleOf(game, target) == kAlbumColour) return testing::AssertionSuccess();
+      if (Result waited = game.Wait(6); !waited) return waited;
+    }
+    return testing::AssertionFailure() << target << " never shows the album picture";
+  }
+
+  Result OpenOwnCard(test::Game& game) {
+    Result result = game.Tap("lb_head");
+    if (result) result = game.Until("UserInfo_Close");
+    return result ? game.Wait(40) : result;
+  }
+  Result OpenChooser(test::Game& game) {
+    Result result = game.Tap("Head_Button");
+    if (result) result = game.Tap("UPLOAD_OTHER");
+    if (result) result = game.Until("ChoseFamous_Close");
+    return result ? game.Wait(40) : result;
+  }
+  Result CloseChooser(test::Game& game) {
+    Result result = game.Tap("ChoseFamous_Close");
+    return result ? game.UntilGone("ChoseFamous_List") : result;
+  }
+  long FaceChanges() { return std::ranges::count(servers_.Journal(), "web SetSysFace"); }
+
+  test::TempFolder pictures_;
+  test::StandIn servers_;
+};
+
+TEST_P(HeadChoice, AnAlbumPictureShowsOnTheOwnCardAndInAnotherPlayersView) {
+  const auto annie = servers_.CreateAccount("Annie", test::road::kRegular);
+  const auto bobby = servers_.CreateAccount(
+      "Bobby", fmt::format(R"({{"experience": 100, "coins": 50000, "followed": [{}]}})", annie.id));
+  test::Game a(Launch());
+  ASSERT_TRUE(test::road::LogIn(a, annie));
+  ASSERT_TRUE(a.Wait(70));
+  ASSERT_TRUE(OpenOwnCard(a));
+  ASSERT_TRUE(a.Tap("Head_Button"));
+  ASSERT_TRUE(a.Until("UPLOAD_XIANGCE"));
+  ASSERT_TRUE(a.Wait(40));
+  Shot(a, "play-head-menu");
+  ASSERT_TRUE(a.Tap("UPLOAD_XIANGCE"));
+  // The card closes the menu once the picture is up.
+  ASSERT_TRUE(a.UntilGone("UPLOAD_XIANGCE"));
+  EXPECT_EQ(servers_.Books(annie.id)["face"], 128);
+  EXPECT_TRUE(ShowsTheAlbumPicture(a, "UserInfo_Head"));
+  Shot(a, "play-head-own-card");
+
+  test::Game b(Launch());
+  ASSERT_TRUE(test::road::LogIn(b, bobby));
+  ASSERT_TRUE(b.Wait(70));
+  // The friends' card is the last of the strip.
+  for (int drag = 0; drag < 2; ++drag) ASSERT_TRUE(b.Drag(800, 300, 200, 300, 40));
+  ASSERT_TRUE(b.Tap("ModeCard_friend"));
+  ASSERT_TRUE(b.Until("HeadImg"));
+  ASSERT_TRUE(b.Wait(40));
+  ASSERT_TRUE(b.Tap("HeadImg"));
+  ASSERT_TRUE(b.Until("UserInfo_Close"));
+  EXPECT_TRUE(ShowsTheAlbumPicture(b, "UserInfo_Head"));
+  Shot(b, "play-head-seen-by-another");
+  // A's own look at the profile keeps the photo.
+  ASSERT_TRUE(a.Tap("UserInfo_Close"));
+  ASSERT_TRUE(a.UntilGone("UserInfo_Close"));
+  ASSERT_TRUE(a.Wait(40));
+  ASSERT_TRUE(OpenOwnCard(a));
+  EXPECT_TRUE(ShowsTheAlbumPicture(a, "UserInfo_Head"));
+}
+
+TEST_P(HeadChoice, FivePortraitsAndTheDefaultsMakeTwoOwnedRowsAndAnUnchangedCloseSendsNothing) {
+  const auto annie = servers_.CreateAccount("Annie", ChampionOfFive());
+  test::Game a(Launch());
+  ASSERT_TRUE(test::road::LogIn(a, annie));
+  ASSERT_TRUE(a.Wait(70));
+  ASSERT_TRUE(OpenOwnCard(a));
+  EXPECT_TRUE(a.Sees("Common_redpoint"));
+  ASSERT_TRUE(OpenChooser(a));
+  const auto boy = a.Find("ChoseFamous_Head_0"), first = a.Find("ChoseFamous_Head_35"),
+             sixth = a.Find("ChoseFamous_Head_31"), seventh = a.Find("ChoseFamous_Head_32");
+  ASSERT_TRUE(boy && first && sixth && seventh);
+  EXPECT_EQ(first->y, boy->y);
+  EXPECT_EQ(boy->y - sixth->y, 150);
+  EXPECT_EQ(seventh->y, sixth->y);
+  EXPECT_TRUE(a.Sees("ChoseFamous_LockedTitle"));
+  Shot(a, "play-head-chooser");
+  ASSERT_TRUE(CloseChooser(a));
+  EXPECT_FALSE(a.Sees("Common_redpoint"));
+
+  // Nothing went for the unchanged close: the portrait chosen next is the first change.
+  ASSERT_TRUE(OpenChooser(a));
+  ASSERT_TRUE(a.Tap("ChoseFamous_Head_33"));
+  ASSERT_TRUE(CloseChooser(a));
+  for (int look = 0; look < 100 && servers_.Books(annie.id)["face"] != 33; ++look) ASSERT_TRUE(a.Wait(6));
+  EXPECT_EQ(servers_.Books(annie.id)["face"], 33);
+  EXPECT_EQ(FaceChanges(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, HeadChoice,
+                         testing::Values(std::vector<std::string>{"--size", "1136x640", "--set", "device.language=en"},
+                                         std::vector<std::string>{"--size", "960x640", "--set",
+                                                                  "device.language=zh-CN"}));
+
+}  // namespace
