@@ -27,12 +27,9 @@ class RankListLayer : public ModalLayerEx, public engine::TableSource, public No
   void schduleMethod(float dt);
   void lastWeekCallBack();
   void helpInfo();
-<<<<<<< HEAD
   void friendChallenge(std::uint64_t userId);
-=======
   // Opens another user's card for the id in the sender's tag; no control of the window leads here.
   void showUserInfo(const engine::Node& sender);
->>>>>>> main
   void OnNotification(const std::string& name, const engine::Value& value) override;
 
   int RowCount(engine::TableView& table) override;
