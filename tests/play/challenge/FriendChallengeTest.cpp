@@ -63,6 +63,9 @@ class FriendChallenge : public testing::TestWithParam<Screen> {
   void PickerFromTheGrid() {
     OpenFriends();
     ASSERT_TRUE(annie_->Tap("AttentionUnit_0"));
+    ASSERT_TRUE(annie_->Until("Attention_Challenge_0"));
+    ASSERT_TRUE(annie_->Wait(30));
+    Shot(*annie_, "play-grid-challenge");
     ASSERT_TRUE(annie_->Tap("Attention_Challenge_0"));
     ASSERT_TRUE(annie_->Until("SelectStadium_Close"));
     ASSERT_TRUE(annie_->Wait(40));
