@@ -8,6 +8,7 @@ using namespace MPMSG;
 
 constexpr std::size_t kMostFollowed = 500;
 constexpr std::size_t kMostFound = 50;
+constexpr std::uint16_t kChallengeUnaffordable = 1;
 constexpr std::uint16_t kChallengeUnreachable = 2;
 
 UserCard CardOf(const Account& account) {
@@ -94,6 +95,9 @@ void LoginSession::On(const MsgFFA& request) {
   LoginSession* const target = SessionOf(FindUser(request.challenge.targetName));
   const RoomConfig* const room = world_.catalogue.FindRoom(request.challenge.room.View());
   if (!target || target == this || !room || !room->IsChallenge()) return Refuse(request.kId, kChallengeUnreachable);
+  // The challenger must be able to enter the room.
+  if (account_->experience < room->minExperience || account_->coins < room->stake)
+    return Refuse(request.kId, kChallengeUnaffordable);
   challenge_ = {target->User(), {account_->GbkName(), target->account_->GbkName(), room->name}};
   target->connection_.Send(MsgFFA{challenge_->names, User(), User(), target->User()});
   Acknowledge(request.kId);

@@ -1,4 +1,5 @@
-// The friends list and the profile card, for the lobby, the online table's heads and the knockout's bracket.
+// The friends list, the profile card and the incoming challenge, for the lobby, the online table's heads and the
+// knockout's bracket.
 #include "app/Wiring.h"
 #include "desk/ports/OnlinePorts.h"
 #include "engine/core/Immortal.h"
@@ -7,6 +8,7 @@
 #include "lobby/account/LimitedTips.h"
 #include "lobby/ports/KnockoutPorts.h"
 #include "lobby/ports/LobbyPorts.h"
+#include "social/challenge/ChallengeLayer.h"
 #include "social/friends/AttentionLayer.h"
 #include "social/ports/SocialPorts.h"
 #include "social/profile/UserInfoLayer.h"
@@ -49,6 +51,10 @@ struct KnockoutProfileAdapter final : KnockoutProfilePort {
   }
 };
 
+struct ChallengeAdapter final : ChallengePort {
+  engine::Ref<ModalLayerEx> create() override { return ChallengeLayer::create(); }
+};
+
 struct VisitorAdapter final : VisitorPort {
   bool I_VisitorCantSupply() override { return LimitedTips::I_VisitorCantSupply(); }
 };
@@ -59,5 +65,6 @@ void WireSocial(LaunchSteps& /*steps*/) {
   Port<LobbySocialPort>::Wire(&engine::Immortal<LobbySocialAdapter>());
   Port<ProfileCardPort>::Wire(&engine::Immortal<ProfileCardAdapter>());
   Port<VisitorPort>::Wire(&engine::Immortal<VisitorAdapter>());
+  Port<ChallengePort>::Wire(&engine::Immortal<ChallengeAdapter>());
   Port<KnockoutProfilePort>::Wire(&engine::Immortal<KnockoutProfileAdapter>());
 }

@@ -10,6 +10,7 @@
 #include "framework/core/Json.h"
 #include "framework/tool/JxTool.h"
 #include "framework/ui/controls/MenuEx.h"
+#include "social/challenge/SelectStadium.h"
 #include "social/common/SocialLooks.h"
 #include "social/ports/SocialPorts.h"
 #include "social/profile/UserInfoLayer.h"
@@ -217,14 +218,14 @@ void AttentionLayer::FillUnit(Node& unit, int index, int column) {
   menu->SetTag(kMenuBase + index);
   const auto button = [&](std::string_view normal, std::string_view pressed, Size size, std::string_view key, int tag,
                           std::string_view name) {
-    auto item =
-        key.empty()
-            ? MenuItemSpriteEx::create(
-                  normal, pressed, "",
-                  [this, index, tag](MenuItem&) { tag == kFollow ? AttentionCallBack(index) : DeleteCallBack(index); },
-                  size, Create<Sprite>("Friend_add.png"))
-            : MenuItemSpriteEx::create(
-                  normal, pressed, "", [this, index](MenuItem&) { DeleteCallBack(index); }, size, Loc(key), 24);
+    const auto touched = [this, index, tag](MenuItem&) {
+      if (tag == kFollow) return AttentionCallBack(index);
+      if (tag == kChallenge) return ChallengeCallBack(index);
+      DeleteCallBack(index);
+    };
+    auto item = key.empty()
+                    ? MenuItemSpriteEx::create(normal, pressed, "", touched, size, Create<Sprite>("Friend_add.png"))
+                    : MenuItemSpriteEx::create(normal, pressed, "", touched, size, Loc(key), 24);
     item->SetTag(tag);
     item->SetName(UnitName(name, index));
     return menu->AddChild(item);
@@ -235,10 +236,15 @@ void AttentionLayer::FillUnit(Node& unit, int index, int column) {
       button("Common_Bt_Green2_Normal.png", "Common_Bt_Green2_Press.png", {270, 80}, "", kFollow, "Attention_Follow");
   if (auto* picture = follow->GetChildren().empty() ? nullptr : follow->GetChildren().back().Get())
     picture->SetPosition(Size(270, 80).Center());
-  // The challenge is not offered until its room picker is built: the unfollow button stands alone.
+  MenuItem* challenge = button("Common_Bt_Blue2_Normal.png", "Common_Bt_Blue2_Press.png", {160, 80},
+                               "KEY_ATTENTION_CHLLENGE", kChallenge, "Attention_Challenge");
+  // An online friend can be challenged; the unfollow button then moves aside.
+  const bool challengeable = !searching_ && user.online;
+  challenge->SetVisible(challengeable);
+  challenge->SetPosition({70, 0});
   unfollow->SetVisible(!searching_ || user.followed);
   follow->SetVisible(searching_ && !user.followed);
-  unfollow->SetPosition({0, 0});
+  unfollow->SetPosition({challengeable ? -70.f : 0.f, 0});
   follow->SetPosition({0, 0});
   unit.AddChild(menu);
   unit.Add<Sprite>({.at = {0, 12}, .z = 3, .name = "FolderImg"}, "Common_unfolder.png");
@@ -357,6 +363,12 @@ void AttentionLayer::AttentionCallBack(int index) {
   if (index < 0 || index >= static_cast<int>(shown_.size())) return;
   if (auto* visitors = Port<VisitorPort>::Get(); visitors && visitors->I_VisitorCantSupply()) return;
   if (GameData().LmLikeUser(shown_[static_cast<std::size_t>(index)]->userId)) Wait(&AttentionLayer::AttentionTimeOut);
+}
+
+void AttentionLayer::ChallengeCallBack(int index) {
+  PlayButtonSound();
+  if (index < 0 || index >= static_cast<int>(shown_.size())) return;
+  Modals().AddModalLayer(SelectStadium::create(shown_[static_cast<std::size_t>(index)]->userId));
 }
 
 void AttentionLayer::BackToFriends(bool keepOffset) {

@@ -24,7 +24,7 @@ int RowCountFor(std::size_t users);
 }  // namespace friends
 
 // The users the player follows, three to a row, online ones first; the same grid shows the results of a search by
-// name. A unit unfolds to its buttons: unfollow, follow, and, from its head, the profile card.
+// name. A unit unfolds to its buttons: unfollow, follow, challenge, and, from its head, the profile card.
 class AttentionLayer : public ModalLayerEx, public engine::TableSource, public Notification {
  public:
   static constexpr char kTag[] = "Modal_AttentionLayer";
@@ -52,6 +52,7 @@ class AttentionLayer : public ModalLayerEx, public engine::TableSource, public N
   void HeadClick(int index);
   void DeleteCallBack(int index);
   void AttentionCallBack(int index);
+  void ChallengeCallBack(int index);
   void OnSearchEnded();
   void BackToFriends(bool keepOffset);
   void FillUnit(engine::Node& unit, int index, int column);

@@ -14,6 +14,7 @@
 #include "shop/bag/PackageLayer.h"
 #include "shop/cues/CuePicture.h"
 #include "shop/effects/CueEffect.h"
+#include "social/challenge/SelectStadium.h"
 #include "social/ports/SocialPorts.h"
 #include "social/profile/UpLoadHeadImg.h"
 #include "teach/help/CommonHelpLayer.h"
@@ -177,8 +178,7 @@ void UserInfoLayer::AddMenu() {
   challengeCaption->SetPosition(middle);
   challenge_ = button(kChallenge, challengeCaption);
   challenge_->SetPosition({kMenuPitch, 0});
-  // The room picker that a challenge opens is still to come, so the button stays hidden for now.
-  const bool challengeable = false;
+  const bool challengeable = !own_ && UserDoc().GetUserBaseInfo(userId_).online;
   challenge_->SetVisible(challengeable);
   PlaceMenu(challengeable ? -100 : 0);
 }
@@ -399,6 +399,8 @@ void UserInfoLayer::menuCallBack(MenuItem& button) {
     Modals().RemoveModalLayer(kTag);
   } else if (name == kMyBag) {
     Modals().AddModalLayer(Create<PackageLayer>(), PackageLayer::kTag);
+  } else if (name == kChallenge) {
+    Modals().AddModalLayer(SelectStadium::create(userId_));
   } else if (name == kFollow) {
     if (auto* visitors = Port<VisitorPort>::Get(); visitors && visitors->I_VisitorCantSupply()) return;
     if (GameData().LmLikeUser(userId_)) wait();

@@ -8,6 +8,7 @@
 #include "framework/base/Port.h"
 #include "framework/config/GameConfig.h"
 #include "framework/tool/JxTool.h"
+#include "social/challenge/SelectStadium.h"
 #include "social/ports/SocialPorts.h"
 #include "social/profile/UserInfoLayer.h"
 #include "social/ranks/CWeeklyResults.h"
@@ -252,6 +253,11 @@ void RankListLayer::helpInfo() {
   PlayButtonSound();
   if (tab_ == kLevel) CommonHelpLayer::showHelpLayer("dengjipaihangbang", 520, 80);
   if (tab_ == kWorld) CommonHelpLayer::showHelpLayer("shijiepaihangbang", 520, 80);
+}
+
+void RankListLayer::friendChallenge(std::uint64_t userId) {
+  PlayButtonSound();
+  ModalManager::getInstance()->AddModalLayer(SelectStadium::create(userId));
 }
 
 void RankListLayer::OnNotification(const std::string& name, const Value& value) {

@@ -27,6 +27,7 @@ class RankListLayer : public ModalLayerEx, public engine::TableSource, public No
   void schduleMethod(float dt);
   void lastWeekCallBack();
   void helpInfo();
+  void friendChallenge(std::uint64_t userId);
   // Opens another user's card for the id in the sender's tag; no control of the window leads here.
   void showUserInfo(const engine::Node& sender);
   void OnNotification(const std::string& name, const engine::Value& value) override;
@@ -75,6 +76,7 @@ class RankListLayer : public ModalLayerEx, public engine::TableSource, public No
   };
   RowData DataOf(int index) const;
   engine::Ref<engine::TableRow> BuildRow(int index);
+  void AddChallengeButton(engine::TableRow& row, std::uint64_t userId);
 
   engine::Node* prizeBar_ = nullptr;
   engine::ColorLayer* columnStrip_ = nullptr;

@@ -3,6 +3,7 @@
 #include "engine/render/ColorLayer.h"
 #include "framework/tool/JxTool.h"
 #include "framework/ui/controls/MenuEx.h"
+#include "social/challenge/SelectStadium.h"
 #include "social/ranks/RankListLayer.h"
 #include "social/ranks/RankRules.h"
 
@@ -106,9 +107,31 @@ Ref<TableRow> RankListLayer::BuildRow(int index) {
                   TextStyle{.font = kNumberFont, .size = 24, .align = Align::Right});
   if (friends) {
     row->Add<Sprite>({.at = {design.width - 162, middle}}, "RL_line.png");
-    // An online friend's row gets its challenge button with the friend challenges, which choose the room.
+    if (index != ownIndex_ && data.online) AddChallengeButton(*row, data.userId);
   }
   return row;
+}
+
+void RankListLayer::AddChallengeButton(TableRow& row, std::uint64_t userId) {
+  constexpr Size kButton{150, 70};
+  auto menu = MenuEx::create();
+  menu->setEventNode(table_);
+  menu->SetSwallowsTouches(false);
+  auto caption = Create<Label>(Loc("KEY_FRI_CHALLENGE"), TextStyle{.font = LocFont(),
+                                                                   .size = 18,
+                                                                   .color = {1, 52, 4},
+                                                                   .align = Align::Center,
+                                                                   .verticalAlign = VerticalAlign::Center,
+                                                                   .box = {kButton.width - 16, 30}});
+  caption->SetPosition(kButton.Center());
+  // The whole id goes with the button: a tag would keep only its low half.
+  auto button = MenuItemSpriteEx::create(
+      "Common_Bt_Green1_Normal.png", "Common_Bt_Green1_Press.png", "",
+      [this, userId](MenuItem&) { friendChallenge(userId); }, kButton, caption);
+  button->SetName("RankRow_Challenge");
+  button->SetPosition({DesignSize().width - 85, ranks::kRowHeight / 2});
+  menu->AddChild(button);
+  row.AddChild(menu);
 }
 
 void RankListLayer::mySelfInfo() {

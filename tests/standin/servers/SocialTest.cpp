@@ -38,11 +38,15 @@ TEST(Friends, AreFoundFollowedAndDropped) {
 
 TEST(Challenges, AreRelayedOnlyStepByStepBetweenTheirTwoPlayers) {
   StandIn servers;
-  Player ann(servers, "Annie"), bob(servers, "Bobby"), eve(servers, "Evelyn");
+  Player ann(servers, "Annie", R"({"coins": 1000})"), bob(servers, "Bobby"), eve(servers, "Evelyn");
   const Challenge names{"Annie", "Bobby", "duel-hongkong"};
   const MsgFFS tableReady{names, 7, bob.account.id};
   EXPECT_NE(ann.Refusal(MsgFFA{{"Annie", "Marco", "duel-hongkong"}}), 0) << "not online";
   EXPECT_NE(ann.Refusal(MsgFFA{{"Annie", "Bobby", "pool-hongkong"}}), 0) << "no room for challenges";
+  // The challenger must be able to enter the room: Chicago wants experience, London more coins.
+  EXPECT_EQ(ann.Refusal(MsgFFA{{"Annie", "Bobby", "duel-chicago"}}), 1);
+  EXPECT_EQ(ann.Refusal(MsgFFA{{"Annie", "Bobby", "duel-london"}}), 1);
+  EXPECT_FALSE(HasReceived(bob, MsgId::FFA));
 
   EXPECT_EQ(ann.Refusal(MsgFFA{names}), 0);
   EXPECT_EQ(bob.Await<MsgFFA>().challengerId, ann.account.id);
