@@ -14,17 +14,6 @@ namespace {
 
 using testing::HasSubstr;
 
-// Every stage of cards 31 and 32 won, so that card 33 is open.
-std::string Veteran() {
-  std::string stars;
-  for (int card = 31; card <= 32; ++card) {
-    for (int level = 1; level <= 6; ++level) stars += fmt::format(R"(\"{}_{}\": 3, )", card, level);
-  }
-  stars.resize(stars.size() - 2);
-  return fmt::format(
-      R"({{"experience": 100, "coins": 50000, "championDocument": "{{\"revision\": 9, \"stars\": {{{}}}}}"}})", stars);
-}
-
 // The stages of a card's list other than 33_1, as text.
 std::map<std::string, std::string> OtherStages(std::string_view bytes) {
   const std::string text = StageFiles::DecodeMapData(bytes);
@@ -176,7 +165,7 @@ class ChampionTrial : public EditorDialogs {
   }
 
   StandIn servers_;
-  StandIn::Account annie_ = servers_.CreateAccount("Annie", Veteran());
+  StandIn::Account annie_ = servers_.CreateAccount("Annie", road::ThroughCard32());
   bool loggedIn_ = false;
 };
 

@@ -1,5 +1,7 @@
 #include "tests/support/roads/Roads.h"
 
+#include <fmt/format.h>
+
 namespace test::road {
 namespace {
 
@@ -12,6 +14,16 @@ GameSetup InEnglish(std::vector<std::string> options, const std::vector<std::str
 Game::Result UntilLobby(Game& game, Game::Result sent) { return sent ? game.Until("LobbyLayer") : sent; }
 
 }  // namespace
+
+std::string ThroughCard32() {
+  std::string stars;
+  for (int card = 31; card <= 32; ++card) {
+    for (int level = 1; level <= 6; ++level) stars += fmt::format(R"(\"{}_{}\": 3, )", card, level);
+  }
+  stars.resize(stars.size() - 2);
+  return fmt::format(
+      R"({{"experience": 100, "coins": 50000, "championDocument": "{{\"revision\": 9, \"stars\": {{{}}}}}"}})", stars);
+}
 
 GameSetup Against(const StandIn& servers, const std::vector<std::string>& options) {
   return InEnglish({"--config", servers.ClientConfig()}, options);

@@ -13,6 +13,8 @@ namespace test::road {
 
 // The preset of an account that can pay for the first rooms. Any experience above 0 is past the tutorial.
 inline constexpr std::string_view kRegular = R"({"experience": 100, "coins": 50000})";
+// The preset of a regular account that has won every stage of champion cards 31 and 32, so that card 33 is open.
+std::string ThroughCard32();
 
 // A game in English that talks to these servers, or that has no network. `options` come last, and so win.
 GameSetup Against(const StandIn& servers, const std::vector<std::string>& options = {});
