@@ -101,6 +101,10 @@ TEST_P(FriendsListTest, OneAndSeventeenBytesToastAndSendNothingTwoAndSixteenGoWh
     if (!sendable) {
       EXPECT_FALSE(Modals().GetModalLayer(AttentionLayer::kLoadTag)) << text;
       EXPECT_EQ(Searches(), before) << text;
+    } else {
+      // The sent search must have reached the server, and its answer the list, before the next one is counted: a late
+      // answer after the search is cleared would leave its waiting dialog over the box.
+      Await([&] { return Searches() == before + 1 && !Modals().GetModalLayer(AttentionLayer::kLoadTag); });
     }
     clear();
   }
