@@ -207,18 +207,10 @@ void PuzzleStar::EditTrack(Node& sender) {
 
 TrackLayer* PuzzleStar::ShowTrackLayer(const MapTrack& track, int slot) {
   // The track dialog takes the picked points meanwhile.
-  RemoveObNotification(editor::kPickedPoint);
   trackSlot_ = slot;
-  Ref<TrackLayer> dialog = TrackLayer::create(track);
-  if (!dialog) {
-    AddObNotification(editor::kPickedPoint);
-    return nullptr;
-  }
-  dialog->addEvenListener([self = Weak<PuzzleStar>(this)](const MapTrack& edited) {
+  return TrackLayer::OpenOver(*this, track, [self = Weak<PuzzleStar>(this)](const MapTrack& edited) {
     if (self) self->TrackCallBack(edited);
   });
-  ModalManager::getInstance()->AddModalLayer(dialog);
-  return dialog.Get();
 }
 
 void PuzzleStar::TrackCallBack(const MapTrack& track) {

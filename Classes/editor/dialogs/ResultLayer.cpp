@@ -222,17 +222,9 @@ void ResultLayer::menuCallBack(Node& /*sender*/) { createTackLayer(effect_.track
 
 TrackLayer* ResultLayer::createTackLayer(const MapTrack& track) {
   // Only the track dialog takes picked points while it is open.
-  RemoveObNotification(editor::kPickedPoint);
-  Ref<TrackLayer> dialog = TrackLayer::create(track);
-  if (!dialog) {
-    AddObNotification(editor::kPickedPoint);
-    return nullptr;
-  }
-  dialog->addEvenListener([self = Weak<ResultLayer>(this)](const MapTrack& edited) {
+  return TrackLayer::OpenOver(*this, track, [self = Weak<ResultLayer>(this)](const MapTrack& edited) {
     if (self) self->TrackCallBack(edited);
   });
-  ModalManager::getInstance()->AddModalLayer(dialog);
-  return dialog.Get();
 }
 
 void ResultLayer::TrackCallBack(const MapTrack& track) {

@@ -51,6 +51,19 @@ Ref<TrackLayer> TrackLayer::create(const MapTrack& track) {
   return dialog->Init(track) ? dialog : nullptr;
 }
 
+TrackLayer* TrackLayer::OpenOver(Notification& opener, const MapTrack& track,
+                                 std::function<void(const MapTrack&)> done) {
+  opener.RemoveObNotification(editor::kPickedPoint);
+  Ref<TrackLayer> dialog = create(track);
+  if (!dialog) {
+    opener.AddObNotification(editor::kPickedPoint);
+    return nullptr;
+  }
+  dialog->addEvenListener(std::move(done));
+  ModalManager::getInstance()->AddModalLayer(dialog);
+  return dialog.Get();
+}
+
 TrackLayer::~TrackLayer() = default;
 
 bool TrackLayer::Init(const MapTrack& track) {

@@ -21,6 +21,9 @@ class TrackLayer : public BaseModeLayer, public Notification {
   static constexpr char kTag[] = "MODE_NAME_TRACKLAYER";
 
   static engine::Ref<TrackLayer> create(const MapTrack& track);
+  // Opens the dialog over `opener`, which stops taking picked points until the dialog hands the track to `done` (and
+  // takes them again at once when the dialog cannot be built). Null when it cannot.
+  static TrackLayer* OpenOver(Notification& opener, const MapTrack& track, std::function<void(const MapTrack&)> done);
   bool Init(const MapTrack& track);
   ~TrackLayer() override;
 
