@@ -4,9 +4,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -39,16 +41,25 @@ bool WriteAndFlush(const fs::path& path, std::string_view bytes, FileAccess acce
 }  // namespace
 
 std::optional<std::string> ReadWholeFile(const fs::path& path) {
-  std::error_code error;
-  if (!fs::is_regular_file(path, error)) return std::nullopt;
-  const File file(std::fopen(path.c_str(), "rbe"));
-  if (!file) return std::nullopt;
+  FileContents contents = ReadFileContents(path);
+  if (contents.state != FileState::Read) return std::nullopt;
+  return std::move(contents.bytes);
+}
 
-  std::string bytes;
+FileContents ReadFileContents(const fs::path& path) {
+  std::error_code error;
+  const fs::file_status status = fs::status(path, error);
+  if (status.type() == fs::file_type::not_found) return {};
+  if (error || status.type() != fs::file_type::regular) return {FileState::Unreadable, {}};
+  const File file(std::fopen(path.c_str(), "rbe"));
+  // Removed between the look and the open is still missing; anything else kept us out.
+  if (!file) return {errno == ENOENT ? FileState::Missing : FileState::Unreadable, {}};
+
+  FileContents contents{FileState::Read, {}};
   char chunk[16384];
-  while (const std::size_t count = std::fread(chunk, 1, sizeof chunk, file.get())) bytes.append(chunk, count);
-  if (std::ferror(file.get())) return std::nullopt;
-  return bytes;
+  while (const std::size_t count = std::fread(chunk, 1, sizeof chunk, file.get())) contents.bytes.append(chunk, count);
+  if (std::ferror(file.get())) return {FileState::Unreadable, {}};
+  return contents;
 }
 
 bool WriteFileAtomically(const fs::path& path, std::string_view bytes, FileAccess access) {
