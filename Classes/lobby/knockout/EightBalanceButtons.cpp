@@ -33,6 +33,8 @@ std::int64_t Gems() { return UserDoc().GetUserPropCount(prop::kGems); }
 }  // namespace
 
 void EightBalance::menuCallBack(const std::string& button) {
+  // A panel on its way out is no longer there: what it would start, it could not see through.
+  if (IsHiding()) return;
   PlayButtonSound();
   if (button == "EightBalance_Button_Back") {
     Rooms().DisConnectAllServer();
@@ -53,7 +55,7 @@ void EightBalance::menuCallBack(const std::string& button) {
 }
 
 void EightBalance::BackToLobby() {
-  if (IsWinMatch() && !IsFinal()) return;
+  if (IsHiding() || (IsWinMatch() && !IsFinal())) return;
   Rooms().DisConnectAllServer();
   GameData().SystemReturnLobby();
 }

@@ -320,6 +320,22 @@ TEST_P(Knockout, AFirstRoundLoserSignsUpAgain) {
   game_->Screenshot(Shot("signed-up-again"));
 }
 
+// Once the panel slides away its buttons are gone, and the back key belongs to the bracket beneath.
+TEST_P(Knockout, APanelSlidingAwayTakesNoTouch) {
+  servers_.Control("pace 1");
+  servers_.Control("knockout-pace 20");
+  LoseTheFirstRound();
+  Must(game_->Tap("EightBalance_View_Bt"));
+  // Straight on, without waiting for the buttons to stand still.
+  Must(game_->Do("tap EightBalance_Button_Back"));
+  Must(game_->Do("key back"));
+  Must(game_->UntilGone(kResult));
+  Must(game_->Wait(30));
+  EXPECT_FALSE(Find("LobbyLayer"));
+  EXPECT_TRUE(game_->Sees("ReturnButton"));
+  EXPECT_TRUE(game_->Sees(InChinese() ? "确定" : "OK")) << "the bracket asks whether to leave";
+}
+
 TEST_P(Knockout, AGameCutShortByACrashIsResumed) {
   servers_.Control("breaker 0");
   Start();
