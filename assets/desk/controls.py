@@ -4,9 +4,10 @@ from baker.art import *
 
 sheet = Sheet("NormalTex.bundle/MainGame/MainGame_1.plist")
 
-# The power bar lies on its side here: the game turns its right end to the top.
+# The power bar lies on its side here: the game turns its right end to the top. On the narrowest screens its middle is
+# 24 points from the edge, so what shows of it is at most 48 high.
 BAR, SLOT = (374, 74), (326, 26)
-sheet.add("Unique_Bg.png", *BAR, panel(362, 62, radius=24, margin=5), well(SLOT[0] + 8, SLOT[1] + 8, 12))
+sheet.add("Unique_Bg.png", *BAR, panel(362, 46, radius=18, margin=4), well(SLOT[0] + 8, SLOT[1] + 8, 12))
 sheet.add("Unique_Hit.png", *SLOT, rect(*SLOT, linear("#e8281e", "#f56a14", "#ffd95e", "#7fdc4e", angle=0), 8),
           rect(*SLOT, linear("#fff6", (.45, "#fff0"), (.5, "#0000"), "#0003"), 8))
 ticks = [rect(1.2, 5 if step % 5 == 0 else 3, alpha(PALE, .85), x=SLOT[0] * (step / 20 - .5), y=y)
