@@ -100,9 +100,11 @@ bool EightBalance::bCanAgain() {
   MsgDlg::ShowMsgDlg(
       kGemQuestion, Loc("KEY_ENTER_ROOM_USE_GEMS", fee), "KEY_MSGBOX_CANCLE",
       [] { ModalManager::getInstance()->RemoveModalLayer(kGemQuestion); }, "KEY_MSGBOX_OK",
-      [this, fee] {
+      // The next game of the knockout may take the panel away while the question is open.
+      [self = Weak<EightBalance>(this), fee] {
         ModalManager::getInstance()->RemoveModalLayer(kGemQuestion);
-        if (fee < Gems()) return SignUpAgain();
+        if (!self) return;
+        if (fee < Gems()) return self->SignUpAgain();
         OfferRecharge(RechargeType::Gems);
       },
       /*plain=*/true);
