@@ -15,7 +15,11 @@ ticks = [rect(1.2, 5 if step % 5 == 0 else 3, alpha(PALE, .85), x=SLOT[0] * (ste
 sheet.add("Unique_Frame.png", *BAR, rect(SLOT[0] + 5, SLOT[1] + 5, None, 10, BRASS, 2.2), ticks)
 pointer = polygon([(-8, -30), (8, -30), (0, -17)], paint("gold"), "#5a3004", 1.2)
 sheet.add("Unique_Last_Tip.png", 20, 64, rect(2.5, 36, "#fff3b8"), pointer, pointer.scale(1, -1))
-digits(NUM + "CycleGameScoreList.png", 22, 30, "white")
+# On dark tiles, as on a counter: beside the bar the number often stands over the rail.
+picture(NUM + "CycleGameScoreList.png", 220, 30,
+        *(group(rect(21, 29, alpha(INK, .85), 4, alpha(PALE, .35), 1),
+                title(glyph, 21, "white", font="black", width=17).at(0, -1)).at((index - 4.5) * 22)
+          for index, glyph in enumerate("0123456789")))
 
 # The wheel's texture repeats; its frame shades it into a drum.
 ridge = rect(32, 8, linear("#0e1424", (.25, "#d5e0f2"), (.5, "#8494b0"), "#2b3550"))
