@@ -220,6 +220,11 @@ TEST_P(Knockout, ThreeWinsTakeTheCityCupAndItsPrize) {
   Await("NetGameDesk");
 
   for (int round = 0; round < 2; ++round) {
+    if (round == 0) {
+      Await(road::kPowerBar);
+      Must(game_->Wait(40));
+      game_->Screenshot(Shot("table"));
+    }
     WinTheGame();
     servers_.Control(kOneShot);
     Must(game_->Wait(80));
