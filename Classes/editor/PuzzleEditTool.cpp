@@ -73,7 +73,10 @@ Ref<Scene> PuzzleEditTool::scene() { return EngineExtend::SceneEx::create(Create
 bool PuzzleEditTool::Init() {
   ReadConfigData();
   if (!DeskLayer::Init(kPoolTable)) return false;
-  if (!stages_.empty()) current_ = stages_.begin()->first;
+  // A stage whose name cannot be a file's is kept in the list but not opened.
+  const auto first =
+      std::ranges::find_if(stages_, [](const auto& entry) { return editor::IsSafeStageName(entry.first); });
+  if (first != stages_.end()) current_ = first->first;
   InitDesk();
   return true;
 }
@@ -211,8 +214,9 @@ void PuzzleEditTool::OnEnterFinished() {
 void PuzzleEditTool::InitData() {
   ResetTable();
   ReadBinFile();
-  if (!unreadList_.empty()) Toast(fmt::format("config.xml 无法读取, 已另存为 {}", std::exchange(unreadList_, {})));
+  if (!unreadList_.empty()) Toast(std::exchange(unreadList_, {}));
   if (current_.empty()) return;
+  TellBeyondTable();
   DrawSwitch();
   DrawStar();
   DrawBallTrack();
@@ -281,19 +285,40 @@ bool PuzzleEditTool::XXTEAAndCopyFile(const std::string& target, const std::stri
 
 void PuzzleEditTool::ReadConfigData() {
   const std::string path = ConfigPath();
-  const std::optional<std::string> text = ReadWholeFile(path);
-  if (!text || editor::ReadStageList(*text, stages_)) return;
+  const FileContents contents = ReadFileContents(path);
+  listKept_ = false;
+  if (contents.state == FileState::Missing) return;
+  if (contents.state == FileState::Read && editor::ReadStageList(contents.bytes, stages_)) return;
   // Kept for whoever can mend it; the next save starts a new list.
-  if (const auto aside = SetAside(path)) unreadList_ = aside->filename().string();
+  if (const auto aside = SetAside(path)) {
+    unreadList_ = fmt::format("config.xml 无法读取, 已另存为 {}", aside->filename().string());
+  } else {
+    // Nothing may be saved over it then.
+    listKept_ = true;
+    unreadList_ = "config.xml 无法读取, 也无法另存; 不会保存关卡列表";
+  }
+}
+
+void PuzzleEditTool::TellBeyondTable() {
+  if (const std::size_t count = editor::CountBeyondTable(CurrentStage()))
+    Toast(fmt::format("关卡 {} 有 {} 项超出球台的范围, 已保留但不显示", current_, count));
 }
 
 bool PuzzleEditTool::SaveAllMapData() {
+  if (listKept_) {
+    Toast("config.xml 无法读取, 未保存");
+    return false;
+  }
   const std::string folder = getFilePath();
   bool saved = CreatePrivateFolders(folder);
   if (saved && !current_.empty()) {
-    if (const std::string bin = BinPath(current_); !bin.empty()) {
-      saved = WriteFileAtomically(bin, TableBytes());
+    // An open stage whose name is no file's has nowhere for its table.
+    const std::string bin = BinPath(current_);
+    if (!bin.empty() && bin == unreadTable_) {
+      Toast(fmt::format("{}.bin 无法读取, 未保存", current_));
+      return false;
     }
+    saved = !bin.empty() && WriteFileAtomically(bin, TableBytes());
   }
   saved = saved && WriteFileAtomically(ConfigPath(), editor::WriteStageList(stages_));
   if (!saved) Toast("保存失败");
@@ -326,17 +351,31 @@ void PuzzleEditTool::BtTestMap() {
   if (const std::string refusal = editor::GameRefusal(*list, test, table); !refusal.empty()) return Toast(refusal);
   const std::string folder = Files::Get().WritablePath() + "res/" + std::string(StageFiles::kFolder);
   const std::string plain = folder + "test.xml";  // not a resource
-  const bool written = CreatePrivateFolders(folder) && WriteFileAtomically(folder + test.path, table) &&
-                       WriteFileAtomically(plain, *list) && XXTEAAndCopyFile(folder + listName, plain);
-  Toast(written ? "测试关卡已生成: 33_1" : "生成测试失败");
+  const std::string tablePath = folder + test.path;
+  // The card's table and list go together: when the list cannot be written, the old table is put back.
+  const FileContents before = ReadFileContents(tablePath);
+  if (before.state == FileState::Unreadable) return Toast(fmt::format("{} 无法读取, 未生成测试", test.path));
+  if (!CreatePrivateFolders(folder) || !WriteFileAtomically(tablePath, table)) return Toast("生成测试失败");
+  if (WriteFileAtomically(plain, *list) && XXTEAAndCopyFile(folder + listName, plain))
+    return Toast("测试关卡已生成: 33_1");
+  std::error_code error;
+  const bool restored = before.state == FileState::Read ? WriteFileAtomically(tablePath, before.bytes)
+                                                        : std::filesystem::remove(tablePath, error);
+  Toast(restored ? "生成测试失败" : fmt::format("生成测试失败, {} 未能复原", test.path));
 }
 
 void PuzzleEditTool::ReadBinFile() {
   CPoolBase& table = *Rules().GetKqGameBase();
   const std::string bin = current_.empty() ? std::string() : BinPath(current_);
-  const std::optional<std::string> bytes = bin.empty() ? std::nullopt : ReadWholeFile(bin);
-  if (bytes) {
-    table.LoadBalls(bytes->data(), static_cast<unsigned>(bytes->size()), nullptr);
+  const FileContents contents = bin.empty() ? FileContents{} : ReadFileContents(bin);
+  unreadTable_.clear();
+  if (contents.state == FileState::Unreadable) {
+    // Shown empty, but no save may put the empty table in its place.
+    unreadTable_ = bin;
+    Toast(fmt::format("{}.bin 无法读取, 保存时不会覆盖它", current_));
+  }
+  if (contents.state == FileState::Read) {
+    table.LoadBalls(contents.bytes.data(), static_cast<unsigned>(contents.bytes.size()), nullptr);
     BallDataToFace();
   } else {
     Puzzle().roles.clear();
@@ -471,6 +510,7 @@ void PuzzleEditTool::ShowEditLayer(MapItemPos point) {
 
 void PuzzleEditTool::BtEditStar() {
   if (picking_) return;
+  if (current_.empty()) return Toast("没有打开的关卡");
   Ref<PuzzleStar> dialog = PuzzleStar::create(CurrentStage().stars.data(), PuzzleStar::kStars);
   if (!dialog) return;
   dialog->addEvenListener([this](const MapPuzzleStar* stars, int count) { StarEditBack(stars, count); });
@@ -486,7 +526,9 @@ void PuzzleEditTool::StarEditBack(const MapPuzzleStar* stars, int count) {
 void PuzzleEditTool::showNewBinLayer() { ModalManager::getInstance()->AddModalLayer(NewBinLayer::create(true)); }
 
 void PuzzleEditTool::LoadCallBack(const std::string& name) {
-  if (!name.empty()) {
+  if (!name.empty() && !editor::IsSafeStageName(name)) {
+    Toast(fmt::format("关卡名称 {} 不能用作文件名, 未打开", name));
+  } else if (!name.empty()) {
     current_ = name;
     V_InitKqLogic();
     ResetTable();
@@ -495,6 +537,8 @@ void PuzzleEditTool::LoadCallBack(const std::string& name) {
     DrawSwitch();
     DrawStar();
     DrawBallTrack();
+    if (!unreadList_.empty()) Toast(std::exchange(unreadList_, {}));
+    TellBeyondTable();
   }
   ModalManager::getInstance()->RemoveModalLayer(MapListLayer::kTag);
 }
@@ -516,7 +560,11 @@ void PuzzleEditTool::SaveAsMap(const std::string& name) {
   stages_[name] = std::move(stage);
   current_ = name;
   // The old table file goes only once the new one is in place.
-  if (SaveAllMapData() && !old.empty()) std::filesystem::remove(old);
+  if (!SaveAllMapData() || old.empty()) return UpdateFace();
+  std::error_code error;
+  // A table that could not be read is kept, as a save would have kept it.
+  if (old == unreadTable_ || (!std::filesystem::remove(old, error) && error))
+    Toast(fmt::format("旧的桌面文件 {} 无法删除, 已保留", std::filesystem::path(old).filename().string()));
   UpdateFace();
 }
 

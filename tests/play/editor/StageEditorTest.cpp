@@ -1,6 +1,7 @@
 // The puzzle stage editor in the real program, offline.
 #include <fmt/format.h>
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 
 #include "tests/play/editor/StageEditor.h"
 
@@ -100,8 +101,147 @@ TEST_F(StageEditor, AnUnreadableListIsKeptAside) {
   EXPECT_THAT(ReadFile(device_ / "editor/config.xml"), testing::HasSubstr(R"(<stage name="B">)"));
 }
 
+// A list that is there but may not be read is no missing list: it is put aside and told, never saved over.
+TEST_F(StageEditor, AListThatMayNotBeOpenedIsKeptAsideToo) {
+  for (const char* kind : {"folder", "fifo"}) {
+    std::filesystem::remove_all(device_ / "editor");
+    std::filesystem::create_directories(device_ / "editor");
+    if (std::string_view(kind) == "folder") {
+      WriteFile(device_ / "editor/config.xml/kept", "stages");
+    } else {
+      ASSERT_EQ(::mkfifo((device_ / "editor/config.xml").c_str(), 0600), 0);
+    }
+    OpenEditor({});
+    EXPECT_TRUE(game_->Until("config.xml 无法读取, 已另存为 config.xml.unreadable")) << kind;
+    ASSERT_TRUE(game_->Until("MODE_TAG_NEWBINLAYER"));
+    ASSERT_TRUE(road::Fill(*game_, "EditorStageName", "B"));
+    ASSERT_TRUE(game_->Tap("EditorStageNameOk"));
+    ASSERT_TRUE(game_->UntilGone("MODE_TAG_NEWBINLAYER"));
+    EXPECT_THAT(ReadFile(device_ / "editor/config.xml"), testing::HasSubstr(R"(<stage name="B">)")) << kind;
+    if (std::string_view(kind) == "folder") {
+      EXPECT_EQ(ReadFile(device_ / "editor/config.xml.unreadable/kept"), "stages");
+    }
+    EXPECT_EQ(
+        std::filesystem::status(device_ / "editor/config.xml.unreadable").type(),
+        std::string_view(kind) == "folder" ? std::filesystem::file_type::directory : std::filesystem::file_type::fifo);
+    game_.reset();
+  }
+}
+
+// Stages the list holds but that cannot be opened (an empty name, one that would leave the folder) stay in the list,
+// do not open, and do not stand in for an open stage.
+TEST_F(StageEditor, StagesThatCannotBeOpenedAreKeptButNotOpened) {
+  WriteFile(device_ / "editor/config.xml", std::string(R"(<stage name=""/><stage name="../evil"><ball target="3"/>)") +
+                                               R"(</stage>)" + (kStageA + std::string_view(kStageA).find("<stage")));
+  OpenEditor({});
+  EXPECT_EQ(Title(), "A");
+  ASSERT_TRUE(game_->Wait(40));
+  EXPECT_FALSE(game_->Find("MODE_TAG_NEWBINLAYER"));
+  ASSERT_TRUE(game_->Tap("选择文件"));
+  ASSERT_TRUE(game_->Until("MODE_TAG_BINFILE"));
+  ASSERT_TRUE(game_->Tap("../evil"));
+  EXPECT_TRUE(game_->Until("关卡名称 ../evil 不能用作文件名, 未打开"));
+  ASSERT_TRUE(game_->UntilGone("MODE_TAG_BINFILE"));
+  EXPECT_EQ(Title(), "A");
+  ASSERT_TRUE(game_->Tap("保存地图"));
+  ASSERT_TRUE(game_->Wait(5));
+  const std::string list = ReadFile(device_ / "editor/config.xml");
+  EXPECT_THAT(list, testing::HasSubstr(R"(<stage name="../evil">)"));
+  EXPECT_THAT(list, testing::HasSubstr(R"(<ball target="3")"));
+  EXPECT_TRUE(std::filesystem::exists(device_ / "editor/A.bin"));
+  EXPECT_FALSE(std::filesystem::exists(device_ / "evil.bin"));
+}
+
+// With no stage open the star dialog has nothing to edit, and nothing is added for it.
+TEST_F(StageEditor, TheStarButtonWantsAnOpenStage) {
+  Start({"--set", "app.tools=1"});
+  ASSERT_TRUE(game_->Tap(kCell));
+  ASSERT_TRUE(game_->Until("PuzzleEditGameDesk"));
+  // Between the desk's first frame and the new-stage dialog, which comes by itself a moment later.
+  for (int frame = 0; frame < 120 && !game_->Find("没有打开的关卡") && !game_->Find("MODE_TAG_NEWBINLAYER"); ++frame)
+    ASSERT_TRUE(game_->Tap(378, 50));
+  EXPECT_TRUE(game_->Find("没有打开的关卡"));
+  ASSERT_TRUE(game_->Until("MODE_TAG_NEWBINLAYER"));
+  EXPECT_FALSE(game_->Find("MODE_TAG_PUZZLESTAR"));
+  ASSERT_TRUE(road::Fill(*game_, "EditorStageName", "A"));
+  ASSERT_TRUE(game_->Tap("EditorStageNameOk"));
+  ASSERT_TRUE(game_->UntilGone("MODE_TAG_NEWBINLAYER"));
+  EXPECT_THAT(ReadFile(device_ / "editor/config.xml"), testing::Not(testing::HasSubstr(R"(<stage name="">)")));
+  game_.reset();
+  OpenEditor({});
+  EXPECT_EQ(Title(), "A");
+  EXPECT_FALSE(game_->Find("MODE_TAG_NEWBINLAYER"));
+}
+
+// Save as over an old table that will not go: the stage moves, the old file stays, and the game goes on.
+TEST_F(StageEditor, SaveAsKeepsAnOldTableItCannotRemove) {
+  WriteFile(device_ / "editor/config.xml", kStageA);
+  OpenEditor({"--size", "960x640"});
+  ASSERT_TRUE(game_->Drag(647, 630, 300, 300, 20));
+  ASSERT_TRUE(game_->Tap("保存地图"));
+  ASSERT_TRUE(game_->Wait(5));
+  // Read when the stage opened; a folder with something in it by now.
+  std::filesystem::remove(device_ / "editor/A.bin");
+  WriteFile(device_ / "editor/A.bin/kept", "table");
+  ASSERT_TRUE(game_->Tap("另存为"));
+  ASSERT_TRUE(game_->Until("MODE_TAG_NEWBINLAYER"));
+  ASSERT_TRUE(road::Fill(*game_, "EditorStageName", "B"));
+  ASSERT_TRUE(game_->Tap("EditorStageNameOk"));
+  EXPECT_TRUE(game_->Until("旧的桌面文件 A.bin 无法删除, 已保留"));
+  EXPECT_EQ(Title(), "B");
+  EXPECT_EQ(ReadFile(device_ / "editor/B.bin").size(), 24U);
+  EXPECT_EQ(ReadFile(device_ / "editor/A.bin/kept"), "table");
+  EXPECT_THAT(ReadFile(device_ / "editor/config.xml"), testing::HasSubstr(R"(<stage name="B">)"));
+  ASSERT_TRUE(game_->Tap("保存地图"));
+  ASSERT_TRUE(game_->Wait(5));
+  EXPECT_TRUE(game_->Sees("PuzzleEditGameDesk"));
+}
+
+// A table file that is there but may not be read opens empty, is told, and is never saved over.
+TEST_F(StageEditor, AnUnreadableTableIsNotSavedOver) {
+  WriteFile(device_ / "editor/config.xml", kStageA);
+  WriteFile(device_ / "editor/A.bin/kept", "table");
+  OpenEditor({});
+  EXPECT_TRUE(game_->Until("A.bin 无法读取, 保存时不会覆盖它"));
+  ASSERT_TRUE(game_->Drag(647, 630, 300, 300, 20));
+  ASSERT_TRUE(game_->Tap("保存地图"));
+  EXPECT_TRUE(game_->Until("A.bin 无法读取, 未保存"));
+  EXPECT_EQ(ReadFile(device_ / "editor/A.bin/kept"), "table");
+}
+
+// Stage 33_1 is the table file and the list together: when the list cannot be written the table goes back.
+TEST_F(StageEditor, AFailedGenerateTestLeavesTheCardAsItWas) {
+  WriteFile(device_ / "editor/config.xml", kStageA);
+  OpenEditor({"--size", "960x640"});
+  ASSERT_TRUE(game_->Drag(647, 630, 300, 300, 20));
+  ASSERT_TRUE(game_->Drag(702, 630, 600, 400, 20));
+  ASSERT_TRUE(game_->Tap("生成测试"));
+  ASSERT_TRUE(game_->Until("测试关卡已生成: 33_1"));
+  const std::string table = ReadFile(device_ / "res/mapData/33_1.bin");
+  // The game's list can no longer be replaced; the shipped one is read in its place.
+  std::filesystem::remove(device_ / "res/mapData/33.xml");
+  WriteFile(device_ / "res/mapData/33.xml/kept", "list");
+  ASSERT_TRUE(game_->Drag(702, 630, 500, 250, 20));
+  ASSERT_TRUE(game_->Tap("生成测试"));
+  EXPECT_TRUE(game_->Until("生成测试失败"));
+  EXPECT_EQ(ReadFile(device_ / "res/mapData/33_1.bin"), table);
+  game_.reset();
+
+  // With no table of the editor's before, none is left after.
+  std::filesystem::remove(device_ / "res/mapData/33_1.bin");
+  OpenEditor({});
+  ASSERT_TRUE(game_->Tap("生成测试"));
+  EXPECT_TRUE(game_->Until("生成测试失败"));
+  EXPECT_FALSE(std::filesystem::exists(device_ / "res/mapData/33_1.bin"));
+}
+
 // On an empty folder the editor asks for a first stage; the name becomes a file's, so some are refused.
 TEST_F(StageEditor, StageNamesAreCheckedBeforeAnythingIsWritten) {
+  static const std::string kLongName = [] {
+    std::string name;
+    for (int character = 0; character < 64; ++character) name += "\U0001F3B1";
+    return name;
+  }();
   OpenEditor({"--size", "1136x640"});
   ASSERT_TRUE(game_->Until("MODE_TAG_NEWBINLAYER"));
   game_->Screenshot("editor-new-stage");
@@ -111,9 +251,10 @@ TEST_F(StageEditor, StageNamesAreCheckedBeforeAnythingIsWritten) {
     const char* name;
     const char* toast;
   };
-  for (const Refusal& refusal :
-       {Refusal{"", "名称不能为空"}, Refusal{"../x", "名称不能含有 / \\ 或 .."},
-        Refusal{"a/b", "名称不能含有 / \\ 或 .."}, Refusal{"a\\b", "名称不能含有 / \\ 或 .."}}) {
+  for (const Refusal& refusal : {Refusal{"", "名称不能为空"}, Refusal{"../x", "名称不能含有 / \\ 或 .."},
+                                 Refusal{"a/b", "名称不能含有 / \\ 或 .."}, Refusal{"a\\b", "名称不能含有 / \\ 或 .."},
+                                 // Sixty-four characters of four bytes each: more than a file name holds.
+                                 Refusal{kLongName.c_str(), "名称太长"}}) {
     ASSERT_TRUE(road::Fill(*game_, "EditorStageName", refusal.name));
     ASSERT_TRUE(game_->Tap("EditorStageNameOk"));
     EXPECT_TRUE(game_->Until(refusal.toast)) << refusal.name;
