@@ -31,7 +31,8 @@ constexpr int kDrawingZ = 110;
 constexpr int kControlZ = 200;
 constexpr int kPickingZ = 1000;
 constexpr float kTapSlack = 5;
-constexpr Size kToolButton{120, 60};
+// Ten points narrower than their spacing, so that no two buttons touch.
+constexpr Size kToolButton{110, 60};
 constexpr Size kGrip{40, 40};
 constexpr float kStarPicture = 55;
 constexpr char kRecordLayer[] = "DrawRecordPoint_Name";
@@ -43,20 +44,23 @@ constexpr char kLabelFont[] = "String.bundle/App_en.ttf";
 struct RoleLook {
   const char* label;
   Color color;
+  bool light;  // dark text reads on it
 };
-constexpr std::array<RoleLook, kPuzzleRoleCount> kRoles = {{{"母球", color::kWhite},
-                                                            {"目标", {255, 0, 0}},
-                                                            {"辅助", {0, 200, 0}},
-                                                            {"障碍", {255, 220, 0}},
-                                                            {"敌对", {0, 0, 0}},
-                                                            {"固定", {0, 90, 255}}}};
+constexpr std::array<RoleLook, kPuzzleRoleCount> kRoles = {{{"母球", color::kWhite, true},
+                                                            {"目标", {255, 0, 0}, false},
+                                                            {"辅助", {0, 200, 0}, true},
+                                                            {"障碍", {255, 220, 0}, true},
+                                                            {"敌对", {0, 0, 0}, false},
+                                                            {"固定", {0, 90, 255}, false}}};
 constexpr std::array<Color, 3> kStarTracks = {{{255, 0, 0}, {255, 220, 0}, {0, 200, 0}}};
 
-// Where the pockets' and the cushions' numbers stand on the design table.
+// Where the pockets' and the cushions' numbers stand on the design table. Those along the top sit on the rail, clear
+// of the tool buttons and the back button above it.
+constexpr float kTopLabels = 552;
 constexpr std::array<Vec2, kPocketCount> kPocketLabels = {
-    {{480, 570}, {900, 560}, {900, 130}, {480, 120}, {60, 140}, {60, 560}}};
+    {{480, kTopLabels}, {900, kTopLabels}, {900, 130}, {480, 120}, {60, 140}, {60, kTopLabels}}};
 constexpr std::array<Vec2, kCushionCount> kCushionLabels = {
-    {{685, 580}, {910, 355}, {680, 110}, {275, 110}, {60, 360}, {290, 580}}};
+    {{685, kTopLabels}, {910, 355}, {680, 110}, {275, 110}, {60, 360}, {290, kTopLabels}}};
 
 // Design points are for a screen 960 wide; a wider one keeps them on the table.
 Vec2 Design(Vec2 point) { return point + Vec2((DesignSize().width - 960) / 2, 0); }
@@ -105,7 +109,9 @@ void PuzzleEditTool::InitDesk() {
     if (control) control->SetVisible(false);
   }
 
-  title_ = Add<Label>({.at = Design({480, 620}), .z = kControlZ + 1, .name = "EditorTitle"}, "", LocFont(), 30.0F);
+  // Below the table, in the room between the star button and the position label: the top row is all buttons.
+  title_ = Add<Label>({.at = Design({535, 50}), .z = kControlZ + 1, .name = "EditorTitle"}, "",
+                      TextStyle{.font = LocFont(), .size = 30, .align = Align::Center, .box = {330, 40}});
   tools_ = Add<Menu>({.z = kControlZ, .name = "EditorTools"});
   auto back = MenuItemSpriteEx::create("Common_Bt_Back_Normal.png", "Common_Bt_Back_Press.png", "", [this](MenuItem&) {
     if (picking_) return;
@@ -142,13 +148,15 @@ void PuzzleEditTool::InitDesk() {
 
   palette_ = Add<Node>({.z = kControlZ, .name = "EditorRoles"});
   for (int role = 0; role < kPuzzleRoleCount; ++role) {
-    // Each square stands right of its place, its label across its lower edge.
+    // Each square stands right of its place and reaches up to the top of the screen, its label on its lower part.
     const Vec2 at = Design({900 - 55 * static_cast<float>(5 - role), 630});
     const RoleLook& look = kRoles[static_cast<std::size_t>(role)];
-    const Rect square(at - Vec2(0, 22.5F), Size{45, 45});
+    const Rect square(Vec2(at.x, VisibleTop() - 45), Size{45, 45});
     palette_->AddChild(Create<engine::ColorLayer>(look.color, square.GetSize()),
                        {.at = square.Origin(), .name = fmt::format("EditorRole_{}", role)});
-    palette_->Add<Label>({.at = at + Vec2(22, -20)}, look.label, TextStyle{.size = 16})->SetShadow();
+    auto* label = palette_->Add<Label>({.at = at + Vec2(22, -20), .z = 1}, look.label,
+                                       TextStyle{.size = 16, .color = look.light ? color::kBlack : color::kWhite});
+    if (!look.light) label->SetShadow();
     Puzzle().palette[static_cast<std::size_t>(role)] = square;
   }
 

@@ -14,12 +14,50 @@ TEST_F(StageEditor, TheCellIsThereOnlyWithTheTools) {
   EXPECT_FALSE(game_->Find(kCell));
 }
 
+// Every text on the desk stands clear of the others and of the buttons, and every control is whole on the screen.
+void ExpectNothingCovered(Game& game, std::string_view size) {
+  const std::vector<Game::Node> tree = game.Tree();
+  std::vector<Game::Node> texts, buttons;
+  for (const Game::Node& node : tree) {
+    // The stage's own drawing (the stars' numbers) stands where the stage puts it.
+    const bool drawn = std::ranges::all_of(node.text, [](char c) { return c >= '0' && c <= '9'; });
+    if (!node.text.empty() && !drawn) texts.push_back(node);
+    if (node.name.starts_with("Editor") || node.name.starts_with("BallMoveMenuTag") ||
+        (node.picture.empty() && node.text.empty() && !node.name.empty() && node.name.find('_') == std::string::npos))
+      buttons.push_back(node);
+  }
+  const auto overlap = [](const Game::Node& a, const Game::Node& b) {
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+  };
+  const auto inside = [](const Game::Node& inner, const Game::Node& outer) {
+    return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.width <= outer.x + outer.width &&
+           inner.y + inner.height <= outer.y + outer.height;
+  };
+  const float width = size == "960x640" ? 960 : 1136;
+  for (const Game::Node& button : buttons) {
+    if (button.width == 0) continue;
+    EXPECT_TRUE(button.x >= 0 && button.y >= 0 && button.x + button.width <= width && button.y + button.height <= 640)
+        << button.name << " is cut at " << size;
+  }
+  for (std::size_t a = 0; a < texts.size(); ++a) {
+    for (std::size_t b = a + 1; b < texts.size(); ++b)
+      EXPECT_FALSE(overlap(texts[a], texts[b])) << texts[a].text << " and " << texts[b].text << " at " << size;
+    for (const Game::Node& button : buttons) {
+      // A caption or a role's name on its own face.
+      if (button.width == 0 || inside(texts[a], button)) continue;
+      EXPECT_FALSE(overlap(texts[a], button)) << button.name << " covers " << texts[a].text << " at " << size;
+    }
+  }
+  EXPECT_THAT(game.CrampedCaptions(), testing::IsEmpty()) << size;
+}
+
 // A ball taken from a role's square lands where it is dropped, and the arrows move it a point at a time.
 TEST_F(StageEditor, BallsAreLaidOutByRoleAndNudged) {
-  for (const auto& [language, size, extra] : {std::tuple{"en", "960x640", 0.F}, {"zh-CN", "1136x640", 176.F}}) {
+  for (const auto& [language, size, extra] : kScreens) {
     WriteFile(device_ / "editor/config.xml", kStageA);
     OpenEditor({"--size", size, "--set", std::string("device.language=") + language});
     game_->Screenshot(fmt::format("editor-desk-{}-{}", language, size));
+    ExpectNothingCovered(*game_, size);
     EXPECT_EQ(PositionShown(), "(0, 0)");
     ASSERT_TRUE(game_->Drag(X(702, extra), 630, X(480, extra), 320, 20));
     ASSERT_TRUE(game_->Wait(10));
