@@ -151,6 +151,7 @@ TEST_F(StageEditor, AListThatMayNotBeOpenedIsKeptAsideToo) {
     }
     OpenEditor({});
     EXPECT_TRUE(game_->Until("config.xml 无法读取, 已另存为 config.xml.unreadable")) << kind;
+    game_->Screenshot(fmt::format("editor-list-{}", kind));
     ASSERT_TRUE(game_->Until("MODE_TAG_NEWBINLAYER"));
     ASSERT_TRUE(road::Fill(*game_, "EditorStageName", "B"));
     ASSERT_TRUE(game_->Tap("EditorStageNameOk"));
@@ -179,6 +180,7 @@ TEST_F(StageEditor, StagesThatCannotBeOpenedAreKeptButNotOpened) {
   ASSERT_TRUE(game_->Until("MODE_TAG_BINFILE"));
   ASSERT_TRUE(game_->Tap("../evil"));
   EXPECT_TRUE(game_->Until("关卡名称 ../evil 不能用作文件名, 未打开"));
+  game_->Screenshot("editor-unsafe-name");
   ASSERT_TRUE(game_->UntilGone("MODE_TAG_BINFILE"));
   EXPECT_EQ(Title(), "A");
   ASSERT_TRUE(game_->Tap("保存地图"));
@@ -188,6 +190,21 @@ TEST_F(StageEditor, StagesThatCannotBeOpenedAreKeptButNotOpened) {
   EXPECT_THAT(list, testing::HasSubstr(R"(<ball target="3")"));
   EXPECT_TRUE(std::filesystem::exists(device_ / "editor/A.bin"));
   EXPECT_FALSE(std::filesystem::exists(device_ / "evil.bin"));
+}
+
+// What the table has not got is told of when the stage opens, and a save gives it back as it was.
+TEST_F(StageEditor, EntriesBeyondTheTableAreToldAndKept) {
+  std::string list = kStageA;
+  list.insert(list.find("</stage>"), R"(<event><switch name="4" type="hole" index="6"/>)"
+                                     R"(<result index="20" name="5" type="show" default="on"/></event>)");
+  WriteFile(device_ / "editor/config.xml", list);
+  OpenEditor({});
+  EXPECT_TRUE(game_->Until("关卡 A 有 2 项超出球台的范围, 已保留但不显示"));
+  ASSERT_TRUE(game_->Tap("保存地图"));
+  ASSERT_TRUE(game_->Wait(5));
+  const std::string saved = ReadFile(device_ / "editor/config.xml");
+  EXPECT_THAT(saved, testing::HasSubstr(R"(<switch name="4" type="hole" index="6"/>)"));
+  EXPECT_THAT(saved, testing::HasSubstr(R"(<result index="20" name="5" type="show")"));
 }
 
 // With no stage open the star dialog has nothing to edit, and nothing is added for it.
@@ -226,6 +243,7 @@ TEST_F(StageEditor, SaveAsKeepsAnOldTableItCannotRemove) {
   ASSERT_TRUE(road::Fill(*game_, "EditorStageName", "B"));
   ASSERT_TRUE(game_->Tap("EditorStageNameOk"));
   EXPECT_TRUE(game_->Until("旧的桌面文件 A.bin 无法删除, 已保留"));
+  game_->Screenshot("editor-save-as-kept");
   EXPECT_EQ(Title(), "B");
   EXPECT_EQ(ReadFile(device_ / "editor/B.bin").size(), 24U);
   EXPECT_EQ(ReadFile(device_ / "editor/A.bin/kept"), "table");
