@@ -2,6 +2,7 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "tests/play/editor/StageEditor.h"
 
@@ -141,13 +142,24 @@ TEST_F(StageEditor, AnUnreadableListIsKeptAside) {
 
 // A list that is there but may not be read is no missing list: it is put aside and told, never saved over.
 TEST_F(StageEditor, AListThatMayNotBeOpenedIsKeptAsideToo) {
-  for (const char* kind : {"folder", "fifo"}) {
-    std::filesystem::remove_all(device_ / "editor");
-    std::filesystem::create_directories(device_ / "editor");
-    if (std::string_view(kind) == "folder") {
+  namespace fs = std::filesystem;
+  struct Kind {
+    const char* name;
+    fs::file_type aside;
+  };
+  std::vector<Kind> kinds = {{"folder", fs::file_type::directory}, {"fifo", fs::file_type::fifo}};
+  // Root reads a file of any mode.
+  if (::geteuid() != 0) kinds.push_back({"mode 000", fs::file_type::regular});
+  for (const auto& [kind, aside] : kinds) {
+    fs::remove_all(device_ / "editor");
+    fs::create_directories(device_ / "editor");
+    if (kind == std::string_view("folder")) {
       WriteFile(device_ / "editor/config.xml/kept", "stages");
-    } else {
+    } else if (kind == std::string_view("fifo")) {
       ASSERT_EQ(::mkfifo((device_ / "editor/config.xml").c_str(), 0600), 0);
+    } else {
+      WriteFile(device_ / "editor/config.xml", kStageA);
+      fs::permissions(device_ / "editor/config.xml", fs::perms::none);
     }
     OpenEditor({});
     EXPECT_TRUE(game_->Until("config.xml 无法读取, 已另存为 config.xml.unreadable")) << kind;
@@ -157,12 +169,10 @@ TEST_F(StageEditor, AListThatMayNotBeOpenedIsKeptAsideToo) {
     ASSERT_TRUE(game_->Tap("EditorStageNameOk"));
     ASSERT_TRUE(game_->UntilGone("MODE_TAG_NEWBINLAYER"));
     EXPECT_THAT(ReadFile(device_ / "editor/config.xml"), testing::HasSubstr(R"(<stage name="B">)")) << kind;
-    if (std::string_view(kind) == "folder") {
+    EXPECT_EQ(fs::status(device_ / "editor/config.xml.unreadable").type(), aside) << kind;
+    if (kind == std::string_view("folder")) {
       EXPECT_EQ(ReadFile(device_ / "editor/config.xml.unreadable/kept"), "stages");
     }
-    EXPECT_EQ(
-        std::filesystem::status(device_ / "editor/config.xml.unreadable").type(),
-        std::string_view(kind) == "folder" ? std::filesystem::file_type::directory : std::filesystem::file_type::fifo);
     game_.reset();
   }
 }
