@@ -296,7 +296,10 @@ void PuzzleEditTool::ReadConfigData() {
   const FileContents contents = ReadFileContents(path);
   listKept_ = false;
   if (contents.state == FileState::Missing) return;
-  if (contents.state == FileState::Read && editor::ReadStageList(contents.bytes, stages_)) return;
+  // An empty list holds no stages; only a list that is there and says something can fail to parse.
+  if (contents.state == FileState::Read && (contents.bytes.find_first_not_of(" \t\r\n") == std::string::npos ||
+                                            editor::ReadStageList(contents.bytes, stages_)))
+    return;
   // Kept for whoever can mend it; the next save starts a new list.
   if (const auto aside = SetAside(path)) {
     unreadList_ = fmt::format("config.xml 无法读取, 已另存为 {}", aside->filename().string());

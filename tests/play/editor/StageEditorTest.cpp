@@ -177,6 +177,19 @@ TEST_F(StageEditor, AListThatMayNotBeOpenedIsKeptAsideToo) {
   }
 }
 
+// An empty list is one with no stages: nothing to put aside or to tell of.
+TEST_F(StageEditor, AnEmptyListHasNoStages) {
+  WriteFile(device_ / "editor/config.xml", "");
+  OpenEditor({});
+  ASSERT_TRUE(game_->Until("MODE_TAG_NEWBINLAYER"));
+  EXPECT_FALSE(game_->Find("config.xml 无法读取, 已另存为 config.xml.unreadable"));
+  EXPECT_FALSE(std::filesystem::exists(device_ / "editor/config.xml.unreadable"));
+  ASSERT_TRUE(road::Fill(*game_, "EditorStageName", "B"));
+  ASSERT_TRUE(game_->Tap("EditorStageNameOk"));
+  ASSERT_TRUE(game_->UntilGone("MODE_TAG_NEWBINLAYER"));
+  EXPECT_THAT(ReadFile(device_ / "editor/config.xml"), testing::HasSubstr(R"(<stage name="B">)"));
+}
+
 // Stages the list holds but that cannot be opened (an empty name, one that would leave the folder) stay in the list,
 // do not open, and do not stand in for an open stage.
 TEST_F(StageEditor, StagesThatCannotBeOpenedAreKeptButNotOpened) {
