@@ -1,5 +1,6 @@
 #include "editor/PuzzleEditTool.h"
 
+#include <fmt/ranges.h>
 #include <tinyxml2.h>
 
 #include <cmath>
@@ -222,9 +223,9 @@ void PuzzleEditTool::OnEnterFinished() {
 void PuzzleEditTool::InitData() {
   ResetTable();
   ReadBinFile();
-  if (!unreadList_.empty()) Toast(std::exchange(unreadList_, {}));
+  if (!current_.empty()) NoteBeyondTable();
+  TellNotes();
   if (current_.empty()) return;
-  TellBeyondTable();
   DrawSwitch();
   DrawStar();
   DrawBallTrack();
@@ -302,17 +303,24 @@ void PuzzleEditTool::ReadConfigData() {
     return;
   // Kept for whoever can mend it; the next save starts a new list.
   if (const auto aside = SetAside(path)) {
-    unreadList_ = fmt::format("config.xml 无法读取, 已另存为 {}", aside->filename().string());
+    notes_.push_back(fmt::format("config.xml 无法读取, 已另存为 {}", aside->filename().string()));
   } else {
     // Nothing may be saved over it then.
     listKept_ = true;
-    unreadList_ = "config.xml 无法读取, 也无法另存; 不会保存关卡列表";
+    notes_.emplace_back("config.xml 无法读取, 也无法另存; 不会保存关卡列表");
   }
 }
 
-void PuzzleEditTool::TellBeyondTable() {
+void PuzzleEditTool::NoteBeyondTable() {
   if (const std::size_t count = editor::CountBeyondTable(CurrentStage()))
-    Toast(fmt::format("关卡 {} 有 {} 项超出球台的范围, 已保留但不显示", current_, count));
+    notes_.push_back(fmt::format("关卡 {} 有 {} 项超出球台的范围, 已保留但不显示", current_, count));
+}
+
+void PuzzleEditTool::TellNotes() {
+  if (notes_.empty()) return;
+  // One toast: two at once would stand over each other.
+  Toast(fmt::format("{}", fmt::join(notes_, "\n")));
+  notes_.clear();
 }
 
 bool PuzzleEditTool::SaveAllMapData() {
@@ -383,7 +391,7 @@ void PuzzleEditTool::ReadBinFile() {
   if (contents.state == FileState::Unreadable) {
     // Shown empty, but no save may put the empty table in its place.
     unreadTable_ = bin;
-    Toast(fmt::format("{}.bin 无法读取, 保存时不会覆盖它", current_));
+    notes_.push_back(fmt::format("{}.bin 无法读取, 保存时不会覆盖它", current_));
   }
   if (contents.state == FileState::Read) {
     table.LoadBalls(contents.bytes.data(), static_cast<unsigned>(contents.bytes.size()), nullptr);
@@ -548,9 +556,9 @@ void PuzzleEditTool::LoadCallBack(const std::string& name) {
     DrawSwitch();
     DrawStar();
     DrawBallTrack();
-    if (!unreadList_.empty()) Toast(std::exchange(unreadList_, {}));
-    TellBeyondTable();
+    NoteBeyondTable();
   }
+  TellNotes();
   ModalManager::getInstance()->RemoveModalLayer(MapListLayer::kTag);
 }
 
