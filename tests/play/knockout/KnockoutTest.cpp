@@ -233,6 +233,8 @@ TEST_P(Knockout, ThreeWinsTakeTheCityCupAndItsPrize) {
       EXPECT_FALSE(game_->Find(button)) << button;
     EXPECT_EQ(TextOf("EightBalance_Label_SemlTitle"), round == 0 ? (InChinese() ? "晋级四强！" : "Into the last four!")
                                                                  : (InChinese() ? "晋级决赛！" : "Into the final!"));
+    Await("EightBalance_CloseCount");
+    game_->Screenshot(Shot(fmt::format("countdown-round-{}", round)));
     EXPECT_EQ(Countdown(), "3210");
     Must(game_->UntilGone(kResult));
     // The winner's line slides in from the head.
