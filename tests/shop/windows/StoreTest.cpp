@@ -1,4 +1,5 @@
 #include "data/SystemData.h"
+#include "engine/services/Settings.h"
 #include "net/messages/CatalogueMessages.h"
 #include "shop/cues/CuesInfoLayer.h"
 #include "shop/store/GameStoreLayer.h"
@@ -49,6 +50,8 @@ TEST_P(StoreTest, OffersThatComeAfterTheWindowFillItsList) {
 // After a rise the store shows the new cue, whether my cues fill the list once, one and a half times or three times.
 TEST_P(StoreTest, ARisenCueIsShownHoweverLongMyCuesAre) {
   LogIn(R"({"coins": 50000, "experience": 5000})");
+  // The skins' first lesson, which would hold the details window open, is over.
+  engine::Settings::Get().Save(fmt::format("CHANGE_SKIN_TECH_{}", me_.id), true);
   const struct {
     int moreCues;
     float least, most;  // The rows' height against the list's.
@@ -84,6 +87,7 @@ TEST_P(StoreTest, ARisenCueIsShownHoweverLongMyCuesAre) {
     RunSeconds(2);
     Tap(GSModalLayer::kCloseName);
     RunSeconds(1);
+    ASSERT_EQ(ModalManager::getInstance()->GetModalLayer(CuesInfoLayer::kTag), nullptr);
     Shot(fmt::format("store-risen-{}", c.moreCues));
     auto* row = Find<engine::Node>(FormatText("StoreRowButton_%d", kRisenInto));
     ASSERT_TRUE(row) << c.moreCues;
