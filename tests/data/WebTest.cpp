@@ -35,7 +35,7 @@ class DataWeb : public test::DataTest {
   std::atomic<int> uploadStatus_ = 200;
   test::WebListener web_{[this](const test::WebRequest& request) {
     return request.Field("action") == "uploadimg" && uploadStatus_ == 200 ? test::WebReply{"ok", 200}
-                                                                           : test::WebReply{"", uploadStatus_};
+                                                                          : test::WebReply{"", uploadStatus_};
   }};
 };
 

@@ -201,10 +201,11 @@ void SystemData::UserImageCallbackFunc(const std::string& picture) {
   const engine::FileContents before = engine::ReadFileContents(OwnHeadPath());
   if (!engine::WriteFileAtomically(OwnHeadPath(), picture, engine::FileAccess::OwnerOnly)) return PostHeadChanged(0);
   const UserDocInfo& player = UserDoc().getuserInfo();
-  headBefore_ = HeadBefore{.kind = player.headKind,
-                           .face = player.face,
-                           .awaitsReview = player.headAwaitsReview,
-                           .file = before.state == engine::FileState::Read ? std::optional(before.bytes) : std::nullopt};
+  headBefore_ =
+      HeadBefore{.kind = player.headKind,
+                 .face = player.face,
+                 .awaitsReview = player.headAwaitsReview,
+                 .file = before.state == engine::FileState::Read ? std::optional(before.bytes) : std::nullopt};
   timers_.After("upload head", kUploadDelaySeconds, [this] { UpHead(); });
 }
 

@@ -113,8 +113,8 @@ void AttentionLayer::Init() {
   input_->SetOnEnded([this](EditBox&) { OnSearchEnded(); });
   // The search starts when editing ends, or from the magnifier beside the box.
   auto* search = Add<Menu>({.z = 2});
-  auto searchButton = MenuItemSpriteEx::create("Friend_Search.png", "Friend_Search.png", "",
-                                               [this](MenuItem&) { OnSearchEnded(); });
+  auto searchButton =
+      MenuItemSpriteEx::create("Friend_Search.png", "Friend_Search.png", "", [this](MenuItem&) { OnSearchEnded(); });
   searchButton->SetName("Friend_Search");
   searchButton->SetPosition({design.width - 32, design.height - 48});
   search->AddChild(searchButton);

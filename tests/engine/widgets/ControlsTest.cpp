@@ -86,8 +86,8 @@ TEST_F(ControlsTest, AMenuThatDoesNotListenCanBeFedFromOutside) {
 // Menus in a list let touches through to it; the one in front still keeps a press from the buttons behind.
 TEST_F(ControlsTest, OfMenusThatLetTouchesThroughOnlyTheFrontOneIsPressed) {
   std::string behind;
-  Stage().AddTouchListener({.began = [&](const Touch&) { return true; },
-                            .ended = [&](const Touch&) { behind += "ended"; }});
+  Stage().AddTouchListener(
+      {.began = [&](const Touch&) { return true; }, .ended = [&](const Touch&) { behind += "ended"; }});
   auto* back = Stage().Add<Menu>({.z = 1});
   back->Add<MenuItem>({.at = kHere}, "red.png", "green.png", Note("back"));
   back->Add<MenuItem>({.at = kElsewhere}, "red.png", "green.png", Note("back only"));

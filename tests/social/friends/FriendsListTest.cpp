@@ -3,6 +3,7 @@
 #include <thread>
 
 #include "data/SystemData.h"
+#include "engine/console/Captions.h"
 #include "engine/render/TextureCache.h"
 #include "framework/tool/JxTool.h"
 #include "lobby/ports/LobbyPorts.h"
@@ -88,6 +89,7 @@ TEST_P(FriendsListTest, FindsByNameFollowsAndUnfollows) {
   Tap(FormatText("AttentionUnit_%d", static_cast<int>(bobby)));
   Settle();
   EXPECT_EQ(List()->GetUnfolded(), bobby);
+  EXPECT_EQ(engine::DescribeCrampedCaptions(), "");
   Shot("friends-search");
   Tap(FormatText("Attention_Follow_%d", static_cast<int>(bobby)));
   Await([this] { return Modals().GetModalLayer(AttentionLayer::kLoadTag) == nullptr && List()->GetUnfolded() < 0; });
@@ -168,6 +170,7 @@ TEST_P(FriendsListTest, AnOnlineFriendComesFirstAndIsShadedOnceGone) {
   EXPECT_LE(unfollow.MaxX(), challenge.MinX());
   EXPECT_GE(unfollow.MinX(), unit.MinX());
   EXPECT_LE(challenge.MaxX(), unit.MaxX());
+  EXPECT_EQ(engine::DescribeCrampedCaptions(), "");
   Shot("friends-online");
   Tap("AttentionUnit_0");
   Settle();
