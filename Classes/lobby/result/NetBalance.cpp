@@ -35,6 +35,11 @@ NetBalance::NetBalance(GameBalanceInfo result, RoomType type)
 
 NetBalance::~NetBalance() { Config().setlastFaceType(iSavedFace); }
 
+void NetBalance::OnExit() {
+  TipDlg::Withdraw(*this, kFollowToast);
+  ModalLayerEx::OnExit();
+}
+
 bool NetBalance::Init() {
   if (!ModalLayerEx::Init()) return false;
   Add<Sprite>({.at = DesignCenter(), .z = -1}, addImgFile("OtherImage.bundle/OtherImg/LoginLayer_Bg.png"));
