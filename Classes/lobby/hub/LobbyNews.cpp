@@ -9,8 +9,8 @@
 #include "lobby/hub/DeveloperWindows.h"
 #include "lobby/hub/EvaluationFrame.h"
 #include "lobby/hub/LobbyLayer.h"
-#include "lobby/ports/LobbyPorts.h"
 #include "lobby/panels/lbpFetchMoney.h"
+#include "lobby/ports/LobbyPorts.h"
 #include "lobby/rooms/RoomEntry.h"
 #include "lobby/settings/NewGuideLayer.h"
 

@@ -2,8 +2,8 @@
 
 #include "data/UserDocData.h"
 #include "framework/tool/JxTool.h"
-#include "framework/ui/game/BalanceLabel.h"
 #include "framework/ui/UiKit.h"
+#include "framework/ui/game/BalanceLabel.h"
 
 using namespace engine;
 

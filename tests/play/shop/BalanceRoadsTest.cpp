@@ -102,8 +102,7 @@ TEST_P(BalanceRoads, LastWeeksPrizeIsToldOfAndCountedAtOnce) {
   ExpectBookedAround();
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, BalanceRoads,
-                         testing::Values(Screen{"1136x640", "en"}, Screen{"960x640", "zh-CN"}),
+INSTANTIATE_TEST_SUITE_P(Screens, BalanceRoads, testing::Values(Screen{"1136x640", "en"}, Screen{"960x640", "zh-CN"}),
                          [](const testing::TestParamInfo<Screen>& info) {
                            return std::string(info.param.size).substr(0, 3) + "_" +
                                   std::string(info.param.language).substr(0, 2);
