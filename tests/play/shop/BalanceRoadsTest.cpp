@@ -94,6 +94,7 @@ TEST_P(BalanceRoads, LastWeeksPrizeIsToldOfAndCountedAtOnce) {
   Must(game_->Until("MODE_TAG_WEEKLYRESULT"));
   Must(game_->Wait(40));
   game_->Screenshot(Shot("weekly-prize"));
+  EXPECT_THAT(game_->CrampedCaptions(), testing::IsEmpty());
   EXPECT_TRUE(game_->Sees("#1"));
   EXPECT_NE(servers_.Books(annie_.id)["coins"].asInt64(), 50000);
   EXPECT_TRUE(game_->Sees(Booked()));
