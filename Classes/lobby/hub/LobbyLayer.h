@@ -89,6 +89,7 @@ class LobbyLayer : public engine::Layer, public ResAutoPool, public Notification
   void OfferArrivalPopUp();
   bool OfferSurvey();
   void OnRoomEntered();
+  void ShowWeeklyPrizes(const std::string& reward);
   void PointAt(engine::Vec2 place);
 
   static inline LobbyLayer* current_ = nullptr;
