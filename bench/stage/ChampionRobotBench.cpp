@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <thread>
 
 #include "tests/support/stage/StageRig.h"
 
@@ -11,6 +12,7 @@ namespace test {
 namespace {
 
 using namespace HERO_ZONE;
+using Milliseconds = std::chrono::duration<double, std::milli>;
 
 constexpr int kSeeds = 3;
 constexpr int kMostShots = 120;
@@ -23,16 +25,27 @@ double ThreadMilliseconds() {
 }
 
 struct Turns {
+  bool ahead = false;              // planned on another thread while the desk waits
   std::vector<double> mainThread;  // what each robot turn cost the frames
-  int count = 0;
+  std::vector<double> planning;    // how long the desk's wait had to be, the wall time of each plan
 };
 
-// The robot's first action of a turn, as the desk's timer asks for it.
+// The robot's first action of a turn, as the desk's timer asks for it. Ahead, the turn begins with the plan's start,
+// and frames pass until it is ready.
 bool TakeFirstAction(CHeroNormalLogic& logic, CHeroActionElem& action, Turns& turns) {
+  const auto begun = std::chrono::steady_clock::now();
+  double mainThread = 0;
+  if (turns.ahead) {
+    const double start = ThreadMilliseconds();
+    logic.PrepareAIAction();
+    mainThread += ThreadMilliseconds() - start;
+    while (logic.IsPlanningAhead()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
   const double start = ThreadMilliseconds();
   const bool given = logic.GetAIAction(action);
-  turns.mainThread.push_back(ThreadMilliseconds() - start);
-  ++turns.count;
+  mainThread += ThreadMilliseconds() - start;
+  turns.mainThread.push_back(mainThread);
+  turns.planning.push_back(Milliseconds(std::chrono::steady_clock::now() - begun).count());
   return given;
 }
 
@@ -57,11 +70,12 @@ void PlayStage(CHeroNormalLogic& logic, int seed, Turns& turns) {
   }
 }
 
-// The champion robot's turns on every shipped "normal" stage.
-void ChampionRobotTurn(benchmark::State& state) {
+// The champion robot's turns on every shipped "normal" stage: "main" is the share of the main thread, "plan" the
+// wall time from the start of a plan to its first action, which the desk covers by waiting 0.4 s or more.
+void ChampionRobotTurn(benchmark::State& state, bool ahead) {
   const FolderStageSource source(ResourcePath());
   for ([[maybe_unused]] auto run : state) {
-    Turns turns;
+    Turns turns{.ahead = ahead};
     const auto begun = std::chrono::steady_clock::now();
     for (const auto& [name, stage] : ShippedStages()) {
       if (stage.mode != MapMode::Normal) continue;
@@ -72,12 +86,15 @@ void ChampionRobotTurn(benchmark::State& state) {
     }
     state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - begun).count());
     std::ranges::sort(turns.mainThread);
-    state.counters["turns"] = turns.count;
+    std::ranges::sort(turns.planning);
+    state.counters["turns"] = static_cast<double>(turns.mainThread.size());
     state.counters["main_median_ms"] = turns.mainThread[turns.mainThread.size() / 2];
     state.counters["main_worst_ms"] = turns.mainThread.back();
+    state.counters["plan_worst_ms"] = turns.planning.back();
   }
 }
-BENCHMARK(ChampionRobotTurn)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ChampionRobotTurn, inline, false)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ChampionRobotTurn, ahead, true)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace test
