@@ -31,6 +31,10 @@ DeskMetrics MeasureDesk(BALLTABLE_TYPE type, DeskLayoutType layout) {
   return {.type = type, .scale = scale, .ballDiameter = scale * (snooker ? 26.0F : 27.0F), .hintMargin = scale * 20};
 }
 
+constexpr const char* kSheets[] = {"NormalTex.bundle/MainGame/MainGame_1.plist",
+                                   "NormalTex.bundle/MainGame/MainGame_2.plist",
+                                   "NormalTex.bundle/MainGame/MainGame_3.plist"};
+
 void ClickIfPressed(const Node* sender) {
   if (sender) PlayButtonSound();
 }
@@ -40,10 +44,12 @@ void ClickIfPressed(const Node* sender) {
 DeskLayer::DeskLayer() = default;
 DeskLayer::~DeskLayer() = default;
 
+void DeskLayer::PrefetchPictures() {
+  for (const char* sheet : kSheets) FrameCache::Get().PrefetchSheet(sheet);
+}
+
 bool DeskLayer::Init(BALLTABLE_TYPE type) {
-  addListFile("NormalTex.bundle/MainGame/MainGame_1.plist");
-  addListFile("NormalTex.bundle/MainGame/MainGame_2.plist");
-  addListFile("NormalTex.bundle/MainGame/MainGame_3.plist");
+  for (const char* sheet : kSheets) addListFile(sheet);
   metrics_ = MeasureDesk(type, GameConfig::getInstance()->getdeskLayoutType());
   V_InitKqLogic();
   InitMeshObj();

@@ -2,6 +2,7 @@
 #include "lobby/hub/LobbyLayer.h"
 
 #include "data/SystemData.h"
+#include "desk/view/DeskLayer.h"
 #include "framework/config/GameConfig.h"
 #include "framework/ui/UiKit.h"
 #include "lobby/hub/Destinations.h"
@@ -52,10 +53,16 @@ void LobbyLayer::OnExitStarted() {
   if (current_ == this) current_ = nullptr;
 }
 
+void LobbyLayer::PrefetchPictures() {
+  for (const char* sheet : kSheets) FrameCache::Get().PrefetchSheet(sheet);
+}
+
 void LobbyLayer::Init(bool online, bool showGuide) {
   m_bOnline = online;
   m_bShowGuide = showGuide;
   for (const char* sheet : kSheets) addListFile(sheet);
+  // Any room card leads to a table.
+  DeskLayer::PrefetchPictures();
   initRoomInfo();
   Add<Sprite>({.at = DesignCenter()}, addImgFile("OtherImage.bundle/OtherImg/LoginLayer_Bg.png"));
   AddPanels();
