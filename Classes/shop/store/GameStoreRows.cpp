@@ -81,7 +81,8 @@ void GameStoreLayer::SaveCueData() {
     }
   }
   const std::string folder = Files::Get().WritablePath() + "String.bundle/";
-  std::filesystem::create_directories(folder);
+  std::error_code error;
+  std::filesystem::create_directories(folder, error);
   WriteCueHeights(Files::Get().WritablePath() + kShippedHeights);
 }
 
