@@ -62,11 +62,12 @@ void TimeRoad(benchmark::State& state, const std::function<void()>& change) {
   if (!OpenWindow()) return state.SkipWithError("no GL");
   ShowScreenBefore();
   for ([[maybe_unused]] auto run : state) {
-    Milliseconds worst{}, total{};
+    Milliseconds worst{}, worstTick{}, total{};
     for (int frame = 0; frame <= kFramesAfterChange; ++frame) {
       const auto start = std::chrono::steady_clock::now();
       if (frame == 0) change();
       Director::Get().Tick();
+      worstTick = std::max(worstTick, Milliseconds(std::chrono::steady_clock::now() - start));
       Draw();
       const Milliseconds took = std::chrono::steady_clock::now() - start;
       worst = std::max(worst, took);
@@ -74,6 +75,8 @@ void TimeRoad(benchmark::State& state, const std::function<void()>& change) {
     }
     state.SetIterationTime(total.count() / 1000);
     state.counters["worst_frame_ms"] = worst.count();
+    // Building scenes and loading pictures; the rest of a frame is drawing, which uploads new textures.
+    state.counters["worst_tick_ms"] = worstTick.count();
   }
 }
 
