@@ -6,6 +6,7 @@
 
 #include "engine/Engine.h"
 #include "engine/platform/Display.h"
+#include "engine/render/TextureCache.h"
 #include "engine/services/Files.h"
 #include "framework/base/Deployment.h"
 #include "framework/core/DesignResolution.h"
@@ -29,13 +30,15 @@ void Draw() {
   glFinish();
 }
 
-// Software GL at 1136x640, the way the game starts, with the common sheets loaded. False without GL.
+// Software GL at 1136x640 in a window, the way the game starts, with the common sheets loaded. False without GL.
 bool OpenWindow() {
   static const bool opened = [] {
     Deployment::Set("device.network", "-1");
     Files::Get().SetResourceRoot(test::ResourcePath().string());
     Director::Get().Open(OpenHeadlessDisplay({1136, 640}));
     if (!Director::Get().GetDisplay()->PrepareGl()) return false;
+    // As in a window: pictures decode when they are loaded, not when they are first drawn.
+    TextureCache::Get().SetDecodesLazily(false);
     InstallDesignSize();
     while (!USResList::getInstance()->CheckAndReloadRes()) continue;
     Director::Get().ReplaceScene(EngineExtend::SceneEx::create());

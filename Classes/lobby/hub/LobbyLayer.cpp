@@ -3,6 +3,7 @@
 
 #include "data/SystemData.h"
 #include "desk/view/DeskLayer.h"
+#include "engine/render/TextureCache.h"
 #include "framework/config/GameConfig.h"
 #include "framework/ui/UiKit.h"
 #include "lobby/hub/Destinations.h"
@@ -23,6 +24,7 @@ constexpr const char* kSheets[] = {
     "NormalTex.bundle/OtherEffect/LobbyEntrys.plist",   "NormalTex.bundle/OtherEffect/LobbySnooks.plist",
 };
 
+constexpr char kBackground[] = "OtherImage.bundle/OtherImg/LoginLayer_Bg.png";
 constexpr char kExitDialogTag[] = "MODEAL_TAG_GAMEEXICT";
 constexpr double kDoublePressSeconds = 2;
 
@@ -55,6 +57,7 @@ void LobbyLayer::OnExitStarted() {
 
 void LobbyLayer::PrefetchPictures() {
   for (const char* sheet : kSheets) FrameCache::Get().PrefetchSheet(sheet);
+  TextureCache::Get().Prefetch(kBackground);
 }
 
 void LobbyLayer::Init(bool online, bool showGuide) {
@@ -64,7 +67,7 @@ void LobbyLayer::Init(bool online, bool showGuide) {
   // Any room card leads to a table.
   DeskLayer::PrefetchPictures();
   initRoomInfo();
-  Add<Sprite>({.at = DesignCenter()}, addImgFile("OtherImage.bundle/OtherImg/LoginLayer_Bg.png"));
+  Add<Sprite>({.at = DesignCenter()}, addImgFile(kBackground));
   AddPanels();
   if (!online) AddLoginButton();
   ObserveNews();
