@@ -42,7 +42,8 @@ class BalanceRoads : public testing::TestWithParam<Screen> {
     Must(game_->Wait(10));
     EXPECT_TRUE(game_->Sees(Booked())) << target;
   }
-  // The lobby, the own card over it, and the store.
+  // The lobby, the own card over it, and the store. The player has a levelled cue, or the store would open in its
+  // upgrade lesson, which holds the way back until a cue is upgraded.
   void ExpectBookedAround() {
     ExpectBookedOn("NAME_RECHARGE_COIN");
     Must(game_->Wait(60));
@@ -54,6 +55,11 @@ class BalanceRoads : public testing::TestWithParam<Screen> {
     Must(game_->Wait(30));
     Must(game_->Tap("lb_shop"));
     ExpectBookedOn("TAG_ADDCOINMENU");
+    game_->Screenshot(Shot("balance-store"));
+    // The store's way back leaves the lobby as it was.
+    Must(game_->Tap("Common_Bt_Back_Normal.png"));
+    Must(game_->UntilGone("TAG_ADDCOINMENU"));
+    ExpectBookedOn("NAME_RECHARGE_COIN");
   }
 
   test::StandIn servers_;
@@ -62,7 +68,8 @@ class BalanceRoads : public testing::TestWithParam<Screen> {
 };
 
 TEST_P(BalanceRoads, ASaleInTheBagReachesTheLobbyTheCardAndTheStore) {
-  Start(R"({"experience": 100, "coins": 89550, "bag": {"702": {"count": 5}}})", {"--set", "dev.window=bag"});
+  Start(R"({"experience": 100, "coins": 89550, "bag": {"702": {"count": 5}, "71": {"count": 1, "level": 1}}})",
+        {"--set", "dev.window=bag"});
   Must(game_->Until("PackageLayer_Grid"));
   Must(game_->Wait(60));
   const auto slot = game_->Find("x5");
@@ -89,7 +96,8 @@ TEST_P(BalanceRoads, LastWeeksPrizeIsToldOfAndCountedAtOnce) {
   constexpr std::int64_t kWeek = 7 * 86400;
   const std::int64_t week = (std::time(nullptr) + 3 * 86400) / kWeek;
   servers_.Set(fmt::format(R"({{"timeShift": {}}})", kWeek));
-  Start(fmt::format(R"({{"experience": {}, "coins": 50000, "coinsWonByWeek": {{"{}": 500}}}})",
+  Start(fmt::format(R"({{"experience": {}, "coins": 50000, "coinsWonByWeek": {{"{}": 500}},
+                              "bag": {{"71": {{"count": 1, "level": 1}}}}}})",
                     MPLOGIC_JKQ::GetExpByLevel(39) + 1, week));
   Must(game_->Until("MODE_TAG_WEEKLYRESULT"));
   Must(game_->Wait(40));
