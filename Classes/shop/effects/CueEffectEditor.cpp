@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "engine/io/FileIo.h"
 #include "engine/render/FrameCache.h"
 #include "engine/services/Files.h"
 #include "engine/services/Plist.h"
@@ -389,8 +390,7 @@ void CueEffectEditor::BtSaveDataCallBack() {
     for (const std::string_view pattern : kEntryKeys) entry.erase(FormatText(pattern, i));
   }
   dictionary[key] = Value(std::move(entry));
-  std::error_code error;
-  std::filesystem::create_directories(std::filesystem::path(path).parent_path(), error);
+  CreatePrivateFolders(std::filesystem::path(path).parent_path());
   if (SavePlist(path, Value(std::move(dictionary)))) loadedCount_ = config_.effectCount;
 }
 
