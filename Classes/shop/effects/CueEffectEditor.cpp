@@ -369,7 +369,9 @@ void CueEffectEditor::BtSaveDataCallBack() {
   const std::string path = SavedFile();
   // The file saved before, or else the game's own dictionary; a missing one starts empty.
   std::optional<Value> saved;
-  if (std::filesystem::exists(path)) saved = LoadPlist(path);
+  const FileState state = ReadFileContents(path).state;
+  if (state == FileState::Unreadable) return LogWarning("{} cannot be read; it is left as it is", path);
+  if (state == FileState::Read) saved = LoadPlist(path);
   ValueMap dictionary =
       (saved && !saved->AsMap().empty() ? *saved : GameConfig::getInstance()->getcueEffectFile()).AsMap();
   const std::string key = EntryKey(cueId_, skin_);
