@@ -110,3 +110,39 @@ INSTANTIATE_TEST_SUITE_P(Folders, PrivateFolder, testing::Bool(),
 
 }  // namespace
 }  // namespace test
+
+namespace test {
+namespace {
+
+// A store record that does not read is told to the player once, on the screen that comes to rest, in each language.
+namespace fs = std::filesystem;
+
+TEST(DamagedStoreRecord, IsToldOnceOnAScreenThatStays) {
+  constexpr char kNotice[] = "MODEAL_TAG_STORE_BOOK_DAMAGED";
+  for (const auto& [language, size] : {std::pair{"en", "1136x640"}, {"zh-CN", "960x640"}}) {
+    StandIn servers;
+    const auto annie = servers.CreateAccount("Annie", road::kRegular);
+    TempFolder device;
+    ASSERT_TRUE(engine::WriteFileAtomically(device / "StorePurchases.plist", "<plist><array><dict><key>order"));
+    GameSetup setup = road::Against(servers, {"--size", size, "--set", std::string("device.language=") + language});
+    setup.userFolder = device.Path();
+    {
+      Game game(setup);
+      ASSERT_TRUE(road::LogIn(game, annie));
+      ASSERT_TRUE(game.Until(kNotice));
+      ASSERT_TRUE(game.Wait(60));
+      game.Screenshot(fmt::format("store-record-damaged-{}", language));
+      ASSERT_TRUE(game.Tap("Common_Bt_Yellow1_Normal.png"));
+      ASSERT_TRUE(game.UntilGone(kNotice));
+      EXPECT_TRUE(game.Sees("LobbyLayer"));
+    }
+    Game again(setup);
+    ASSERT_TRUE(again.Until("LobbyLayer"));
+    ASSERT_TRUE(again.Wait(200));
+    EXPECT_FALSE(again.Find(kNotice)) << "told once";
+    EXPECT_TRUE(fs::exists(device / "StorePurchases.plist.unreadable"));
+  }
+}
+
+}  // namespace
+}  // namespace test

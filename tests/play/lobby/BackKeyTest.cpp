@@ -64,13 +64,26 @@ TEST_F(BackKey, InTheLobbyClosesTheFrontWindowAloneAndOtherwiseAsksAboutLeaving)
   ASSERT_NO_FATAL_FAILURE(BackCloses("RechargeLayer_Buy_0", "GameStoreList"));
   ASSERT_NO_FATAL_FAILURE(BackCloses("GameStoreList"));
 
+  ASSERT_NO_FATAL_FAILURE(Open("lb_head", "UserInfo_Close"));
+  ASSERT_NO_FATAL_FAILURE(BackCloses("UserInfo_Close"));
+  ASSERT_NO_FATAL_FAILURE(Open("lb_rank", "RankList_Back"));
+  ASSERT_NO_FATAL_FAILURE(BackCloses("RankList_Back"));
+  for (const char* card : {"ModeCard_sgame", "ModeCard_friend"}) {
+    for (int swipe = 0; swipe < 5 && !game_->Find(card); ++swipe) {
+      ASSERT_TRUE(game_->Drag(1000, 330, 200, 330));
+      ASSERT_TRUE(game_->Wait(60));
+    }
+  }
+  ASSERT_NO_FATAL_FAILURE(Open("ModeCard_friend", "Attention_Back"));
+  ASSERT_NO_FATAL_FAILURE(BackCloses("Attention_Back"));
+
   ASSERT_TRUE(game_->Do("key back"));
   ASSERT_TRUE(game_->Until("MODEAL_TAG_GAMEEXICT"));
   ASSERT_TRUE(game_->Tap("Common_Bt_Yellow1_Normal.png"));
   ASSERT_TRUE(game_->UntilGone("MODEAL_TAG_GAMEEXICT"));
   ASSERT_TRUE(game_->Wait(60));
-  ASSERT_TRUE(game_->Tap("ModeCard_1v1"));
-  EXPECT_TRUE(game_->Until("btncard")) << "the lobby still answers";
+  ASSERT_NO_FATAL_FAILURE(Open("ModeCard_sgame", "Slots_Handle"));
+  ASSERT_NO_FATAL_FAILURE(BackCloses("Slots_Handle"));
 }
 
 // A rival comes once the player has begun to warm up; it misses, and the player has the table.
