@@ -55,6 +55,7 @@ class HitSetLayer : public ModalLayer, public ResAutoPool {
   // Closes the picker as a touch beside its planes does; during a lesson the key is only kept from the table.
   bool TakeBackKey() override;
   bool HasBackKey() const override { return true; }
+  bool IsLeaving() const override { return finished_; }
 
  private:
   static constexpr float kHitPlaneRadius = 198;

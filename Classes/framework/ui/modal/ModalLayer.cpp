@@ -33,14 +33,15 @@ std::string_view PictureOf(const Node& node) {
 }
 
 // Walks the shown nodes under `node` from the front to the back, as a finger finds them, until `visit` says stop.
-// Windows inside others are not entered: they answer for themselves.
+// Windows inside others are not entered: they answer for themselves. Leaving windows count as gone.
 bool FrontToBack(Node& node, const std::function<bool(Node&)>& visit) {
   const auto& children = node.GetChildren();
   for (auto child = children.rbegin(); child != children.rend(); ++child) {
     Node& shown = **child;
-    if (!shown.IsVisible()) continue;
+    const auto* window = dynamic_cast<const ModalLayer*>(&shown);
+    if (!shown.IsVisible() || (window && window->IsLeaving())) continue;
     if (visit(shown)) return true;
-    if (!dynamic_cast<ModalLayer*>(&shown) && FrontToBack(shown, visit)) return true;
+    if (!window && FrontToBack(shown, visit)) return true;
   }
   return false;
 }
@@ -112,7 +113,6 @@ bool ModalLayerEx::OnTouchBegan(const Touch& touch) {
 }
 
 bool ModalLayerEx::TakeBackKey() {
-  if (hiding_) return true;
   if (Node* button = FindBackButton(*this)) {
     Press(*button);
     return true;
@@ -122,7 +122,7 @@ bool ModalLayerEx::TakeBackKey() {
   return true;
 }
 
-bool ModalLayerEx::HasBackKey() const { return hiding_ || touchRect_ != Rect() || FindBackButton(*this); }
+bool ModalLayerEx::HasBackKey() const { return touchRect_ != Rect() || FindBackButton(*this); }
 
 void ModalLayerEx::ShowLayer() {
   PlaySound("Sound.bundle/achieve.mp3");

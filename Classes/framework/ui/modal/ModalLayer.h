@@ -18,6 +18,8 @@ class ModalLayer : public engine::Layer {
   virtual bool TakeBackKey() { return false; }
   // Whether TakeBackKey would take it.
   virtual bool HasBackKey() const { return false; }
+  // A window on its way out has handed the screen back: the back key passes it by.
+  virtual bool IsLeaving() const { return false; }
 
  private:
   void OnBackKey() override;
@@ -75,6 +77,7 @@ class ModalLayerEx : public ModalLayer, public ResAutoPool {
   // touch outside its touch rectangle closes, as such a touch.
   bool TakeBackKey() override;
   bool HasBackKey() const override;
+  bool IsLeaving() const override { return hiding_; }
 
  private:
   struct Path {
