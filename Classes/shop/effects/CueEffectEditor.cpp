@@ -10,6 +10,7 @@
 #include "engine/services/Plist.h"
 #include "framework/base/FormatText.h"
 #include "framework/config/GameConfig.h"
+#include "framework/ui/modal/ModalManager.h"
 #include "shop/effects/CueEffect.h"
 #include "shop/effects/CueLoadClass.h"
 
@@ -391,9 +392,14 @@ void CueEffectEditor::BtSaveDataCallBack() {
   for (int i = config_.effectCount; i < loadedCount_; ++i) {
     for (const std::string_view pattern : kEntryKeys) entry.erase(FormatText(pattern, i));
   }
-  dictionary[key] = Value(std::move(entry));
+  dictionary[key] = Value(entry);
   CreatePrivateFolders(std::filesystem::path(path).parent_path());
-  if (SavePlist(path, Value(std::move(dictionary)))) loadedCount_ = config_.effectCount;
+  if (!SavePlist(path, Value(std::move(dictionary)))) return;
+  loadedCount_ = config_.effectCount;
+  // What was saved is what the game's effects and a reload read from now on.
+  ValueMap shown = GameConfig::getInstance()->getcueEffectFile().AsMap();
+  shown[key] = Value(std::move(entry));
+  GameConfig::getInstance()->setcueEffectFile(Value(std::move(shown)));
 }
 
 void CueEffectEditor::BtCloseToolCallBack() {
@@ -406,4 +412,6 @@ void CueEffectEditor::BtCloseToolCallBack() {
   modes_ = {};
   editor_->SetVisible(false);
   grid_->SetVisible(false);
+  // The tool is a window of its own: closed, it leaves the screen and its dim mask with it.
+  ModalManager::getInstance()->RemoveModalLayer(kName);
 }
