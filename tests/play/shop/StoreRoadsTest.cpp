@@ -104,16 +104,12 @@ class StoreRoads : public testing::TestWithParam<Screen> {
     return holds();
   }
 
-  int Requests(MPMSG::MsgId request) {
-    return static_cast<int>(std::ranges::count(servers_.Journal(), Sent("login", request)));
-  }
-
   // Taps a button that sends the request, and waits until the login server has answered it: the answer may come
   // before the waiting dialog shows, or long after it, so neither its coming nor its going tells.
   void TapAndAwait(std::string_view target, MPMSG::MsgId request) {
-    const int before = Requests(request);
+    const test::StandIn::Mark before = servers_.JournalMark();
     Tap(target);
-    ASSERT_TRUE(Eventually([&] { return Requests(request) > before; })) << target;
+    ASSERT_TRUE(test::road::AwaitRequest(*game_, servers_, Sent("login", request), before)) << target;
   }
 
   std::string TextOf(std::string_view name) { return game_->Find(name).value_or(test::Game::Node()).text; }
