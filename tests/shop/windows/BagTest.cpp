@@ -11,6 +11,7 @@ namespace {
 
 // 701 composes ten into cue 50; 702 needs twenty, and sells for 800 a piece.
 constexpr int kTen = 701, kFive = 702, kComposed = 50;
+constexpr char kOrderDialog[] = "MODEAL_TAG_LOAD_GETORDER";
 
 class BagTest : public ShopWindowTest {
  protected:
@@ -108,11 +109,11 @@ TEST_P(BagTest, ItsPlusLeadsToTheRechargeWindowAndAPaidPackShowsInTheBag) {
   Await([this] { return Find("RechargeLayer_Buy_0") != nullptr; });
   Settle();
   Tap("RechargeLayer_Buy_0");
-  Await([] { return UserDoc().getuserInfo().coins == 13000; });
+  // The answer to the window's own question for the coins may bring the pack's while the payment's dialog still shows.
+  Await([] { return !Modals().GetModalLayer(kOrderDialog) && UserDoc().getuserInfo().coins == 13000; });
   Settle();
   Tap("Common_Bt_Back_Normal.png");
-  RunSeconds(1);
-  ASSERT_FALSE(Modals().GetModalLayer(RechargeLayer::kTag));
+  Await([] { return !Modals().GetModalLayer(RechargeLayer::kTag); });
   EXPECT_EQ(TextOf("RechargeLayer_Coins"), "13 000");
 }
 
