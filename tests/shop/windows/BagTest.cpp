@@ -102,6 +102,19 @@ TEST_P(BagTest, AnEmptyBagShowsFourEmptyRowsAndNoDetails) {
   EXPECT_FALSE(Find<MenuItemSpriteEx>("PackageLayer_Slot_0")->IsEnabled());
 }
 
+TEST_P(BagTest, FragmentsThatArriveWhileItIsOpenShowAtOnce) {
+  Open(R"({"coins": 1000, "experience": 100, "bag": {}})");
+  ASSERT_THAT(Bag().GetBagList(), testing::IsEmpty());
+  servers_.Books(me_.id, R"({"bag": {"701": {"count": 10}}})");
+  GameData().UpdataUserProp();
+  Await([] { return UserDoc().GetUserPropCount(kTen) == 10; });
+  Settle();
+  EXPECT_THAT(Bag().GetBagList(), testing::ElementsAre(kTen));
+  EXPECT_EQ(Bag().GetSelectedProp(), kTen);
+  EXPECT_TRUE(Sees("x10"));
+  EXPECT_EQ(TextOf("PackageLayer_Name"), JxTool::GetPropShowName(kTen));
+}
+
 TEST_P(BagTest, ItsPlusLeadsToTheRechargeWindowAndAPaidPackShowsInTheBag) {
   Open(R"({"coins": 1000, "experience": 100, "bag": {"702": {"count": 5}}})");
   EXPECT_EQ(TextOf("RechargeLayer_Coins"), "1 000");
