@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "data/catalogue/ChampionCards.h"
@@ -165,10 +166,13 @@ class SystemData : public Singleton<SystemData>,
   void WebDownUserHead(UserId user, SocialType kind, const std::string& socialId);  // HeadDownFinish
   void WebDownLoadUserInfo(UserId user);                                            // UserBaseInfo, OtherInfoUpdata
   void WebChangeUserHead(std::uint8_t headKind, std::int8_t face);                  // HeadUpFinish
+  static constexpr char kUploadHeadMark[] = "UpLoadUserHead";
   // Lets the player pick a picture, and uploads it. HeadUpFinish, with 0 when none was picked.
   void SelectUserCustumHead(GetImageType source);
+  // A picture too large, or one that does not decode, is refused with a tip and not sent.
   void UserImageCallbackFunc(const std::string& picture);
   void WebUploadUserHead();
+  static bool IsFitHead(std::string_view picture);
   void UpUserCountryCode();
   // The survey.
   void upUserAnsition(bool first, bool second, bool third, const std::string& text);
@@ -204,6 +208,7 @@ class SystemData : public Singleton<SystemData>,
   bool CreditPurchase(const StorePurchase& purchase);
 
   static void OnProfileReply(const std::string& mark, const std::string& body);
+  void OnHeadUploaded(const std::string& reply);
   static void OnProfile(UserId user, const std::string& reply);
   void UpHead();
 
@@ -212,6 +217,14 @@ class SystemData : public Singleton<SystemData>,
   std::uint16_t proxyFlag_ = 0;
   bool catalogueReceived_ = false;
   std::string searchText_;
+  // The head before a photo upload, until the server has answered it.
+  struct HeadBefore {
+    std::uint8_t kind = 0;
+    std::int8_t face = 0;
+    bool awaitsReview = false;
+    std::optional<std::string> file;  // The own head file, if there was one.
+  };
+  std::optional<HeadBefore> headBefore_;
   UserId watchTarget_ = 0;
   CurrentRoom room_;
   std::int64_t statusChangeTime_ = 0;

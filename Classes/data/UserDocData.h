@@ -72,8 +72,10 @@ class UserDocData : public Singleton<UserDocData>, public HttpRequestProtocol, p
   CueSaveConfig GetUserCueConfig(int cue);
   // Saves the document. False for an unknown cue or a value that is too low.
   bool SetCueConfig(int cue, CueConfigType type, std::uint16_t value);
-  // Back to the maxima of the cue's level.
+  // Back to the maxima of the cue's level, worn or not.
   void RestoreCueConfig(int cue);
+  // Before a repair: keeps what the player set, and lifts attributes that are only the worn row's.
+  void KeepCueConfigThroughRepair(int cue);
 
   // ---- Other users
 
@@ -159,7 +161,8 @@ class UserDocData : public Singleton<UserDocData>, public HttpRequestProtocol, p
   void Charge(bool byCoins, std::int64_t amount);
   void ReportCue(int cue);
   void ReportSkin(int cue, CueSkinType skin);
-  std::optional<CueAttributes> MaximaOf(int cue);
+  // `worn`: row 0 while the cue is worn; else the row of its level.
+  std::optional<CueAttributes> MaximaOf(int cue, bool worn = true);
   void OnGuestAccount(const std::string& body);
   void OnSocialAccount(std::string_view typeAndId, const std::string& body);
 

@@ -1,5 +1,6 @@
 #include "editor/PuzzleEditTool.h"
 
+#include <fmt/ranges.h>
 #include <tinyxml2.h>
 
 #include <cmath>
@@ -31,7 +32,8 @@ constexpr int kDrawingZ = 110;
 constexpr int kControlZ = 200;
 constexpr int kPickingZ = 1000;
 constexpr float kTapSlack = 5;
-constexpr Size kToolButton{120, 60};
+// Ten points narrower than their spacing, so that no two buttons touch.
+constexpr Size kToolButton{110, 60};
 constexpr Size kGrip{40, 40};
 constexpr float kStarPicture = 55;
 constexpr char kRecordLayer[] = "DrawRecordPoint_Name";
@@ -43,20 +45,23 @@ constexpr char kLabelFont[] = "String.bundle/App_en.ttf";
 struct RoleLook {
   const char* label;
   Color color;
+  bool light;  // dark text reads on it
 };
-constexpr std::array<RoleLook, kPuzzleRoleCount> kRoles = {{{"母球", color::kWhite},
-                                                            {"目标", {255, 0, 0}},
-                                                            {"辅助", {0, 200, 0}},
-                                                            {"障碍", {255, 220, 0}},
-                                                            {"敌对", {0, 0, 0}},
-                                                            {"固定", {0, 90, 255}}}};
+constexpr std::array<RoleLook, kPuzzleRoleCount> kRoles = {{{"母球", color::kWhite, true},
+                                                            {"目标", {255, 0, 0}, false},
+                                                            {"辅助", {0, 200, 0}, true},
+                                                            {"障碍", {255, 220, 0}, true},
+                                                            {"敌对", {0, 0, 0}, false},
+                                                            {"固定", {0, 90, 255}, false}}};
 constexpr std::array<Color, 3> kStarTracks = {{{255, 0, 0}, {255, 220, 0}, {0, 200, 0}}};
 
-// Where the pockets' and the cushions' numbers stand on the design table.
+// Where the pockets' and the cushions' numbers stand on the design table. Those along the top sit on the rail, clear
+// of the tool buttons and the back button above it.
+constexpr float kTopLabels = 552;
 constexpr std::array<Vec2, kPocketCount> kPocketLabels = {
-    {{480, 570}, {900, 560}, {900, 130}, {480, 120}, {60, 140}, {60, 560}}};
+    {{480, kTopLabels}, {900, kTopLabels}, {900, 130}, {480, 120}, {60, 140}, {60, kTopLabels}}};
 constexpr std::array<Vec2, kCushionCount> kCushionLabels = {
-    {{685, 580}, {910, 355}, {680, 110}, {275, 110}, {60, 360}, {290, 580}}};
+    {{685, kTopLabels}, {910, 355}, {680, 110}, {275, 110}, {60, 360}, {290, kTopLabels}}};
 
 // Design points are for a screen 960 wide; a wider one keeps them on the table.
 Vec2 Design(Vec2 point) { return point + Vec2((DesignSize().width - 960) / 2, 0); }
@@ -73,7 +78,10 @@ Ref<Scene> PuzzleEditTool::scene() { return EngineExtend::SceneEx::create(Create
 bool PuzzleEditTool::Init() {
   ReadConfigData();
   if (!DeskLayer::Init(kPoolTable)) return false;
-  if (!stages_.empty()) current_ = stages_.begin()->first;
+  // A stage whose name cannot be a file's is kept in the list but not opened.
+  const auto first =
+      std::ranges::find_if(stages_, [](const auto& entry) { return editor::IsSafeStageName(entry.first); });
+  if (first != stages_.end()) current_ = first->first;
   InitDesk();
   return true;
 }
@@ -102,7 +110,9 @@ void PuzzleEditTool::InitDesk() {
     if (control) control->SetVisible(false);
   }
 
-  title_ = Add<Label>({.at = Design({480, 620}), .z = kControlZ + 1, .name = "EditorTitle"}, "", LocFont(), 30.0F);
+  // Below the table, in the room between the star button and the position label: the top row is all buttons.
+  title_ = Add<Label>({.at = Design({535, 50}), .z = kControlZ + 1, .name = "EditorTitle"}, "",
+                      TextStyle{.font = LocFont(), .size = 30, .align = Align::Center, .box = {330, 40}});
   tools_ = Add<Menu>({.z = kControlZ, .name = "EditorTools"});
   auto back = MenuItemSpriteEx::create("Common_Bt_Back_Normal.png", "Common_Bt_Back_Press.png", "", [this](MenuItem&) {
     if (picking_) return;
@@ -139,13 +149,15 @@ void PuzzleEditTool::InitDesk() {
 
   palette_ = Add<Node>({.z = kControlZ, .name = "EditorRoles"});
   for (int role = 0; role < kPuzzleRoleCount; ++role) {
-    // Each square stands right of its place, its label across its lower edge.
+    // Each square stands right of its place and reaches up to the top of the screen, its label on its lower part.
     const Vec2 at = Design({900 - 55 * static_cast<float>(5 - role), 630});
     const RoleLook& look = kRoles[static_cast<std::size_t>(role)];
-    const Rect square(at - Vec2(0, 22.5F), Size{45, 45});
+    const Rect square(Vec2(at.x, VisibleTop() - 45), Size{45, 45});
     palette_->AddChild(Create<engine::ColorLayer>(look.color, square.GetSize()),
                        {.at = square.Origin(), .name = fmt::format("EditorRole_{}", role)});
-    palette_->Add<Label>({.at = at + Vec2(22, -20)}, look.label, TextStyle{.size = 16})->SetShadow();
+    auto* label = palette_->Add<Label>({.at = at + Vec2(22, -20), .z = 1}, look.label,
+                                       TextStyle{.size = 16, .color = look.light ? color::kBlack : color::kWhite});
+    if (!look.light) label->SetShadow();
     Puzzle().palette[static_cast<std::size_t>(role)] = square;
   }
 
@@ -211,7 +223,8 @@ void PuzzleEditTool::OnEnterFinished() {
 void PuzzleEditTool::InitData() {
   ResetTable();
   ReadBinFile();
-  if (!unreadList_.empty()) Toast(fmt::format("config.xml 无法读取, 已另存为 {}", std::exchange(unreadList_, {})));
+  if (!current_.empty()) NoteBeyondTable();
+  TellNotes();
   if (current_.empty()) return;
   DrawSwitch();
   DrawStar();
@@ -281,19 +294,50 @@ bool PuzzleEditTool::XXTEAAndCopyFile(const std::string& target, const std::stri
 
 void PuzzleEditTool::ReadConfigData() {
   const std::string path = ConfigPath();
-  const std::optional<std::string> text = ReadWholeFile(path);
-  if (!text || editor::ReadStageList(*text, stages_)) return;
+  const FileContents contents = ReadFileContents(path);
+  listKept_ = false;
+  if (contents.state == FileState::Missing) return;
+  // An empty list holds no stages; only a list that is there and says something can fail to parse.
+  if (contents.state == FileState::Read && (contents.bytes.find_first_not_of(" \t\r\n") == std::string::npos ||
+                                            editor::ReadStageList(contents.bytes, stages_)))
+    return;
   // Kept for whoever can mend it; the next save starts a new list.
-  if (const auto aside = SetAside(path)) unreadList_ = aside->filename().string();
+  if (const auto aside = SetAside(path)) {
+    notes_.push_back(fmt::format("config.xml 无法读取, 已另存为 {}", aside->filename().string()));
+  } else {
+    // Nothing may be saved over it then.
+    listKept_ = true;
+    notes_.emplace_back("config.xml 无法读取, 也无法另存; 不会保存关卡列表");
+  }
+}
+
+void PuzzleEditTool::NoteBeyondTable() {
+  if (const std::size_t count = editor::CountBeyondTable(CurrentStage()))
+    notes_.push_back(fmt::format("关卡 {} 有 {} 项超出球台的范围, 已保留但不显示", current_, count));
+}
+
+void PuzzleEditTool::TellNotes() {
+  if (notes_.empty()) return;
+  // One toast: two at once would stand over each other.
+  Toast(fmt::format("{}", fmt::join(notes_, "\n")));
+  notes_.clear();
 }
 
 bool PuzzleEditTool::SaveAllMapData() {
+  if (listKept_) {
+    Toast("config.xml 无法读取, 未保存");
+    return false;
+  }
   const std::string folder = getFilePath();
   bool saved = CreatePrivateFolders(folder);
   if (saved && !current_.empty()) {
-    if (const std::string bin = BinPath(current_); !bin.empty()) {
-      saved = WriteFileAtomically(bin, TableBytes());
+    // An open stage whose name is no file's has nowhere for its table.
+    const std::string bin = BinPath(current_);
+    if (!bin.empty() && bin == unreadTable_) {
+      Toast(fmt::format("{}.bin 无法读取, 未保存", current_));
+      return false;
     }
+    saved = !bin.empty() && WriteFileAtomically(bin, TableBytes());
   }
   saved = saved && WriteFileAtomically(ConfigPath(), editor::WriteStageList(stages_));
   if (!saved) Toast("保存失败");
@@ -326,17 +370,31 @@ void PuzzleEditTool::BtTestMap() {
   if (const std::string refusal = editor::GameRefusal(*list, test, table); !refusal.empty()) return Toast(refusal);
   const std::string folder = Files::Get().WritablePath() + "res/" + std::string(StageFiles::kFolder);
   const std::string plain = folder + "test.xml";  // not a resource
-  const bool written = CreatePrivateFolders(folder) && WriteFileAtomically(folder + test.path, table) &&
-                       WriteFileAtomically(plain, *list) && XXTEAAndCopyFile(folder + listName, plain);
-  Toast(written ? "测试关卡已生成: 33_1" : "生成测试失败");
+  const std::string tablePath = folder + test.path;
+  // The card's table and list go together: when the list cannot be written, the old table is put back.
+  const FileContents before = ReadFileContents(tablePath);
+  if (before.state == FileState::Unreadable) return Toast(fmt::format("{} 无法读取, 未生成测试", test.path));
+  if (!CreatePrivateFolders(folder) || !WriteFileAtomically(tablePath, table)) return Toast("生成测试失败");
+  if (WriteFileAtomically(plain, *list) && XXTEAAndCopyFile(folder + listName, plain))
+    return Toast("测试关卡已生成: 33_1");
+  std::error_code error;
+  const bool restored = before.state == FileState::Read ? WriteFileAtomically(tablePath, before.bytes)
+                                                        : std::filesystem::remove(tablePath, error);
+  Toast(restored ? "生成测试失败" : fmt::format("生成测试失败, {} 未能复原", test.path));
 }
 
 void PuzzleEditTool::ReadBinFile() {
   CPoolBase& table = *Rules().GetKqGameBase();
   const std::string bin = current_.empty() ? std::string() : BinPath(current_);
-  const std::optional<std::string> bytes = bin.empty() ? std::nullopt : ReadWholeFile(bin);
-  if (bytes) {
-    table.LoadBalls(bytes->data(), static_cast<unsigned>(bytes->size()), nullptr);
+  const FileContents contents = bin.empty() ? FileContents{} : ReadFileContents(bin);
+  unreadTable_.clear();
+  if (contents.state == FileState::Unreadable) {
+    // Shown empty, but no save may put the empty table in its place.
+    unreadTable_ = bin;
+    notes_.push_back(fmt::format("{}.bin 无法读取, 保存时不会覆盖它", current_));
+  }
+  if (contents.state == FileState::Read) {
+    table.LoadBalls(contents.bytes.data(), static_cast<unsigned>(contents.bytes.size()), nullptr);
     BallDataToFace();
   } else {
     Puzzle().roles.clear();
@@ -471,6 +529,7 @@ void PuzzleEditTool::ShowEditLayer(MapItemPos point) {
 
 void PuzzleEditTool::BtEditStar() {
   if (picking_) return;
+  if (current_.empty()) return Toast("没有打开的关卡");
   Ref<PuzzleStar> dialog = PuzzleStar::create(CurrentStage().stars.data(), PuzzleStar::kStars);
   if (!dialog) return;
   dialog->addEvenListener([this](const MapPuzzleStar* stars, int count) { StarEditBack(stars, count); });
@@ -486,7 +545,9 @@ void PuzzleEditTool::StarEditBack(const MapPuzzleStar* stars, int count) {
 void PuzzleEditTool::showNewBinLayer() { ModalManager::getInstance()->AddModalLayer(NewBinLayer::create(true)); }
 
 void PuzzleEditTool::LoadCallBack(const std::string& name) {
-  if (!name.empty()) {
+  if (!name.empty() && !editor::IsSafeStageName(name)) {
+    Toast(fmt::format("关卡名称 {} 不能用作文件名, 未打开", name));
+  } else if (!name.empty()) {
     current_ = name;
     V_InitKqLogic();
     ResetTable();
@@ -495,7 +556,9 @@ void PuzzleEditTool::LoadCallBack(const std::string& name) {
     DrawSwitch();
     DrawStar();
     DrawBallTrack();
+    NoteBeyondTable();
   }
+  TellNotes();
   ModalManager::getInstance()->RemoveModalLayer(MapListLayer::kTag);
 }
 
@@ -516,7 +579,11 @@ void PuzzleEditTool::SaveAsMap(const std::string& name) {
   stages_[name] = std::move(stage);
   current_ = name;
   // The old table file goes only once the new one is in place.
-  if (SaveAllMapData() && !old.empty()) std::filesystem::remove(old);
+  if (!SaveAllMapData() || old.empty()) return UpdateFace();
+  std::error_code error;
+  // A table that could not be read is kept, as a save would have kept it.
+  if (old == unreadTable_ || (!std::filesystem::remove(old, error) && error))
+    Toast(fmt::format("旧的桌面文件 {} 无法删除, 已保留", std::filesystem::path(old).filename().string()));
   UpdateFace();
 }
 

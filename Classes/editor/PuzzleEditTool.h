@@ -136,6 +136,9 @@ class PuzzleEditTool : public DeskLayer {
   void ResetTable();
   void AddToolButton(const char* label, engine::Vec2 at, std::function<void()> action);
   void Toast(std::string_view text);
+  // Notes what the open stage holds that the table has not got.
+  void NoteBeyondTable();
+  void TellNotes();
   void ShowPosition(int ball);
   engine::Vec2 getBoundPosion(int cushion, float middle) const;
   void DrawTrack(engine::DrawNode& node, const MapTrack& track, engine::Color color) const;
@@ -150,7 +153,9 @@ class PuzzleEditTool : public DeskLayer {
   bool touchMoved_ = false;
   int selected_ = editor::kNoBall;
   std::int32_t idCounter_ = 0;
-  std::string unreadList_;  // where an unreadable stage list was put aside, told once the desk shows
+  std::vector<std::string> notes_;  // what reading the files found, told together once the stage shows
+  std::string unreadTable_;         // the open stage's table file when it could not be read: saves leave it alone
+  bool listKept_ = false;           // an unreadable stage list that could not be put aside: saves leave it alone
 
   engine::Label* title_ = nullptr;
   engine::Label* position_ = nullptr;

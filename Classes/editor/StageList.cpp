@@ -2,7 +2,10 @@
 
 #include <tinyxml2.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <functional>
 
 #include "framework/stage/StageFiles.h"
 
@@ -18,7 +21,7 @@ constexpr int kColours = kSwitchColours;
 constexpr float kStarRadius = 15;
 
 void TakeCount(const Element* element, const char* attribute, std::uint16_t& count) {
-  if (const auto value = Int(element, attribute); value && *value >= 0 && *value < kBalls)
+  if (const auto value = Int(element, attribute); value && *value >= 0 && *value <= UINT16_MAX)
     count = static_cast<std::uint16_t>(*value);
 }
 
@@ -61,17 +64,12 @@ void ReadCalc(const Element* calc, TargetBallInfo& stage) {
   }
 }
 
-MapPuzzleEvent ReadEvent(const Element* element) {
-  MapPuzzleEvent event = StageFiles::ReadEvent(element);
-  std::erase_if(event.switches, [](const MapPuzzleSwitch& item) { return !IsValidSwitch(item); });
-  std::erase_if(event.results, [](const MapPuzzleSwitchResult& item) { return !IsValidEffect(item); });
-  return event;
-}
-
 }  // namespace
 
+bool IsStageNameTooLong(std::string_view name) { return name.size() > kMostStageNameBytes; }
+
 bool IsSafeStageName(std::string_view name) {
-  return !name.empty() && name.find_first_of("/\\") == std::string_view::npos &&
+  return !name.empty() && !IsStageNameTooLong(name) && name.find_first_of("/\\") == std::string_view::npos &&
          name.find("..") == std::string_view::npos && name.find('\0') == std::string_view::npos;
 }
 
@@ -92,6 +90,17 @@ bool IsValidSwitch(const MapPuzzleSwitch& trigger) {
 
 bool IsValidEffect(const MapPuzzleSwitchResult& effect) { return effect.index >= 0 && effect.index < kBalls; }
 
+std::size_t CountBeyondTable(const TargetBallInfo& stage) {
+  std::size_t count = 0;
+  for (const std::uint16_t balls : {stage.target, stage.friendBalls, stage.obstacle, stage.enemy})
+    count += balls >= kBalls ? 1 : 0;
+  for (const MapPuzzleEvent& event : stage.events) {
+    count += static_cast<std::size_t>(std::ranges::count_if(event.switches, std::not_fn(IsValidSwitch)));
+    count += static_cast<std::size_t>(std::ranges::count_if(event.results, std::not_fn(IsValidEffect)));
+  }
+  return count;
+}
+
 TargetBallInfo ReadStage(const Element* element) {
   TargetBallInfo stage;
   if (Has(element, "name")) stage.name = Text(element, "name");
@@ -105,7 +114,7 @@ TargetBallInfo ReadStage(const Element* element) {
     } else if (name == "calc") {
       ReadCalc(child, stage);
     } else if (name == "event") {
-      stage.events.push_back(ReadEvent(child));
+      stage.events.push_back(StageFiles::ReadEvent(child));
     }
   }
   return stage;

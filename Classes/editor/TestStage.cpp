@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include <tinyxml2.h>
 
+#include "editor/StageList.h"
 #include "framework/base/Port.h"
 #include "framework/stage/StageFiles.h"
 #include "framework/stage/ports/StageFileSource.h"
@@ -68,6 +69,7 @@ std::string TestRefusal(const TargetBallInfo& stage) {
   for (const MapPuzzleEvent& event : stage.events) {
     for (const MapPuzzleSwitch& trigger : event.switches) {
       const std::string what = fmt::format("开关 {}", trigger.name);
+      if (!IsValidSwitch(trigger)) return what + " 超出球台的范围";
       if (trigger.type == MapSwitchType::Push && trigger.push.radius <= 0) return what + " 的半径为 0";
       if (trigger.type == MapSwitchType::Boundary && trigger.boundary.range <= 0) return what + " 的范围为 0";
       if (trigger.type == MapSwitchType::Double && (trigger.pair.ra <= 0 || trigger.pair.rb <= 0))
@@ -75,6 +77,7 @@ std::string TestRefusal(const TargetBallInfo& stage) {
     }
     for (const MapPuzzleSwitchResult& effect : event.results) {
       const std::string what = fmt::format("效果 {}", effect.name);
+      if (!IsValidEffect(effect)) return what + " 的球号超出范围";
       if (effect.type == MapResultType::Show && effect.index == 0) return what + " 不能作用于母球";
       if (effect.type == MapResultType::Move) {
         if (std::string refusal = RefusalOf(effect.track, what); !refusal.empty()) return refusal;

@@ -31,8 +31,8 @@ sheet.add("Desk_Lightning_Blood0.png", 60, 50, well(60, 24, 9).at(0, 5), rect(59
 for number, colour in enumerate(("red", "orange", "gold", "green", "violet"), 1):
     sheet.add(f"Desk_Lightning_Blood{number}.png", 60, 48, bar(58, 20, colour).at(0, 5))
 sheet.add("Desk_Lightning_Load.png", 60, 48, rect(58, 20, "#fff", 8, y=5))
-sheet.add("Desk_Lightning_NameBg.png", 182, 30, path("M-68-14.5H90V14.5H-88Z", paint("navy"), BRASS, 1.2),
-          icon("bolt", 17, "#ffd95e").at(-62))
+# The plate keeps clear of its left part, where the last of eight hearts of the endless mode stands.
+sheet.add("Desk_Lightning_NameBg.png", 182, 30, path("M-37-14.5H90V14.5H-43Z", paint("navy"), BRASS, 1.2))
 sheet.add("Cp_Heart.png", 40, 38, heart(36).shadow(1, 1))
 digits(NUM + "Lightning_Less_Hp_Num.png", 21, 29, "red", "−0123456789")
 

@@ -17,8 +17,9 @@ sheet.add("Common_redpoint.png", 44, 44, disc(18, "red"), ring(19, "#fff", 3))
 sheet.add("Common_Lock.png", 64, 64, padlock(60))
 sheet.add("Common_Select.png", 44, 44, disc(19, "green", icon("check", 24, weight=4)), ring(19.5, "#fff", 2))
 sheet.add("Common_city_icon.png", 48, 48, disc(21, "teal", icon("pin", 27)), ring(21.5, BRASS, 2.5))
-sheet.add("Common_BigVs.png", 300, 260, glow(128, "#ff7a2e", .75), rays(128, "#ffd95e", 12, .8),
-          title("V", 170, "gold").skew(10).at(-44, -16), title("S", 170, "orange").skew(10).at(46, 14))
+# Low and wide: in the bracket it sits in the narrow gap between the two faces of a pair.
+sheet.add("Common_BigVs.png", 220, 120, glow(58, "#ff7a2e", .75), rays(58, "#ffd95e", 12, .8),
+          title("V", 84, "gold").skew(10).at(-30, -5), title("S", 84, "orange").skew(10).at(32, 3))
 
 # White, because the game tints them by charge.
 sheet.add("Common_battery_frame.png", 37, 18, rect(31, 15.5, None, 3, "#fff", 1.6, x=-1.5),

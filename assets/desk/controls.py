@@ -4,9 +4,10 @@ from baker.art import *
 
 sheet = Sheet("NormalTex.bundle/MainGame/MainGame_1.plist")
 
-# The power bar lies on its side here: the game turns its right end to the top.
+# The power bar lies on its side here: the game turns its right end to the top. On the narrowest screens its middle is
+# 24 points from the edge, so what shows of it is at most 48 high.
 BAR, SLOT = (374, 74), (326, 26)
-sheet.add("Unique_Bg.png", *BAR, panel(362, 62, radius=24, margin=5), well(SLOT[0] + 8, SLOT[1] + 8, 12))
+sheet.add("Unique_Bg.png", *BAR, panel(362, 46, radius=18, margin=4), well(SLOT[0] + 8, SLOT[1] + 8, 12))
 sheet.add("Unique_Hit.png", *SLOT, rect(*SLOT, linear("#e8281e", "#f56a14", "#ffd95e", "#7fdc4e", angle=0), 8),
           rect(*SLOT, linear("#fff6", (.45, "#fff0"), (.5, "#0000"), "#0003"), 8))
 ticks = [rect(1.2, 5 if step % 5 == 0 else 3, alpha(PALE, .85), x=SLOT[0] * (step / 20 - .5), y=y)
@@ -14,7 +15,11 @@ ticks = [rect(1.2, 5 if step % 5 == 0 else 3, alpha(PALE, .85), x=SLOT[0] * (ste
 sheet.add("Unique_Frame.png", *BAR, rect(SLOT[0] + 5, SLOT[1] + 5, None, 10, BRASS, 2.2), ticks)
 pointer = polygon([(-8, -30), (8, -30), (0, -17)], paint("gold"), "#5a3004", 1.2)
 sheet.add("Unique_Last_Tip.png", 20, 64, rect(2.5, 36, "#fff3b8"), pointer, pointer.scale(1, -1))
-digits(NUM + "CycleGameScoreList.png", 22, 30, "white")
+# On dark tiles, as on a counter: beside the bar the number often stands over the rail.
+picture(NUM + "CycleGameScoreList.png", 220, 30,
+        *(group(rect(21, 29, alpha(INK, .85), 4, alpha(PALE, .35), 1),
+                title(glyph, 21, "white", font="black", width=17).at(0, -1)).at((index - 4.5) * 22)
+          for index, glyph in enumerate("0123456789")))
 
 # The wheel's texture repeats; its frame shades it into a drum.
 ridge = rect(32, 8, linear("#0e1424", (.25, "#d5e0f2"), (.5, "#8494b0"), "#2b3550"))

@@ -11,8 +11,9 @@ sheet.add("BallDeskLayer_TimeBg.png", 84, 84, rect(74, 74, None, 13, alpha(INK, 
           rect(74, 74, None, 13, linear("#fff", "#c4c4c4"), 5))
 sheet.add("BallDeskLayer_BallInHoleBgGrey.png", 30, 30, circle(14, alpha(INK, .55), alpha(PALE, .1), 1))
 
+# Low, so that the name above it keeps clear of the screen's top edge.
 for name, colour in ("Desk_TimeBg.png", "gold"), ("Desk_TimeGreyBg.png", "silver"):
-    sheet.add(name, 110, 24, rect(108, 22, paint(colour), 11, alpha(INK, .6), 1))
+    sheet.add(name, 110, 24, rect(108, 18, paint(colour), 9, alpha(INK, .6), 1))
 sheet.add("Desk_Time_Clock.png", 20, 20, icon("clock", 18, "#430e00"))
 
 games = well(84, 34, 10).at(0, 17)

@@ -31,6 +31,7 @@ for number, prize in enumerate(COIN_PRIZES, 1):
 
 # The bag.
 sheet.add("GameStore_Bag_BtPress.png", 96, 80, tab(96, 80, True), icon("bag", 46).shadow().at(0, 4))
-sheet.add("package_item_bg.png", 120, 120, well(116, 116, 14), frame(120, 120, "silver", 14, 2.5).fade(.6))
-sheet.add("package_item_sel.png", 124, 124, frame(124, 124, "gold", 15, 5).glow("#ffd95e", 3))
+# Tight corners, so that the count in the lower right lies on the slot's face.
+sheet.add("package_item_bg.png", 120, 120, well(118, 118, 6), frame(120, 120, "silver", 6, 1.5).fade(.6))
+sheet.add("package_item_sel.png", 124, 124, frame(124, 124, "gold", 7, 5).glow("#ffd95e", 3))
 sheet.add("shop_prop_pricebg.png", 180, 44, well(178, 42, 21))

@@ -49,10 +49,12 @@ std::vector<Input::Claim> Input::Offer(const Touch& touch) {
   for (const auto& node : ListeningNodes()) {
     for (const auto& listener : node->listeners_->touch) candidates.push_back({node, listener});
   }
+  bool pressesAButton = false;
   for (const Claim& candidate : candidates) {
     const auto listener = Resolve(candidate);
-    if (!listener || !listener->began || !listener->began(touch)) continue;
+    if (!listener || !listener->began || (listener->button && pressesAButton) || !listener->began(touch)) continue;
     claims.push_back(candidate);
+    pressesAButton = pressesAButton || listener->button;
     if (listener->swallows) break;
   }
   return claims;

@@ -27,6 +27,9 @@ struct TouchListener {
   // A touch that this listener claims is offered to no other. Read after `began` returns.
   bool swallows = true;
   bool enabled = true;
+  // A button's listener. Once one button claims a touch, no other button is offered it, even when the first lets
+  // the touch through to the listeners behind it, such as the list the buttons are in.
+  bool button = false;
 };
 
 // In units of gravity, along the screen's axes.

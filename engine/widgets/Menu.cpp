@@ -67,7 +67,8 @@ Menu::Menu()
     : listener_(AddTouchListener({.began = [this](const Touch& touch) { return OnTouchBegan(touch); },
                                   .moved = [this](const Touch& touch) { OnTouchMoved(touch); },
                                   .ended = [this](const Touch& touch) { OnTouchEnded(touch); },
-                                  .cancelled = [this](const Touch& touch) { OnTouchCancelled(touch); }})) {
+                                  .cancelled = [this](const Touch& touch) { OnTouchCancelled(touch); },
+                                  .button = true})) {
   SetCascadeColor(true);
   SetCascadeOpacity(true);
 }

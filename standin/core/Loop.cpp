@@ -24,11 +24,17 @@ constexpr std::size_t kMostUnsentBytes = 16 << 20;
 // the budget; past either it is cut. A login's first message is far smaller.
 constexpr std::size_t kMostUnprovenBytes = 64 << 10;
 constexpr std::size_t kUnprovenBudget = 8 << 20;
+// The largest message that a client sends is a list of its social friends: five thousand of them take 250 KB. What the
+// buffers of all clients hold beyond their first 4 KiB stays within the budget; a client that would go past it is cut.
+constexpr std::size_t kMostMessageBytes = 1 << 20;
+constexpr std::size_t kBufferBudget = 16 << 20;
+constexpr std::size_t kFirstBuffer = 4 << 10;
 // How long an acceptor waits after a failed accept, as when the process has no descriptor left, before it tries again.
 constexpr auto kAcceptPause = 100ms;
 
-// Only the loop's thread touches it, but tests run several loops in one process.
+// Only the loop's thread touches them, but tests run several loops in one process.
 std::atomic<std::size_t> unprovenBytes = 0;
+std::atomic<std::size_t> grownBytes = 0;
 
 // Kept alive by its pending operations.
 class TcpConnection final : public Connection, public std::enable_shared_from_this<TcpConnection> {
@@ -36,7 +42,10 @@ class TcpConnection final : public Connection, public std::enable_shared_from_th
   explicit TcpConnection(tcp::socket socket) : socket_(std::move(socket)), heartBeat_(socket_.get_executor()) {
     received_.SetLargest(kMostUnprovenBytes);
   }
-  ~TcpConnection() override { Prove(); }
+  ~TcpConnection() override {
+    Prove();
+    grownBytes -= std::exchange(grown_, 0);
+  }
 
   void Start(const Loop::SessionFactory& makeSession) {
     asio::error_code ignored;
@@ -113,17 +122,21 @@ class TcpConnection final : public Connection, public std::enable_shared_from_th
     });
   }
 
-  // Counts the buffer of a client that has not been heard yet against the budget of all of them.
+  // Counts the buffer against the budget of all clients and, while the client has not been heard yet, against that of
+  // all such clients.
   bool Budget() {
-    if (heard_) return true;
     const std::size_t capacity = received_.Capacity();
+    const std::size_t grown = capacity > kFirstBuffer ? capacity - kFirstBuffer : 0;
+    grownBytes += grown - std::exchange(grown_, grown);
+    if (grownBytes > kBufferBudget) return false;
+    if (heard_) return true;
     unprovenBytes += capacity - std::exchange(counted_, capacity);
     return unprovenBytes <= kUnprovenBudget;
   }
 
   void Prove() {
     unprovenBytes -= std::exchange(counted_, 0);
-    received_.SetLargest(NCLIB::kLargestPackage);
+    received_.SetLargest(kMostMessageBytes);
   }
 
   tcp::socket socket_;
@@ -135,6 +148,7 @@ class TcpConnection final : public Connection, public std::enable_shared_from_th
   bool heard_ = false;
   bool closing_ = false;
   std::size_t counted_ = 0;  // Of unprovenBytes.
+  std::size_t grown_ = 0;    // Of grownBytes.
 };
 
 struct Listener {

@@ -1,4 +1,9 @@
+#include <atomic>
+#include <filesystem>
+
 #include "engine/io/FileIo.h"
+#include "engine/render/Image.h"
+#include "framework/config/Shortcuts.h"
 #include "framework/tool/JxTool.h"
 #include "tests/support/data/DataTest.h"
 #include "tests/support/web/WebListener.h"
@@ -26,7 +31,12 @@ class DataWeb : public test::DataTest {
     return engine::ReadWholeFile(UserFolder() / "picture.png").value();
   }
 
-  test::WebListener web_{[](const test::WebRequest&) { return test::WebReply{"", 503}; }};
+  // Uploads are taken unless refused; everything else fails.
+  std::atomic<int> uploadStatus_ = 200;
+  test::WebListener web_{[this](const test::WebRequest& request) {
+    return request.Field("action") == "uploadimg" && uploadStatus_ == 200 ? test::WebReply{"ok", 200}
+                                                                          : test::WebReply{"", uploadStatus_};
+  }};
 };
 
 TEST_F(DataWeb, TextsAreEncodedOnceAndSignedRaw) {
@@ -62,6 +72,47 @@ TEST_F(DataWeb, AChosenHeadIsUploadedAsItIs) {
   GameData().WebChangeUserHead(kFamousHead, 1);
   EXPECT_EQ(Player().face, 1);
   EXPECT_FALSE(Player().headAwaitsReview);
+}
+
+// Neither too many bytes nor too many pixels, nor what does not decode, is sent or stored; a refused upload brings the
+// head the player had back, picture and all.
+TEST_F(DataWeb, AnUnfitHeadIsNotSentAndARefusedOneLeavesTheOldHead) {
+  UserDoc().UpUserInfo(MPMSG::UserInfo{.userId = 7, .name = "Annie", .portrait = {1, MPMSG::SexAndHead::Of(1, 2)}});
+  const std::string own = JxTool::GetNetHeadImagePath(7, false);
+  const std::string old = Picture();
+  ASSERT_TRUE(engine::WriteFileAtomically(own, old));
+  const engine::Image wide(4097, 1, engine::color::kRed);
+  ASSERT_TRUE(wide.Save((UserFolder() / "wide.png").string()));
+  const std::string unfit[] = {"just some text", engine::ReadWholeFile(UserFolder() / "wide.png").value(),
+                               Picture() + std::string(3 << 20, '\0'), Picture().substr(0, 40)};
+  for (const std::string& picture : unfit) {
+    Heard("Notification_HeadUpFinish").clear();
+    GameData().UserImageCallbackFunc(picture);
+    EXPECT_THAT(Heard("Notification_HeadUpFinish"), ElementsAre("0")) << picture.size();
+    EXPECT_TRUE(Until(Loc("KEY_PUTIMAGE_UNFIT"))) << picture.size();
+    RunSeconds(2);
+    EXPECT_EQ(engine::ReadWholeFile(own), old) << picture.size();
+  }
+  EXPECT_TRUE(web_.RequestsWith("action", "uploadimg").empty());
+
+  for (const int status : {400, 413}) {
+    uploadStatus_ = status;
+    const std::string picture = Picture();
+    Heard("Notification_HeadUpFinish").clear();
+    GameData().UserImageCallbackFunc(picture);
+    EXPECT_TRUE(Until(Loc("KEY_PUTIMAGE_NOTSENT"))) << status;
+    EXPECT_THAT(Heard("Notification_HeadUpFinish"), ElementsAre("7", "7")) << status;
+    EXPECT_EQ(Player().headKind, 2) << status;
+    EXPECT_EQ(Player().face, 1) << status;
+    EXPECT_FALSE(Player().headAwaitsReview) << status;
+    EXPECT_EQ(engine::ReadWholeFile(own), old) << status;
+    RunSeconds(2);
+  }
+  // Without a photo before, none is left.
+  std::filesystem::remove(own);
+  GameData().UserImageCallbackFunc(Picture());
+  EXPECT_TRUE(Until(Loc("KEY_PUTIMAGE_NOTSENT")));
+  EXPECT_EQ(engine::ReadFileContents(own).state, engine::FileState::Missing);
 }
 
 TEST_F(DataWeb, OnlyPicturesAreStoredAndOnlyInTheirFolder) {

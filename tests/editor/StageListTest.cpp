@@ -101,27 +101,43 @@ TEST(StageList, StarsReadByTheirSlot) {
   EXPECT_EQ(stars[2].track.line.to, (MapItemPos{9, 9}));
 }
 
-// What the table has not got is left out: a ball above 15, a seventh cushion or pocket, a sixth colour.
-TEST(StageList, SwitchesAndEffectsBeyondTheTableAreRefused) {
-  const auto event = Read(R"(<stage name="S"><event>)"
-                          R"(<switch name="1" type="hole" index="6"/><switch name="2" type="hole" index="5"/>)"
-                          R"(<switch name="3" type="boundary" index="-1"/><switch name="4" type="push" color="5"/>)"
-                          R"(<switch name="5" type="double" color="4"/>)"
-                          R"(<result name="6" index="16" type="show"/><result name="7" index="15" type="show"/>)"
-                          R"(</event></stage>)")
-                         .at("S")
-                         .events.at(0);
-  ASSERT_EQ(event.switches.size(), 2U);
-  EXPECT_EQ(event.switches[0].name, 2);
-  EXPECT_EQ(event.switches[1].name, 5);
-  ASSERT_EQ(event.results.size(), 1U);
-  EXPECT_EQ(event.results[0].name, 7);
+// What the table has not got (a ball above 15, a seventh cushion or pocket, a sixth colour, a count of 16 balls of a
+// role) is kept as written, so that the next save gives it back, and counted, so that the desk can tell of it.
+TEST(StageList, SwitchesAndEffectsBeyondTheTableAreKeptAndCounted) {
+  const std::string text = editor::WriteStageList(
+      Read(R"(<stage name="S"><ball target="20" friend="1"/><event>)"
+           R"(<switch name="1" type="hole" index="6"/><switch name="2" type="hole" index="5"/>)"
+           R"(<switch name="3" type="boundary" index="-1"/><switch name="4" type="push" color="5"/>)"
+           R"(<switch name="5" type="double" color="4"/>)"
+           R"(<result name="6" index="16" type="show"/><result name="7" index="15" type="show"/>)"
+           R"(</event></stage>)"));
+  const editor::StageMap back = Read(text);
+  const TargetBallInfo& stage = back.at("S");
+  EXPECT_EQ(stage.target, 20);
+  const MapPuzzleEvent& event = stage.events.at(0);
+  ASSERT_EQ(event.switches.size(), 5U);
+  EXPECT_EQ(event.switches[0].hole.index, 6);
+  EXPECT_EQ(event.switches[2].boundary.index, -1);
+  EXPECT_EQ(event.switches[3].push.color, 5);
+  ASSERT_EQ(event.results.size(), 2U);
+  EXPECT_EQ(event.results[0].index, 16);
+  EXPECT_EQ(editor::CountBeyondTable(stage), 5U);
+  EXPECT_EQ(editor::CountBeyondTable(Full()), 0U);
 }
 
 TEST(StageList, NamesThatCouldLeaveTheFolderAreRefused) {
   for (const char* name : {"", "..", "../x", "a/b", "a\\b", "x..y"})
     EXPECT_FALSE(editor::IsSafeStageName(name)) << name;
   for (const char* name : {"NEW", "33_1", "关卡 1", "a.b"}) EXPECT_TRUE(editor::IsSafeStageName(name)) << name;
+  // A file name holds 255 bytes, with ".bin" and ".saving" after the stage's: four-byte characters count four.
+  std::string longest;
+  for (int character = 0; character < 61; ++character) longest += "\U0001F3B1";
+  EXPECT_TRUE(editor::IsSafeStageName(longest));
+  EXPECT_TRUE(editor::IsSafeStageName(std::string(244, 'a')));
+  EXPECT_FALSE(editor::IsSafeStageName(std::string(245, 'a')));
+  for (int character = 61; character < 64; ++character) longest += "\U0001F3B1";
+  EXPECT_TRUE(editor::IsStageNameTooLong(longest));
+  EXPECT_FALSE(editor::IsSafeStageName(longest));
 }
 
 }  // namespace

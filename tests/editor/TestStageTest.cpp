@@ -72,6 +72,12 @@ TEST(TestStage, WhatTheGameCannotPlayIsRefused) {
                 s.events[0].results[0].track.halfPeriod = -1;
               }),
               HasSubstr("效果 5 的半周期"));
+  // Kept from the stage list, but beyond the table.
+  EXPECT_THAT(refusal([](TargetBallInfo& s) { s.events[0].results[0].index = 20; }), HasSubstr("效果 5 的球号"));
+  EXPECT_THAT(refusal([](TargetBallInfo& s) {
+                s.events[0].switches[0] = {.name = 6, .type = MapSwitchType::Hole, .hole = {6}};
+              }),
+              HasSubstr("开关 6 超出"));
 }
 
 // The game's own stage logic judges the stage, with the balls that are about to replace those on disk.

@@ -70,9 +70,12 @@ int UserDocData::GetCurEquipProp(PropItemType kind, bool stored) {
   return stored ? chosen : free;
 }
 
-std::optional<CueAttributes> UserDocData::MaximaOf(int cue) {
+std::optional<CueAttributes> UserDocData::MaximaOf(int cue, bool worn) {
   const PropTypeInfoEX* type = GameData().GetPropInfo(cue);
-  const std::size_t row = GetUserCueStar(cue);
+  std::size_t row = GetUserCueStar(cue);
+  // A worn cue plays its row 0 only while it is worn: what is kept for it is its level's row.
+  const MPMSG::UserItemInfo* item = row == 0 && !worn ? GetUserPropInfo(cue) : nullptr;
+  if (item) row = static_cast<std::size_t>(std::max(item->level, 0)) + 1;
   if (!type || row >= type->maxima.size()) return std::nullopt;
   return type->maxima[row];
 }
@@ -88,6 +91,8 @@ CueSaveConfig UserDocData::GetUserCueConfig(int cue) {
 
 bool UserDocData::SetCueConfig(int cue, CueConfigType type, std::uint16_t value) {
   CueSaveConfig config = GetUserCueConfig(cue);
+  // The first setting kept for a worn cue starts from its level's row, which the cue has again once repaired.
+  if (!cueConfigs_.contains(cue)) config.attributes = MaximaOf(cue, false).value_or(config.attributes);
   if (cue == 0 || config.cueId != cue || !Assign(config, type, value)) return false;
   cueConfigs_[cue] = config;
   WriteUserDocInfo();
@@ -97,5 +102,12 @@ bool UserDocData::SetCueConfig(int cue, CueConfigType type, std::uint16_t value)
 
 void UserDocData::RestoreCueConfig(int cue) {
   const auto saved = cueConfigs_.find(cue);
-  if (saved != cueConfigs_.end()) saved->second.attributes = MaximaOf(cue).value_or(saved->second.attributes);
+  if (saved != cueConfigs_.end()) saved->second.attributes = MaximaOf(cue, false).value_or(saved->second.attributes);
+}
+
+void UserDocData::KeepCueConfigThroughRepair(int cue) {
+  const auto saved = cueConfigs_.find(cue);
+  if (saved == cueConfigs_.end() || GetUserCueStatus(cue) != CueStatus::Worn) return;
+  // Attributes equal to the worn row are a copy that wear left in the settings, not the player's choice.
+  if (MaximaOf(cue, true) == std::optional(saved->second.attributes)) RestoreCueConfig(cue);
 }

@@ -129,7 +129,7 @@ void UserDocData::LocAddBuyProp(int id, int count, bool byCoins) {
 void UserDocData::LocRepairCue(int cue, int count, bool byCoins) {
   const PropTypeInfoEX* type = GameData().GetPropInfo(cue);
   if (!type || !prop::IsCue(cue)) return;
-  if (GetUserCueStatus(cue) == CueStatus::Worn) RestoreCueConfig(cue);
+  KeepCueConfigThroughRepair(cue);
   Charge(byCoins, std::int64_t{count} * (byCoins ? type->coinRepairPrice : type->gemRepairPrices[0]));
   byCoins ? LocAddUserProp(cue, 0, 0, prop::kCueDurability) : LocAddUserProp(cue, 0, RentSeconds(count));
 }

@@ -90,6 +90,7 @@ std::optional<Payload> ReadPayload(const std::string& text) {
 
 void SystemData::USHttpRequestWeb(const std::string& mark, const std::string& body) {
   if (mark == kPlatformOrderMark || mark == kStoreOrderMark) return OnOrder(mark == kPlatformOrderMark, body);
+  if (mark == kUploadHeadMark) return OnHeadUploaded(body);
   if (body.empty()) return;
   mark == kPayListMark ? OnPayList(body) : OnProfileReply(mark, body);
 }

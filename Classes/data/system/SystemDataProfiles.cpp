@@ -1,10 +1,15 @@
 // Profiles and head pictures on the web server.
+#include <algorithm>
+#include <filesystem>
+#include <utility>
+
 #include "data/SystemData.h"
 #include "data/UserDocData.h"
 #include "data/system/PostJson.h"
 #include "data/system/WebAddress.h"
 #include "engine/io/FileIo.h"
 #include "engine/render/FrameCache.h"
+#include "engine/render/Image.h"
 #include "engine/render/TextureCache.h"
 #include "framework/core/AppGlobals.h"
 #include "framework/core/Json.h"
@@ -22,6 +27,9 @@ constexpr int kStockFaces = 25;
 // 128, read as signed 8 bits: the player's uploaded photo.
 constexpr std::int8_t kPhotoFace = -128;
 constexpr float kUploadDelaySeconds = 1;
+// The web server takes bodies of up to 4 MiB; a head is shown at less than 200 pixels.
+constexpr std::size_t kLargestHeadBytes = 3 << 20;
+constexpr int kLongestHeadSide = 4096;
 
 bool IsWebUser(UserId user) { return user >= 1 && user < UINT32_MAX; }
 
@@ -173,10 +181,52 @@ void SystemData::SelectUserCustumHead(GetImageType source) {
   if (answer == DeviceAnswer::Failed) TipDlg::showTipDlg(kPictureTip, "KEY_PUTIMAGE_FAILED", Tips_Type::Alert);
 }
 
+// Whether the bytes make a head the web server takes and every screen can draw: small, and whole when decoded.
+bool SystemData::IsFitHead(std::string_view picture) {
+  if (picture.empty() || picture.size() > kLargestHeadBytes) return false;
+  if (JxTool::ImageFormatOf(picture) == ImageFormat::Unknown) return false;
+  if (const auto size = engine::Image::PeekPngSize(picture);
+      size && std::max(size->width, size->height) > kLongestHeadSide)
+    return false;
+  const auto image = engine::Image::Decode(picture);
+  return image && std::max(image->GetWidth(), image->GetHeight()) <= kLongestHeadSide;
+}
+
 void SystemData::UserImageCallbackFunc(const std::string& picture) {
-  if (picture.empty() || !engine::WriteFileAtomically(OwnHeadPath(), picture, engine::FileAccess::OwnerOnly))
+  if (picture.empty()) return PostHeadChanged(0);
+  if (!IsFitHead(picture)) {
+    TipDlg::showTipDlg(kPictureTip, "KEY_PUTIMAGE_UNFIT", Tips_Type::Alert);
     return PostHeadChanged(0);
+  }
+  const engine::FileContents before = engine::ReadFileContents(OwnHeadPath());
+  if (!engine::WriteFileAtomically(OwnHeadPath(), picture, engine::FileAccess::OwnerOnly)) return PostHeadChanged(0);
+  const UserDocInfo& player = UserDoc().getuserInfo();
+  headBefore_ =
+      HeadBefore{.kind = player.headKind,
+                 .face = player.face,
+                 .awaitsReview = player.headAwaitsReview,
+                 .file = before.state == engine::FileState::Read ? std::optional(before.bytes) : std::nullopt};
   timers_.After("upload head", kUploadDelaySeconds, [this] { UpHead(); });
+}
+
+// An empty reply is a refusal, a failure or a time-out: the head the player had comes back, picture and all.
+void SystemData::OnHeadUploaded(const std::string& reply) {
+  const std::optional<HeadBefore> before = std::exchange(headBefore_, std::nullopt);
+  if (!reply.empty() || !before) return;
+  UserDocInfo& player = UserDoc().player_;
+  player.headKind = before->kind;
+  player.face = before->face;
+  player.headAwaitsReview = before->awaitsReview;
+  std::error_code ignored;
+  if (before->file) {
+    engine::WriteFileAtomically(OwnHeadPath(), *before->file, engine::FileAccess::OwnerOnly);
+  } else {
+    std::filesystem::remove(OwnHeadPath(), ignored);
+  }
+  engine::FrameCache::Get().Remove(OwnHeadPath());
+  engine::TextureCache::Get().Remove(OwnHeadPath());
+  TipDlg::showTipDlg(kPictureTip, "KEY_PUTIMAGE_NOTSENT", Tips_Type::Alert);
+  PostHeadChanged(UserDoc().GetUserId());
 }
 
 void SystemData::UpHead() {
@@ -195,7 +245,7 @@ void SystemData::WebUploadUserHead() {
   player.headKind = kOwnHead;
   player.face = kPhotoFace;
   const auto id = static_cast<std::int64_t>(player.userId);
-  PostWebWithMark("UpLoadUserHead", InterfaceAddress(),
+  PostWebWithMark(kUploadHeadMark, InterfaceAddress(),
                   fmt::format("action=uploadimg&uid={}&ext=png&pic={}", id, *picture));
   player.headAwaitsReview = true;
 }

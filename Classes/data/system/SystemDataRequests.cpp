@@ -1,4 +1,6 @@
 // The screens' requests to the login server.
+#include <climits>
+
 #include "data/SystemData.h"
 #include "data/UserDocData.h"
 #include "data/ports/RoomsPort.h"
@@ -58,7 +60,9 @@ bool SystemData::LmGetSubsidy() { return SendWatched(&LoginSocket::SendGSU); }
 
 bool SystemData::LmStartMiniGame(MPMSG::MiniGameKind kind, std::uint64_t stake) {
   const bool known = kind == MPMSG::MiniGameKind::Claw || kind == MPMSG::MiniGameKind::Slots;
-  return known && stake != 0 && SendWatched(&LoginSocket::SendLDO, kind, static_cast<std::int32_t>(stake));
+  // The message carries 32 bits: a larger stake would be sent as another one.
+  const bool fits = stake <= static_cast<std::uint64_t>(INT32_MAX);
+  return known && stake != 0 && fits && SendWatched(&LoginSocket::SendLDO, kind, static_cast<std::int32_t>(stake));
 }
 
 bool SystemData::LmSearchUser(const std::string& gbkText) {

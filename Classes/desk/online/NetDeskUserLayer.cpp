@@ -16,7 +16,7 @@ constexpr int kPanelZ = 40;
 constexpr Size kHeadSize{72, 72};
 constexpr float kBadgeWidth = 46;
 constexpr float kPlateInset = 50;
-constexpr float kNameAboveClock = 28;
+constexpr float kNameAboveClock = 24;
 constexpr int kDimmed = 120;
 
 constexpr Color kWaitingName{185, 188, 194};

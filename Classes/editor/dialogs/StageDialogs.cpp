@@ -58,6 +58,7 @@ void NewBinLayer::menuCallBack() {
   if (name_.empty()) return Toast("MODE_TAG_NEWBINDLG", "名称不能为空");
   if (desk->IsHaveMap(name_)) return Toast("MODE_TAG_HAVEMAPNAME", "关卡名称已存在!");
   // The name is the table file's.
+  if (editor::IsStageNameTooLong(name_)) return Toast("MODE_TAG_BADMAPNAME", "名称太长");
   if (!editor::IsSafeStageName(name_)) return Toast("MODE_TAG_BADMAPNAME", "名称不能含有 / \\ 或 ..");
   const std::string name = name_;
   Close();

@@ -88,6 +88,8 @@ class GameConfig : public Singleton<GameConfig>, public Notification, public Htt
   // Both are empty when their file is missing.
   const engine::Value& getlanguageFile() const { return texts_.dictionary; }
   const engine::Value& getcueEffectFile() const { return texts_.cueEffects; }
+  // The cue-effect editor's saved dictionary, in place of the file's until the next start.
+  void setcueEffectFile(engine::Value dictionary) { texts_.cueEffects = std::move(dictionary); }
   // After a patch has replaced the file.
   void RestoreLanguagePlist();
   void RestoreCueEffectPlist();

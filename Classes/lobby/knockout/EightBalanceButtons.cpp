@@ -33,6 +33,8 @@ std::int64_t Gems() { return UserDoc().GetUserPropCount(prop::kGems); }
 }  // namespace
 
 void EightBalance::menuCallBack(const std::string& button) {
+  // A panel on its way out is no longer there: what it would start, it could not see through.
+  if (IsHiding()) return;
   PlayButtonSound();
   if (button == "EightBalance_Button_Back") {
     Rooms().DisConnectAllServer();
@@ -53,7 +55,7 @@ void EightBalance::menuCallBack(const std::string& button) {
 }
 
 void EightBalance::BackToLobby() {
-  if (IsWinMatch() && !IsFinal()) return;
+  if (IsHiding() || (IsWinMatch() && !IsFinal())) return;
   Rooms().DisConnectAllServer();
   GameData().SystemReturnLobby();
 }
@@ -98,9 +100,11 @@ bool EightBalance::bCanAgain() {
   MsgDlg::ShowMsgDlg(
       kGemQuestion, Loc("KEY_ENTER_ROOM_USE_GEMS", fee), "KEY_MSGBOX_CANCLE",
       [] { ModalManager::getInstance()->RemoveModalLayer(kGemQuestion); }, "KEY_MSGBOX_OK",
-      [this, fee] {
+      // The next game of the knockout may take the panel away while the question is open.
+      [self = Weak<EightBalance>(this), fee] {
         ModalManager::getInstance()->RemoveModalLayer(kGemQuestion);
-        if (fee < Gems()) return SignUpAgain();
+        if (!self) return;
+        if (fee < Gems()) return self->SignUpAgain();
         OfferRecharge(RechargeType::Gems);
       },
       /*plain=*/true);

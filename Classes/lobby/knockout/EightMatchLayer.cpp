@@ -124,13 +124,16 @@ void EightMatchLayer::OnBackKey() {
   if (std::exchange(bBackPending, true)) return;
   After(kBackKeySeconds, [this] {
     bBackPending = false;
-    if (auto* result = FindChild<EightBalance>(kResultPanelName)) return result->BackToLobby();
+    // A result panel sliding away has handed the scene back to the bracket.
+    if (auto* result = FindChild<EightBalance>(kResultPanelName); result && !result->IsHiding())
+      return result->BackToLobby();
     if (auto* signUp = FindChild<EightMatchLoad>(kSignUpName)) return signUp->MenuReturn();
     if (pView->IsVisible()) pView->leaveGame();
   });
 }
 
 void EightMatchLayer::StarNetStatuCheck() {
+  if (pView->IsFinalShown()) return;
   Every(kNetCheck, kNetCheckSeconds, [this] { CheckConnection(); });
 }
 

@@ -102,7 +102,12 @@ void EightMatchLoad::MenuReturn() {
   PlayButtonSound();
   MsgDlg::ShowMsgDlg(
       kQuestion, "KEY_RETREATGAME_TAG", "KEY_MSGBOX_CANCLE",
-      [] { ModalManager::getInstance()->RemoveModalLayer(kQuestion); }, "KEY_MSGBOX_OK", [this] { Leave(); });
+      [] { ModalManager::getInstance()->RemoveModalLayer(kQuestion); }, "KEY_MSGBOX_OK",
+      // The game may start, and take the sign-up away, while the question is open.
+      [self = Weak<EightMatchLoad>(this)] {
+        if (self) return self->Leave();
+        ModalManager::getInstance()->DelModalLayer(kQuestion);
+      });
 }
 
 void EightMatchLoad::Leave() {

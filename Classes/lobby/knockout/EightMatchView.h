@@ -37,6 +37,8 @@ class EightMatchView : public engine::Layer, public ResAutoPool, public Notifica
   void setReConnectFlag();
   void SetWatching() { bWatching = true; }
   bool IsObsolete() const { return bObsolete; }
+  // The final's result has been shown: the knockout is over.
+  bool IsFinalShown() const { return bFinalShown; }
 
   void OnNotification(const std::string& name, const engine::Value& value) override;
   // The knockout's scene hands each game start on.

@@ -72,7 +72,11 @@ void EightMatchView::RemoveBeatenLines() {
 void EightMatchView::OnFinalDecided(int championSeat, bool animate) {
   drawWinRule(bracket::kChampion, championSeat, animate);
   if (std::exchange(bFinalShown, true)) return;
-  if (EightMatchLayer* layer = EightMatchLayer::Running()) layer->RemoveObNotification("GameServerClose");
+  // The room closes behind a decided final: neither its closing nor the connection check may speak over the message.
+  if (EightMatchLayer* layer = EightMatchLayer::Running()) {
+    layer->RemoveObNotification("GameServerClose");
+    layer->EndedNetStatuCheck();
+  }
   LoadDlg::ShowLoadDlg(
       kFinishedTag, "KEY_EGIHTGAME_FINISH", kFinishedSeconds,
       [] { Director::Get().ReplaceScene(LobbyLayer::scene(true, false), Transition::ZoomFlip()); }, 5);

@@ -5,7 +5,7 @@
 namespace claw {
 
 Purse Purse::Open(std::int64_t playerCoins, int multiplier, std::int64_t base) {
-  Purse purse{.coins = playerCoins, .stake = base * multiplier, .base = base};
+  Purse purse{.coins = playerCoins, .stake = std::min(base * multiplier, kLargestStake), .base = base};
   purse.reference = purse.stake;
   if (purse.coins < purse.stake) {
     purse.stake = purse.coins;
@@ -25,18 +25,27 @@ void Purse::Cut() {
 }
 
 void Purse::Raise() {
+  const auto put = [this](std::int64_t amount) {
+    amount = std::min(amount, kLargestStake - stake);
+    stake += amount;
+    coins -= amount;
+  };
+  if (stake >= kLargestStake) return;
   if (coins < base) {
-    stake += coins;
-    coins = 0;
+    put(coins);
     ++raises;
   } else if (stake < reference) {
-    stake += base;
-    coins -= base;
+    put(base);
   } else if (raises < kMostRaises) {
-    stake += base;
-    coins -= base;
+    put(base);
     ++raises;
   }
+}
+
+void Purse::Restore() {
+  stake = std::min(reference, kLargestStake);
+  coins += reference - stake;
+  raises = 0;
 }
 
 int BallFor(int guess, const Random& random) {

@@ -1,6 +1,7 @@
 // The claw game's decisions, apart from its nodes.
 #pragma once
 
+#include <climits>
 #include <cstdint>
 
 #include "lobby/minigames/SlotRules.h"
@@ -12,6 +13,9 @@ using slots::Random;
 enum Guess : std::int32_t { kNoGuess = -1, kSolid = 0, kStriped = 1 };
 
 inline constexpr int kMostRaises = 10;
+// The most that one guess may stake: the server is told the stake in 32 bits. What a payout brings beyond it goes
+// back to the coins.
+inline constexpr std::int64_t kLargestStake = INT32_MAX;
 
 // The coins on the table: those not in play, the stake, and what the next guess starts from.
 struct Purse {
@@ -27,16 +31,13 @@ struct Purse {
   void Cut();
   void Raise();
   bool CanCut() const { return stake > 0; }
-  bool CanRaise() const { return coins > 0 && raises < kMostRaises; }
+  bool CanRaise() const { return coins > 0 && raises < kMostRaises && stake < kLargestStake; }
   // The payout: twice the stake, or nothing.
   void Reveal(bool won) { reference = won ? 2 * stake : 0; }
   // A guess that came to nothing is played again with the same stake.
   void KeepStake() { reference = stake; }
   // Back to idle: the payout is the next stake.
-  void Restore() {
-    stake = reference;
-    raises = 0;
-  }
+  void Restore();
 };
 
 // The number on a drawn ball: a solid, a striped, or for the pile any ball but the eight (1 and 9 twice as often).

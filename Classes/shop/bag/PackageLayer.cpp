@@ -287,11 +287,13 @@ Ref<TableRow> PackageLayer::BuildGrid() {
       ScaleToWidth(*picture, 100);
       picture->SetPosition(size.Center());
       slot->AddChildEx(picture);
-      auto count = Create<Label>(FormatText("x%d", UserDoc().GetUserPropCount(prop)),
-                                 TextStyle{.font = LocFont(), .size = 22, .outline = {color::kBlack, 1}});
-      count->SetAnchor(anchor::kRight);
-      count->SetPosition({size.width - 3, 15});
-      slot->AddChildEx(count);
+      // A count on the slot's face, not a caption of the button: it lies on the row, over the slot.
+      row->Add<Label>({.at = at - size.Center() + Vec2(size.width - 3, 15),
+                       .z = kSelectionZ + 1,
+                       .anchor = anchor::kRight,
+                       .name = FormatText("PackageLayer_Count_%d", i)},
+                      FormatText("x%d", UserDoc().GetUserPropCount(prop)),
+                      TextStyle{.font = LocFont(), .size = 22, .outline = {color::kBlack, 1}});
     } else {
       slot->SetEnabled(false);
     }

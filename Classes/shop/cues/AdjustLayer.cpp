@@ -121,10 +121,11 @@ int ADJustLayer::ValueOf(int attribute) const { return static_cast<int>(SliderOf
 void ADJustLayer::InitAttribute() {
   CueAttributes saved = UserDoc().GetUserCueConfig(cueId_).attributes;
   for (int i = 0; i < 3; ++i) {
-    built_[static_cast<std::size_t>(i)] = Column(saved, i);
     Slider* slider = SliderOf(i);
     slider->SetRange(static_cast<float>(getMinValue(i)), static_cast<float>(getMaxValue(i)));
     slider->SetValue(static_cast<float>(Column(saved, i)));
+    // A worn cue's narrower range clamps what the slider shows; only a move of the player's is stored.
+    built_[static_cast<std::size_t>(i)] = static_cast<std::uint16_t>(ValueOf(i));
     setBtState(i);
   }
 }

@@ -4,11 +4,13 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "engine/io/FileIo.h"
 #include "engine/render/FrameCache.h"
 #include "engine/services/Files.h"
 #include "engine/services/Plist.h"
 #include "framework/base/FormatText.h"
 #include "framework/config/GameConfig.h"
+#include "framework/ui/modal/ModalManager.h"
 #include "shop/effects/CueEffect.h"
 #include "shop/effects/CueLoadClass.h"
 
@@ -368,7 +370,9 @@ void CueEffectEditor::BtSaveDataCallBack() {
   const std::string path = SavedFile();
   // The file saved before, or else the game's own dictionary; a missing one starts empty.
   std::optional<Value> saved;
-  if (std::filesystem::exists(path)) saved = LoadPlist(path);
+  const FileState state = ReadFileContents(path).state;
+  if (state == FileState::Unreadable) return LogWarning("{} cannot be read; it is left as it is", path);
+  if (state == FileState::Read) saved = LoadPlist(path);
   ValueMap dictionary =
       (saved && !saved->AsMap().empty() ? *saved : GameConfig::getInstance()->getcueEffectFile()).AsMap();
   const std::string key = EntryKey(cueId_, skin_);
@@ -388,10 +392,15 @@ void CueEffectEditor::BtSaveDataCallBack() {
   for (int i = config_.effectCount; i < loadedCount_; ++i) {
     for (const std::string_view pattern : kEntryKeys) entry.erase(FormatText(pattern, i));
   }
-  dictionary[key] = Value(std::move(entry));
+  dictionary[key] = Value(entry);
   std::error_code error;
   std::filesystem::create_directories(std::filesystem::path(path).parent_path(), error);
-  if (SavePlist(path, Value(std::move(dictionary)))) loadedCount_ = config_.effectCount;
+  if (!SavePlist(path, Value(std::move(dictionary)))) return;
+  loadedCount_ = config_.effectCount;
+  // What was saved is what the game's effects and a reload read from now on.
+  ValueMap shown = GameConfig::getInstance()->getcueEffectFile().AsMap();
+  shown[key] = Value(std::move(entry));
+  GameConfig::getInstance()->setcueEffectFile(Value(std::move(shown)));
 }
 
 void CueEffectEditor::BtCloseToolCallBack() {
@@ -404,4 +413,6 @@ void CueEffectEditor::BtCloseToolCallBack() {
   modes_ = {};
   editor_->SetVisible(false);
   grid_->SetVisible(false);
+  // The tool is a window of its own: closed, it leaves the screen and its dim mask with it.
+  ModalManager::getInstance()->RemoveModalLayer(kName);
 }

@@ -7,6 +7,7 @@
 #include "framework/config/GameConfig.h"
 #include "framework/ports/RechargePort.h"
 #include "framework/tool/JxTool.h"
+#include "shop/recharge/MoneyHeader.h"
 #include "shop/store/StoreLinks.h"
 #include "shop/store/StoreRules.h"
 #include "teach/help/CommonHelpLayer.h"
@@ -96,8 +97,8 @@ bool GameStoreLayer::Init() {
 
 void GameStoreLayer::AddHeader() {
   const float width = DesignSize().width;
-  Add<NineSlice>({.at = {width / 2, Top()}, .z = 1, .anchor = anchor::kTop}, "RechargeLayer_Title_Bg.png",
-                 Size(width, 0));
+  Add<NineSlice>({.at = {width / 2, Top()}, .z = 1, .anchor = anchor::kTop, .name = "RechargeLayer_Title_Bg"},
+                 "RechargeLayer_Title_Bg.png", Size(width, MoneyHeader::Height()));
   auto* menu = Add<Menu>({.z = 5, .name = "TAG_MENULAYER"});
   header_.back = AddHeaderButton(*menu, "Common_Bt_Back_Normal.png", "Common_Bt_Back_Press.png", kBackTag);
   header_.back->SetPosition({50, Top() - 50});

@@ -81,7 +81,8 @@ void GameStoreLayer::SaveCueData() {
     }
   }
   const std::string folder = Files::Get().WritablePath() + "String.bundle/";
-  std::filesystem::create_directories(folder);
+  std::error_code error;
+  std::filesystem::create_directories(folder, error);
   WriteCueHeights(Files::Get().WritablePath() + kShippedHeights);
 }
 
@@ -211,6 +212,8 @@ void GameStoreLayer::AddCueRow(TableRow& /*row*/, Node& background, int cue) {
   if ((face_ == kStoreCoinCues || face_ == kStoreGemCues) && !owned && PlayerLevel() < record->unlockLevel) {
     store::AddLockBox(background, {background.GetWidth() - 174, button->GetY()}, record->unlockLevel);
     button->SetEnabled(false);
+    // The lock and its level take the button's face; a price and "Buy" beneath would show through them.
+    store::HideFace(*button);
   }
   if (face_ != kStoreMyCues) return;
   if (guide_.firstTutorial) {

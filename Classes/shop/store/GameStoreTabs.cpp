@@ -28,6 +28,12 @@ std::string TabPicture(int tab, bool pressed) {
   return FormatText(pressed ? "GameStore_%d_BtPress.png" : "GameStore_%d_BtNormal.png", tab);
 }
 
+// An item enabled again shows its normal picture even when selected: the current tab keeps its pressed look.
+void EnableTab(MenuItem& button, bool enabled) {
+  button.SetEnabled(enabled);
+  if (button.IsSelected()) button.SetSelected(true);
+}
+
 }  // namespace
 
 void GameStoreLayer::CreateItem(GAMESTOREFACE tab, Menu& menu, float x) {
@@ -55,7 +61,7 @@ void GameStoreLayer::UpdateTabButton(GAMESTOREFACE tab) {
   Node* offline = button->FindChild(kOfflineName);
   lock->SetVisible(!IsOpenLock(tab) || !IsPlayAcion(tab));
   offline->SetVisible(!Online() && NeedsNetwork(tab) && !lock->IsVisible());
-  button->SetEnabled(!lock->IsVisible() && !offline->IsVisible());
+  EnableTab(*button, !lock->IsVisible() && !offline->IsVisible());
 }
 
 void GameStoreLayer::InitFaceType() {
@@ -104,7 +110,7 @@ void GameStoreLayer::ActionCallBack(Node& icon) {
   if (NeedsNetwork(tab)) item->FindChild(kOfflineName)->SetVisible(!Online());
   if (IsOpenLock(tab) && !item->FindChild(kOfflineName)->IsVisible() && !guide_.firstTutorial &&
       !guide_.upgradeTutorial) {
-    item->SetEnabled(true);
+    EnableTab(*item, true);
   }
 }
 
@@ -151,7 +157,7 @@ void GameStoreLayer::EnableHeaderButtons(bool enabled) {
 void GameStoreLayer::beganTeach(bool on) {
   if (!on) return;
   EnableHeaderButtons(false);
-  for (const auto& [tab, button] : tabButtons_) button->SetEnabled(false);
+  for (const auto& [tab, button] : tabButtons_) EnableTab(*button, false);
   // A disabled button shows its disabled picture, so the current tab shows itself pressed that way.
   if (const auto current = tabButtons_.find(face_); current != tabButtons_.end()) {
     current->second->SetImage(MenuItem::State::Disabled, Create<Sprite>(TabPicture(face_, true)));
@@ -176,7 +182,7 @@ void GameStoreLayer::finshTeach() {
   list_->SetTouchEnabled(true);
   for (const auto& [tab, button] : tabButtons_) {
     button->SetImage(MenuItem::State::Disabled, Create<Sprite>(TabPicture(tab, false)));
-    button->SetEnabled(IsOpenLock(tab));
+    EnableTab(*button, IsOpenLock(tab));
   }
   guide_.upgradeTutorial = false;
   setMenuSelect();

@@ -92,10 +92,20 @@ void AddNameBar(Node& background) {
   bar->SetPosition({3, background.GetHeight() - 2 - bar->GetHeight() / 2});
 }
 
+TextOutline NameRim(Color colour) {
+  // Purple, magenta and red have little light against the navy bar: a rim of their own hue, paler, sets them off.
+  const float light = 0.2126f * colour.r + 0.7152f * colour.g + 0.0722f * colour.b;
+  if (light >= kDarkNameLight) return {};
+  const auto paler = [](std::uint8_t part) { return static_cast<std::uint8_t>(part + (255 - part) * 3 / 5); };
+  return {Color(paler(colour.r), paler(colour.g), paler(colour.b), 200), 1};
+}
+
 Label* SetRowName(Node& background, std::string_view name, float x, Color colour) {
   Node& bar = *background.FindChild("Cell_Bg_Bar");
+  TextStyle style = Words(20, colour);
+  style.outline = NameRim(colour);
   return bar.Add<Label>({.at = {x, bar.GetHeight() / 2}, .z = 1, .anchor = anchor::kLeft, .name = "StoreRowName"}, name,
-                        Words(20, colour));
+                        style);
 }
 
 void AddCountBesideName(Node& background, const Label& name, std::int64_t count) {
@@ -182,6 +192,30 @@ void AddLockBox(Node& background, Vec2 at, int level) {
   box->Add<Sprite>({.at = {87, 43}, .scale = 0.8f}, "Shop_Lock_Icon.png");
   box->Add<Label>({.at = {87, 0}, .anchor = anchor::kBottom}, FormatText("Lv.%02d", level),
                   TextStyle{.font = kNumberFont, .size = 18, .outline = {color::kBlack, 2}});
+}
+
+void NarrowFace(MenuItemSpriteEx& button, float left) {
+  constexpr MenuItem::State kStates[] = {MenuItem::State::Normal, MenuItem::State::Selected, MenuItem::State::Disabled};
+  for (const auto state : kStates) {
+    Node* image = button.GetImage(state);
+    if (!image) continue;
+    image->SetContentSize({image->GetWidth() - left, image->GetHeight()});
+    image->SetPosition(image->GetPosition() + Vec2(left, 0));
+    if (Label* caption = button.GetCaption(state)) caption->SetPosition(image->GetContentCenter());
+  }
+  if (Node* bottom = button.GetBottomImage()) {
+    bottom->SetContentSize({bottom->GetWidth() - left, bottom->GetHeight()});
+    bottom->SetPosition(bottom->GetPosition() + Vec2(left, 0));
+  }
+}
+
+void HideFace(MenuItem& button) {
+  if (Node* price = button.FindChild("StorePrice")) price->SetVisible(false);
+  auto* standard = dynamic_cast<MenuItemSpriteEx*>(&button);
+  if (!standard) return;
+  for (const auto state : {MenuItem::State::Normal, MenuItem::State::Selected, MenuItem::State::Disabled}) {
+    if (Label* caption = standard->GetCaption(state)) caption->SetVisible(false);
+  }
 }
 
 void AddExperience(Node& background, float factor) {

@@ -29,6 +29,9 @@ engine::Node* AddPriceTag(engine::Node& button, bool gems, std::int64_t amount, 
 // An invisible button over all but the right 150 points, which lets a drag scroll the list.
 void AddTapArea(engine::Node& background, engine::TableView& list, std::function<void()> tapped);
 void AddNameBar(engine::Node& background);
+// Below this light (0 to 255), a name on the bar gets a paler rim of its colour.
+inline constexpr float kDarkNameLight = 100;
+engine::TextOutline NameRim(engine::Color colour);
 engine::Label* SetRowName(engine::Node& background, std::string_view name, float x, engine::Color colour);
 void AddCountBesideName(engine::Node& background, const engine::Label& name, std::int64_t count);
 engine::Node* AddDarkBox(engine::Node& background);
@@ -43,6 +46,11 @@ void AddCueAttributes(engine::Node& background, engine::Vec2 box, const CueAttri
 void AddLevelStars(engine::Node& background, engine::Vec2 first, int level);
 // Over the button of a cue that the player's level has not reached. `at` is the middle of its left edge.
 void AddLockBox(engine::Node& background, engine::Vec2 at, int level);
+// Draws the button's pictures `left` points in from its left edge, the button keeping its size: for a button that the
+// row's layout sets over the end of a box beside it.
+void NarrowFace(MenuItemSpriteEx& button, float left);
+// Hides the price and the caption of a button that a lock box covers.
+void HideFace(engine::MenuItem& button);
 void AddExperience(engine::Node& background, float factor);
 void AddExpiry(engine::Node& background, std::string_view date);
 

@@ -78,7 +78,8 @@ int CuePictureHeight(engine::Size pictureSize, float width) {
 }
 
 engine::Vec2 OffsetBringingRowToTop(float listHeight, float lowest, float fromRowToEnd) {
-  if (listHeight > std::abs(lowest)) return {0, lowest};
+  // The lowest offset is the list's height less the rows': at 0 or above, every row fits.
+  if (lowest >= 0) return {0, lowest};
   if (listHeight > fromRowToEnd) return {0, 0};
   return {0, listHeight - fromRowToEnd};
 }

@@ -25,6 +25,8 @@ constexpr Size kBackground{960, 580};
 constexpr Size kList{930, 475};
 constexpr float kPictureWidth = 600;
 constexpr int kButtonOffset = 10000;
+// The button (160 wide, 7 from the right) and the attribute box (146 from the right) overlap by this much.
+constexpr float kButtonOverBox = 160 + 7 - 146;
 constexpr char kBuying[] = "MODEAL_TAG_LOAD_BUYPROP";
 constexpr char kTip[] = "MODEAL_TAG_TIP_BUYPROP";
 
@@ -132,7 +134,8 @@ Ref<TableRow> UnLockCueLayer::MakeRow(TableView& table, int index) {
   AddRowButton(*background, cue);
 
   const float boxX = background->GetWidth() - 160 - 146, boxY = height - 85;
-  auto* box = background->Add<DrawNode>({.at = {boxX, boxY}, .z = 3});
+  auto* box = background->Add<DrawNode>(
+      {.at = {boxX, boxY}, .z = 3, .name = FormatText("UnlockCueAttributes_%d", cue), .size = Size(160, 80)});
   box->DrawRect(Rect(0, 0, 160, 80), {11, 11, 11}, 2, {45, 45, 45});
   const struct {
     const char* key;
@@ -164,6 +167,8 @@ void UnLockCueLayer::AddRowButton(Node& background, int cue) {
                                             useCallBack(b);
                                         },
                                         {160, 100});
+  // The attribute box ends where the button's left 21 points begin: its face starts beside the box.
+  store::NarrowFace(*button, kButtonOverBox);
   auto* menu = background.Add<Menu>({.z = 30});
   menu->AddChild(button, {.at = {background.GetWidth() - 80 - 7, height - 42},
                           .name = FormatText("UnlockCueButton_%d", cue),

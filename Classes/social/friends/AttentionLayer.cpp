@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <utility>
 
 #include "data/SystemData.h"
 #include "data/UserDocData.h"
@@ -62,6 +63,10 @@ constexpr Color kPanelColour{51, 51, 51};
 constexpr char kNameFont[] = "Helvetica-Bold";
 constexpr int kFoldedZ = 10;
 constexpr int kUnfoldedZ = 100;
+// Unfollow and challenge side by side, 10 apart, inside the narrowest unit.
+constexpr float kPairWidth = 140;
+constexpr float kPairOffset = 75;
+constexpr float kUnfoldRise = 130;
 
 ModalManager& Modals() { return *ModalManager::getInstance(); }
 
@@ -98,15 +103,21 @@ void AttentionLayer::Init() {
   backButton->SetPosition({56, design.height - 48});
   back->AddChild(backButton);
   Add<Sprite>({.at = {112, design.height - 48}, .z = 2}, "Common_white_point.png");
-  Add<Label>({.at = {128, design.height - 48}, .z = 2, .anchor = anchor::kLeft, .name = "Attention_Title"},
-             Loc("KEY_FRI_TITLE"), LocFont(), 28);
+  title_ = Add<Label>({.at = {128, design.height - 48}, .z = 2, .anchor = anchor::kLeft, .name = "Attention_Title"},
+                      Loc("KEY_FRI_TITLE"), LocFont(), 28);
   input_ = Add<EditBox>({.at = {design.width - 205, design.height - 48}, .z = 2, .name = "InputBox"}, Size(290, 54),
                         "Friend_input.png");
   input_->SetFont(kNameFont, 20);
   input_->SetCapitalizesWords(true);
   input_->SetTextColor(color::kBlack);
   input_->SetOnEnded([this](EditBox&) { OnSearchEnded(); });
-  Add<Sprite>({.at = {design.width - 32, design.height - 48}, .z = 2, .name = "Friend_Search"}, "Friend_Search.png");
+  // The search starts when editing ends, or from the magnifier beside the box.
+  auto* search = Add<Menu>({.z = 2});
+  auto searchButton =
+      MenuItemSpriteEx::create("Friend_Search.png", "Friend_Search.png", "", [this](MenuItem&) { OnSearchEnded(); });
+  searchButton->SetName("Friend_Search");
+  searchButton->SetPosition({design.width - 32, design.height - 48});
+  search->AddChild(searchButton);
 
   table_ = Add<TableView>({.z = 1, .anchor = anchor::kBottomLeft, .name = "AttentionView"}, this,
                           Size(design.width, design.height - 136));
@@ -230,21 +241,21 @@ void AttentionLayer::FillUnit(Node& unit, int index, int column) {
     item->SetName(UnitName(name, index));
     return menu->AddChild(item);
   };
-  MenuItem* unfollow = button("Common_Bt_Red_Normal.png", "Common_Bt_Red_Press.png", {160, 80}, "KEY_ATTENTION_DELFRI",
-                              kUnfollow, "Attention_Unfollow");
+  MenuItem* unfollow = button("Common_Bt_Red_Normal.png", "Common_Bt_Red_Press.png", {kPairWidth, 80},
+                              "KEY_ATTENTION_DELFRI", kUnfollow, "Attention_Unfollow");
   MenuItem* follow =
       button("Common_Bt_Green2_Normal.png", "Common_Bt_Green2_Press.png", {270, 80}, "", kFollow, "Attention_Follow");
   if (auto* picture = follow->GetChildren().empty() ? nullptr : follow->GetChildren().back().Get())
     picture->SetPosition(Size(270, 80).Center());
-  MenuItem* challenge = button("Common_Bt_Blue2_Normal.png", "Common_Bt_Blue2_Press.png", {160, 80},
+  MenuItem* challenge = button("Common_Bt_Blue2_Normal.png", "Common_Bt_Blue2_Press.png", {kPairWidth, 80},
                                "KEY_ATTENTION_CHLLENGE", kChallenge, "Attention_Challenge");
   // An online friend can be challenged; the unfollow button then moves aside.
   const bool challengeable = !searching_ && user.online;
   challenge->SetVisible(challengeable);
-  challenge->SetPosition({70, 0});
+  challenge->SetPosition({kPairOffset, 0});
   unfollow->SetVisible(!searching_ || user.followed);
   follow->SetVisible(searching_ && !user.followed);
-  unfollow->SetPosition({challengeable ? -70.f : 0.f, 0});
+  unfollow->SetPosition({challengeable ? -kPairOffset : 0.f, 0});
   follow->SetPosition({0, 0});
   unit.AddChild(menu);
   unit.Add<Sprite>({.at = {0, 12}, .z = 3, .name = "FolderImg"}, "Common_unfolder.png");
@@ -281,31 +292,58 @@ void AttentionLayer::UnfoldedFrame(int row, int column) {
   };
   if (previous >= 0) {
     unfolded_ = -1;
-    if (Node* unit = unitOf(previous)) {
-      DrawUnitFolded(*unit, false, previous / 3 == rows_ - 1);
-      if (auto* content = unit->FindChild("UnitNode")) {
-        const Vec2 end = content->GetPosition();
-        content->SetPosition(end + Vec2(0, 130));
-        content->RunAction(act::Sequence(act::MoveTo(kFoldSeconds, end),
-                                         act::Call([this, previous] { foldedCallBack(previous / 3); })));
-      }
-    }
+    if (Node* unit = unitOf(previous)) AnimateFold(*unit, previous);
   }
   if (touched != previous) {
     unfolded_ = touched;
     if (TableRow* cell = table_->GetRow(row)) cell->SetZ(kUnfoldedZ);
-    if (Node* unit = unitOf(touched)) {
-      DrawUnitFolded(*unit, true, row == rows_ - 1);
-      unit->FindChild("FuncMenu")->SetVisible(false);
-      if (auto* content = unit->FindChild("UnitNode")) {
-        const Vec2 end = content->GetPosition();
-        content->SetPosition(end - Vec2(0, 130));
-        content->RunAction(
-            act::Sequence(act::MoveTo(kFoldSeconds, end), act::Call([this, touched] { unfoldedCallBack(touched); })));
-      }
-    }
+    if (Node* unit = unitOf(touched)) AnimateUnfold(*unit, touched);
   }
   RunAction(act::Sequence(act::Delay(kBusySeconds), act::Call([this] { TimerUp(); })));
+}
+
+// The ground grows from its fixed edge; upwards the details rise with it, downwards they stay and the buttons open
+// below them once it is done.
+void AttentionLayer::AnimateUnfold(Node& unit, int index) {
+  const bool up = upward_ && index / 3 == rows_ - 1;
+  auto* background = unit.FindChild<NineSlice>("UnitFrame");
+  auto* content = unit.FindChild("UnitNode");
+  unit.FindChild("FolderImg")->SetVisible(false);
+  unit.FindChild("FuncMenu")->SetVisible(false);
+  unit.FindChild("FuncMenu")->SetPosition({0, up ? 62.f : -62.f});
+  if (auto* touch = unit.FindChild("UnitTouch")) touch->SetPosition({0, up ? kUnfoldRise : 0.f});
+  background->StopAllActions();
+  background->SetAnchor(up ? anchor::kBottom : anchor::kTop);
+  background->SetPosition({0, up ? 3.f : 128.f});
+  Resize(*background, kUnfoldedHeight);
+  content->StopAllActions();
+  content->RunAction(act::Sequence(act::MoveTo(kFoldSeconds, {0, up ? kUnfoldRise : 3.f}),
+                                   act::Call([this, index] { unfoldedCallBack(index); })));
+}
+
+void AttentionLayer::AnimateFold(Node& unit, int index) {
+  auto* background = unit.FindChild<NineSlice>("UnitFrame");
+  auto* content = unit.FindChild("UnitNode");
+  auto* marker = unit.FindChild("FolderImg");
+  unit.FindChild("FuncMenu")->SetVisible(false);
+  if (auto* touch = unit.FindChild("UnitTouch")) touch->SetPosition({0, 0});
+  marker->StopAllActions();
+  marker->RunAction(act::Sequence(act::Delay(kFoldSeconds), act::Show()));
+  background->StopAllActions();
+  Resize(*background, kFoldedHeight);
+  content->StopAllActions();
+  content->RunAction(act::Sequence(act::MoveTo(kFoldSeconds, {0, 3}), act::Call([this, index, background] {
+                                     background->SetAnchor(anchor::kTop);
+                                     background->SetPosition({0, 128});
+                                     foldedCallBack(index / 3);
+                                   })));
+}
+
+void AttentionLayer::Resize(NineSlice& background, float height) {
+  const float from = background.GetContentSize().height;
+  background.RunAction(act::Tween(kFoldSeconds, [&background, from, height, width = unitWidth_](float progress) {
+    background.SetContentSize({width, from + (height - from) * progress});
+  }));
 }
 
 void AttentionLayer::foldedCallBack(int row) {
@@ -340,8 +378,11 @@ void AttentionLayer::AttentionTimeOut() {
   TipDlg::showTipDlg("Modal_Tips_TimeOut", "KEY_TIPS_TIMEOUT", Tips_Type::Info);
 }
 
-// An unanswered search leaves the grid of the search view empty.
+// An unanswered search leaves the grid of the search view empty, and says so.
 void AttentionLayer::LoadTimeOut() {
+  if (!searchPending_) return;
+  searchPending_ = false;
+  TipDlg::showTipDlg("Modal_Tips_TimeOut", "KEY_TIPS_TIMEOUT", Tips_Type::Info);
   if (!searching_ || !ids_.empty()) return;
   unfolded_ = -1;
   upDataListInfo(true);
@@ -355,14 +396,17 @@ void AttentionLayer::DeleteCallBack(int index) {
     TipDlg::showTipDlg("Modal_Tips_TimeOut", "KEY_DELETEFRI_FACEBOOK", Tips_Type::Info);
     return;
   }
-  if (GameData().LmUnlikeUser(user)) Wait(&AttentionLayer::DeleteTimeOut);
+  // One that cannot be sent leaves the dialog to its time-out, which tells the player.
+  GameData().LmUnlikeUser(user);
+  Wait(&AttentionLayer::DeleteTimeOut);
 }
 
 void AttentionLayer::AttentionCallBack(int index) {
   PlayButtonSound();
   if (index < 0 || index >= static_cast<int>(shown_.size())) return;
   if (auto* visitors = Port<VisitorPort>::Get(); visitors && visitors->I_VisitorCantSupply()) return;
-  if (GameData().LmLikeUser(shown_[static_cast<std::size_t>(index)]->userId)) Wait(&AttentionLayer::AttentionTimeOut);
+  GameData().LmLikeUser(shown_[static_cast<std::size_t>(index)]->userId);
+  Wait(&AttentionLayer::AttentionTimeOut);
 }
 
 void AttentionLayer::ChallengeCallBack(int index) {
@@ -374,6 +418,7 @@ void AttentionLayer::ChallengeCallBack(int index) {
 void AttentionLayer::BackToFriends(bool keepOffset) {
   unfolded_ = -1;
   searching_ = false;
+  title_->SetText(Loc("KEY_FRI_TITLE"));
   ids_ = FollowedIds();
   upDataListInfo(!keepOffset);
 }
@@ -402,15 +447,17 @@ void AttentionLayer::OnSearchEnded() {
   shown_.clear();
   table_->Reload();
   if (!friends::IsSearchable(gbk)) {
+    searchPending_ = false;
     Modals().RemoveModalLayer(kLoadTag);
     TipDlg::showTipDlg("Modal_Tag_Tip_Attention", "KEY_TIP_INPUTNORULE", Tips_Type::Alert);
     return;
   }
-  if (GameData().LmSearchUser(gbk)) {
-    LoadDlg::ShowLoadDlg(kLoadTag, "KEY_LOAD_TIPS", kTimeOut, WhileAlive(this, [this] { LoadTimeOut(); }),
-                         kDialogDelayTenths);
-  }
+  GameData().LmSearchUser(gbk);
+  searchPending_ = true;
+  LoadDlg::ShowLoadDlg(kLoadTag, "KEY_LOAD_TIPS", kTimeOut, WhileAlive(this, [this] { LoadTimeOut(); }),
+                       kDialogDelayTenths);
   searching_ = true;
+  title_->SetText(Loc("KEY_FRI_SEARCH_TITLE"));
 }
 
 void AttentionLayer::OnNotification(const std::string& name, const Value& value) {
@@ -441,8 +488,9 @@ void AttentionLayer::OnNotification(const std::string& name, const Value& value)
     }
     upDataListInfo(false);
   } else if (name == kSearched) {
+    // An answer the player no longer looks for still ends its wait.
+    if (std::exchange(searchPending_, false)) Modals().RemoveModalLayer(kLoadTag);
     if (!searching_) return;
-    Modals().RemoveModalLayer(kLoadTag);
     ids_.clear();
     const Json::Value answer = json::Parse(value.AsString());
     if (json::IntMember(answer, "code").value_or(-1) == 0) {

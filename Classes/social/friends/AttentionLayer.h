@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "data/document/UserRecords.h"
+#include "engine/render/NineSlice.h"
 #include "engine/widgets/EditBox.h"
 #include "engine/widgets/TableView.h"
 #include "framework/core/Notification.h"
@@ -57,6 +58,9 @@ class AttentionLayer : public ModalLayerEx, public engine::TableSource, public N
   void BackToFriends(bool keepOffset);
   void FillUnit(engine::Node& unit, int index, int column);
   void DrawUnitFolded(engine::Node& unit, bool unfolded, bool lastRow);
+  void AnimateUnfold(engine::Node& unit, int index);
+  void AnimateFold(engine::Node& unit, int index);
+  void Resize(engine::NineSlice& background, float height);
   // The loading dialog of a follow or an unfollow, with its time-out.
   void Wait(void (AttentionLayer::*timeOut)());
   void DeleteTimeOut();
@@ -76,6 +80,9 @@ class AttentionLayer : public ModalLayerEx, public engine::TableSource, public N
   bool searching_ = false;
   bool upward_ = false;
   bool busy_ = false;
+  // A search was sent and its answer or time-out has not come.
+  bool searchPending_ = false;
   engine::TableView* table_ = nullptr;
   engine::EditBox* input_ = nullptr;
+  engine::Label* title_ = nullptr;
 };

@@ -403,13 +403,16 @@ void UserInfoLayer::menuCallBack(MenuItem& button) {
     Modals().AddModalLayer(SelectStadium::create(userId_));
   } else if (name == kFollow) {
     if (auto* visitors = Port<VisitorPort>::Get(); visitors && visitors->I_VisitorCantSupply()) return;
-    if (GameData().LmLikeUser(userId_)) wait();
+    // One that cannot be sent leaves the dialog to its time-out, which tells the player.
+    GameData().LmLikeUser(userId_);
+    wait();
   } else if (name == kUnfollow) {
     if (social::IsSocialFriend(userId_)) {
       TipDlg::showTipDlg("Modal_Tips_TimeOut", "KEY_DELETEFRI_FACEBOOK", Tips_Type::Info);
       return;
     }
-    if (GameData().LmUnlikeUser(userId_)) wait();
+    GameData().LmUnlikeUser(userId_);
+    wait();
   }
 }
 

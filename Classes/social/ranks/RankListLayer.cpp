@@ -205,6 +205,19 @@ void RankListLayer::FillPrizeFrame() {
   }
   prizeBar_->FindChild("Sprite_World")->SetVisible(world);
   prizeBar_->FindChild("Level_Value")->SetVisible(!world);
+  ShowWeekFigures();
+}
+
+// Until the first rank data come, unless some were held already, there are no prizes and no week end to show.
+void RankListLayer::ShowWeekFigures() {
+  const bool known = !firstData_ || ranks_.thisWeek.weekEnd != 0;
+  for (const char* name : {"ItemParent", "PrizeTitle", "Level_Value", "Time_Left", "Time_Left_Value"}) {
+    if (!known) prizeBar_->FindChild(name)->SetVisible(false);
+  }
+  if (!known) return;
+  for (const char* name : {"ItemParent", "PrizeTitle", "Time_Left", "Time_Left_Value"})
+    prizeBar_->FindChild(name)->SetVisible(true);
+  prizeBar_->FindChild("Level_Value")->SetVisible(tab_ != kWorld);
 }
 
 void RankListLayer::FillWorldPrize(Node& frame) {
@@ -268,6 +281,7 @@ void RankListLayer::OnNotification(const std::string& name, const Value& value) 
     if (firstData_) {
       firstData_ = false;
       checkIfUpdata();
+      if (tab_ != kFriends) ShowWeekFigures();
     }
   } else if (name == kFriendsUpdated) {
     FriendsUpdated();

@@ -55,6 +55,7 @@ class RankListLayer : public ModalLayerEx, public engine::TableSource, public No
   void AddTabs();
   void AddList();
   void FillPrizeFrame();
+  void ShowWeekFigures();
   void FillWorldPrize(engine::Node& frame);
   void FillLevelPrizes(engine::Node& frame);
   void FriendsUpdated();

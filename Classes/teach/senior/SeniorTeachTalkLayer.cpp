@@ -110,6 +110,9 @@ void SeniorTeachTalkLayer::SetTalkStage(TeachTalkStage stage) {
                  kNextCaption,
                  {270, -150},
                  &SeniorTeachTalkLayer::BtOk}});
+  } else {
+    line1_->SetText("");
+    line2_->SetText("");
   }
   SetVisible(true);
   Enter();
@@ -150,6 +153,7 @@ void SeniorTeachTalkLayer::Enter() {
   MoveAfter(portrait_, 0.3F, 0.2F, center + kPortraitRest);
   MoveAfter(nameLabel_, 0.6F, 0.2F, center + kNameRest);
   TypesLetters() ? TypeLines() : SlideLines();
+  if (!buttonMenu_) return;
   buttonMenu_->SetEnabled(false);
   buttonMenu_->RunAction(act::Sequence(act::Delay(kButtonsAsleep), act::MoveTo(0.2F, {}),
                                        act::Call([menu = buttonMenu_] { menu->SetEnabled(true); })));
@@ -177,6 +181,10 @@ void SeniorTeachTalkLayer::SlideLines() {
 void SeniorTeachTalkLayer::BtNext() {
   if (talkStage_ == TeachTalkStage::Intro) PushNotification(talk_.nextNotification, "");
   RemoveFromParent();
+}
+
+void SeniorTeachTalkLayer::OnTouchEnded(const Touch& /*touch*/) {
+  if (IsVisible() && talkStage_ == TeachTalkStage::ShowOnly) RemoveFromParent();
 }
 
 void SeniorTeachTalkLayer::BtSkip() { Finish(); }

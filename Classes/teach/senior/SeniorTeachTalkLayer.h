@@ -27,11 +27,13 @@ class SeniorTeachTalkLayer : public ModalLayer, public ResAutoPool {
   explicit SeniorTeachTalkLayer(const SeniorTalkLines& lines) : talk_(lines) {}
   bool Init();
 
-  // Intro or End; the overlay stays invisible until it has one.
+  // The overlay stays invisible until it has a stage. ShowOnly has neither words nor a button, and leaves at a touch.
   void SetTalkStage(TeachTalkStage stage);
   void BtSkip();
   void BtNext();
   void BtOk();
+
+  void OnTouchEnded(const engine::Touch& touch) override;
 
  private:
   struct Button {

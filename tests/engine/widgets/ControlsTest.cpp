@@ -83,6 +83,26 @@ TEST_F(ControlsTest, AMenuThatDoesNotListenCanBeFedFromOutside) {
   EXPECT_THAT(heard, ElementsAre("item"));
 }
 
+// Menus in a list let touches through to it; the one in front still keeps a press from the buttons behind.
+TEST_F(ControlsTest, OfMenusThatLetTouchesThroughOnlyTheFrontOneIsPressed) {
+  std::string behind;
+  Stage().AddTouchListener(
+      {.began = [&](const Touch&) { return true; }, .ended = [&](const Touch&) { behind += "ended"; }});
+  auto* back = Stage().Add<Menu>({.z = 1});
+  back->Add<MenuItem>({.at = kHere}, "red.png", "green.png", Note("back"));
+  back->Add<MenuItem>({.at = kElsewhere}, "red.png", "green.png", Note("back only"));
+  auto* front = Stage().Add<Menu>({.z = 2});
+  front->Add<MenuItem>({.at = kHere + Vec2(30, 0)}, "red.png", "green.png", Note("front"));
+  for (Menu* menu : {back, front}) menu->SetSwallowsTouches(false);
+
+  Press(kHere);
+  EXPECT_EQ(PixelAt(kHere - Vec2(40, 0)), color::kRed);  // The back button does not light up either.
+  Release();
+  Tap(kElsewhere);
+  EXPECT_THAT(heard, ElementsAre("front", "back only"));
+  EXPECT_EQ(behind, "endedended");
+}
+
 TEST_F(ControlsTest, ACheckBoxTogglesAlsoFromItsWidenedArea) {
   auto* box = Stage().Add<CheckBox>({.at = kHere}, "red.png", "blue.png",
                                     [&](CheckBox& changed) { heard.push_back(changed.IsChecked() ? "on" : "off"); });

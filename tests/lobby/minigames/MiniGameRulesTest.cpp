@@ -132,6 +132,23 @@ TEST(ClawPurse, APayoutBecomesTheNextStake) {
   EXPECT_EQ(abandoned.stake, 4000);
 }
 
+// The server hears of the stake in 32 bits: a purse never stakes more, and keeps the rest among the coins.
+TEST(ClawPurse, NeverStakesMoreThanTheServerCanBeTold) {
+  constexpr std::int64_t kMost = INT32_MAX, kRich = 5'000'000'000;
+  auto purse = claw::Purse::Open(kRich, 3, 1'000'000'000);
+  EXPECT_EQ(std::tie(purse.coins, purse.stake), std::tuple(kRich - kMost, kMost));
+  purse.Raise();
+  EXPECT_EQ(std::tie(purse.coins, purse.stake), std::tuple(kRich - kMost, kMost));
+  EXPECT_FALSE(purse.CanRaise());
+
+  purse = claw::Purse::Open(kRich, 1, 1'500'000'000);
+  purse.Raise();
+  EXPECT_EQ(std::tie(purse.coins, purse.stake), std::tuple(kRich - kMost, kMost));
+  purse.Reveal(true);
+  purse.Restore();
+  EXPECT_EQ(std::tie(purse.coins, purse.stake), std::tuple(kRich, kMost));
+}
+
 TEST(ClawCounting, UpByAHundredthDownByAFortieth) {
   const struct {
     std::int64_t stake, reference, step;

@@ -51,6 +51,8 @@ TEST_F(LoginStore, EveryDealChangesBothBooksAlike) {
   for (const int offer : {1, 3}) Deal("LimitResult", [&] { return data_.LmBuyLimitProp(offer, 2); });
   Deal("SellResult", [&] { return data_.LmSellProp(701, 2); });
   Deal("MiniResult", [&] { return data_.LmStartMiniGame(MPMSG::MiniGameKind::Claw, 500); });
+  // The message holds 32 bits of the stake: a larger one is refused rather than sent as another.
+  EXPECT_FALSE(data_.LmStartMiniGame(MPMSG::MiniGameKind::Claw, (std::uint64_t{1} << 32) + 500));
 
   const std::int64_t promised = Player().coins + data_.GetCueSellPrice(58);
   Deal("SellResult", [&] { return data_.LmSellProp(58, 1); });

@@ -220,6 +220,11 @@ TEST_P(Knockout, ThreeWinsTakeTheCityCupAndItsPrize) {
   Await("NetGameDesk");
 
   for (int round = 0; round < 2; ++round) {
+    if (round == 0) {
+      Await(road::kPowerBar);
+      Must(game_->Wait(40));
+      game_->Screenshot(Shot("table"));
+    }
     WinTheGame();
     servers_.Control(kOneShot);
     Must(game_->Wait(80));
@@ -228,6 +233,8 @@ TEST_P(Knockout, ThreeWinsTakeTheCityCupAndItsPrize) {
       EXPECT_FALSE(game_->Find(button)) << button;
     EXPECT_EQ(TextOf("EightBalance_Label_SemlTitle"), round == 0 ? (InChinese() ? "晋级四强！" : "Into the last four!")
                                                                  : (InChinese() ? "晋级决赛！" : "Into the final!"));
+    Await("EightBalance_CloseCount");
+    game_->Screenshot(Shot(fmt::format("countdown-round-{}", round)));
     EXPECT_EQ(Countdown(), "3210");
     Must(game_->UntilGone(kResult));
     // The winner's line slides in from the head.
@@ -318,6 +325,22 @@ TEST_P(Knockout, AFirstRoundLoserSignsUpAgain) {
   EXPECT_EQ(PictureOf("SignUpLamp_3"), "E_colorNode_1.png");
   EXPECT_EQ(PictureOf("SignUpLamp_4"), "E_colorNode_gray.png");
   game_->Screenshot(Shot("signed-up-again"));
+}
+
+// Once the panel slides away its buttons are gone, and the back key belongs to the bracket beneath.
+TEST_P(Knockout, APanelSlidingAwayTakesNoTouch) {
+  servers_.Control("pace 1");
+  servers_.Control("knockout-pace 20");
+  LoseTheFirstRound();
+  Must(game_->Tap("EightBalance_View_Bt"));
+  // Straight on, without waiting for the buttons to stand still.
+  Must(game_->Do("tap EightBalance_Button_Back"));
+  Must(game_->Do("key back"));
+  Must(game_->UntilGone(kResult));
+  Must(game_->Wait(30));
+  EXPECT_FALSE(Find("LobbyLayer"));
+  EXPECT_TRUE(game_->Sees("ReturnButton"));
+  EXPECT_TRUE(game_->Sees(InChinese() ? "确定" : "OK")) << "the bracket asks whether to leave";
 }
 
 TEST_P(Knockout, AGameCutShortByACrashIsResumed) {

@@ -1,3 +1,4 @@
+#include "engine/console/Captions.h"
 #include "tests/shop/cuewindows/CueWindowsTest.h"
 
 namespace test {
@@ -23,6 +24,7 @@ class CueLooks : public CueWindowsTest, public testing::WithParamInterface<Setti
     RunSeconds(1.2F);
     Screenshot(fmt::format("{}-{}-{}", name, GetParam().device.name, GetParam().language));
     CheckTexts(kept.Background(), name);
+    EXPECT_EQ(engine::DescribeCrampedCaptions(), "") << name;
     ModalManager::getInstance()->RemoveAllLayer();
     RunFrames(2);
   }

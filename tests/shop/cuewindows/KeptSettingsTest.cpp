@@ -60,5 +60,65 @@ TEST_F(KeptSettingsTest, AGrade6CuesSkinAndAttributesAreKeptAndTheTableShowsTheS
   EXPECT_FALSE(HasPicture(Stage(), JxTool::GetCueResFileName(kRisen, 0)));
 }
 
+// A repair brings back the cue's own attributes: those kept before it wore out, and those of its level when the
+// player's first setting for the cue was made while it was worn.
+TEST_F(KeptSettingsTest, ARepairedCueHasItsOwnAttributesAgain) {
+  constexpr int kKeptBefore = 44, kTickedWorn = 45;
+  LogIn(R"({"coins": 5000, "bag": {"44": {"count": 1, "durability": 50}, "45": {"count": 1, "durability": 0}}})");
+  const auto levelRow = [](int cue) { return GameData().GetPropInfo(cue)->maxima[1]; };
+  const auto wornRow = [](int cue) { return GameData().GetPropInfo(cue)->maxima[0]; };
+  ASSERT_NE(levelRow(kKeptBefore), wornRow(kKeptBefore));
+  ASSERT_TRUE(UserDoc().SetCueConfig(kKeptBefore, CueConfigType::AutoRepair, 1));
+  servers_.Books(me_.id, R"({"bag": {"44": {"count": 1, "durability": 0}, "45": {"count": 1, "durability": 0}}})");
+  RefreshBag([] { return Item(kKeptBefore).durability == 0; });
+  ASSERT_EQ(UserDoc().GetUserCueStatus(kKeptBefore), CueStatus::Worn);
+
+  for (const int cue : {kKeptBefore, kTickedWorn}) {
+    OpenDetails(cue);
+    Tap("CUEINFO_REPAIR");
+    Settle();
+    ASSERT_NE(Opened<RepirDamaged>(), nullptr) << cue;
+    if (cue == kTickedWorn) {
+      Tap("REPAIR_AUTO");
+      ASSERT_FALSE(UserDoc().GetUserCueConfig(cue).autoRepair);
+    }
+    TapAndAwait("REPAIR_BUTTON_36", "MODEAL_TAG_LOAD_REPAIRCUE");
+    Await([&] { return BagOf(cue)["durability"].asInt() == 50; });
+    EXPECT_EQ(UserDoc().GetUserCueStatus(cue), CueStatus::Usable) << cue;
+    EXPECT_EQ(UserDoc().GetUserCueConfig(cue).attributes, levelRow(cue)) << cue;
+    EXPECT_EQ(UserDoc().GetUserCueConfig(cue).autoRepair, cue == kKeptBefore) << cue;
+    Close();  // The details.
+  }
+}
+
+// A look at the attributes of a worn grade-6 cue, touching nothing, keeps what the player had set.
+TEST_F(KeptSettingsTest, ALookAtAWornCuesAttributesChangesNone) {
+  LogIn(R"({"coins": 5000, "bag": {"103": {"count": 1, "level": 1, "rentEnd": 4102444800}}})");
+  const CueAttributes set{131, 112, 595};
+  const CueAttributes& worn = GameData().GetPropInfo(kRisen)->maxima[0];
+  ASSERT_GT(set.force, worn.force);
+  ASSERT_TRUE(UserDoc().SetCueConfig(kRisen, CueConfigType::Force, set.force));
+  ASSERT_TRUE(UserDoc().SetCueConfig(kRisen, CueConfigType::Spin, set.spin));
+  ASSERT_TRUE(UserDoc().SetCueConfig(kRisen, CueConfigType::AimLine, set.aimLine));
+  servers_.Books(me_.id, R"({"bag": {"103": {"count": 1, "level": 1, "rentEnd": 1000}}})");
+  RefreshBag([] { return UserDoc().GetUserCueStatus(kRisen) == CueStatus::Worn; });
+
+  OpenDetails(kRisen);
+  Tap("KEY_CUEINFOLAYER_ADJUSTCUE");
+  Settle();
+  ASSERT_NE(Opened<ADJustLayer>(), nullptr);
+  EXPECT_EQ(Find<engine::Label>("ADJUST_VALUE_0")->GetText(), fmt::format("{}", worn.force));
+  Close();  // The attributes.
+  EXPECT_EQ(UserDoc().GetUserCueConfig(kRisen).attributes, set);
+
+  // A move of one slider stores that one only.
+  Tap("KEY_CUEINFOLAYER_ADJUSTCUE");
+  Settle();
+  Tap("ADJUST_MINUS_1");
+  Close();
+  EXPECT_EQ(UserDoc().GetUserCueConfig(kRisen).attributes,
+            (CueAttributes{set.force, static_cast<std::uint16_t>(worn.spin - 1), set.aimLine}));
+}
+
 }  // namespace
 }  // namespace test

@@ -2,6 +2,7 @@
 
 #include "engine/services/Plist.h"
 #include "engine/widgets/EditBox.h"
+#include "framework/config/GameConfig.h"
 #include "framework/ui/modal/ModalManager.h"
 #include "shop/cues/CuesInfoLayer.h"
 #include "shop/effects/CueEffectEditor.h"
@@ -52,6 +53,15 @@ TEST_F(CueEffectEditorTest, ASavedScaleIsInTheFileAndChangesThatCellOnly) {
   EXPECT_EQ(saved["effectCount"].AsString(), "2");
   // The rest of the game's dictionary goes along.
   EXPECT_TRUE(engine::LoadPlist(CueEffectEditor::SavedFile()).Has("2"));
+
+  // The game reads what was saved, and so does a reload of the entry.
+  const engine::Value& shown = GameConfig::getInstance()->getcueEffectFile();
+  EXPECT_FLOAT_EQ(shown[std::to_string(kCue)]["effectScale_1"].AsFloat(), 1.5f);
+  EXPECT_TRUE(shown.Has("2"));
+  Press(CueEffectEditor::kSkinTag);
+  Enter("0");
+  EXPECT_FLOAT_EQ(Editor().GetConfig().scales[1], 1.5f);
+  EXPECT_FLOAT_EQ(Editor().GetConfig().scales[0], before.scales[0]);
 }
 
 TEST_F(CueEffectEditorTest, ALowerCountDropsTheKeysOfTheAnimationsBeyondIt) {
@@ -81,8 +91,30 @@ TEST_F(CueEffectEditorTest, ASkinIsTakenWholeUpToTwo) {
   Tap(engine::Vec2(310, 250));
   EXPECT_EQ(Editor().GetColumn(), 2);
   EXPECT_EQ(Editor().GetRow(), 1);
-  Tap("CueEffectEditor_Close");
-  EXPECT_FALSE(Editor().IsOpen());
+}
+
+// Closed, the tool leaves the screen: what lies beneath takes touches again, and the tool opens once more.
+TEST_F(CueEffectEditorTest, ClosingLeavesTheWindowBeneathToItsTouchesAndCanBeOpenedAgain) {
+  ModalManager::getInstance()->DelModalLayer(CueEffectEditor::kName);
+  auto window = CuesInfoLayer::create(kRisen);
+  ASSERT_TRUE(window);
+  ModalManager::getInstance()->AddModalLayer(window, CuesInfoLayer::kTag);
+  RunSeconds(1);
+  const int beneath = ModalManager::getInstance()->getModalCount();
+  for (int round = 0; round < 2; ++round) {
+    window->BtEditCueEffectCallBack();
+    RunSeconds(0.5f);
+    ASSERT_TRUE(Sees("CueEffectEditor_Close")) << round;
+    Tap("CueEffectEditor_Close");
+    RunSeconds(0.5f);
+    EXPECT_EQ(ModalManager::getInstance()->GetModalLayer(CueEffectEditor::kName), nullptr) << round;
+    EXPECT_EQ(ModalManager::getInstance()->getModalCount(), beneath) << round;
+    EXPECT_FALSE(Find<engine::Node>("CueEffectEditor_Layer")) << round;
+  }
+  // The details window's own close button answers.
+  Tap(GSModalLayer::kCloseName);
+  RunSeconds(1);
+  EXPECT_EQ(ModalManager::getInstance()->GetModalLayer(CuesInfoLayer::kTag), nullptr);
 }
 
 // The cue's window is where a developer opens the tool, on the window's cue.

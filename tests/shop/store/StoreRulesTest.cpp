@@ -82,12 +82,27 @@ TEST(StoreRows, ACueRowGrowsWithItsPicture) {
 }
 
 TEST(StoreList, ARowIsBroughtToTheTopAsFarAsTheListAllows) {
-  // A list 400 high over 1000 of rows: its lowest offset is -600.
-  EXPECT_EQ(store::OffsetBringingRowToTop(400, -600, 1000), engine::Vec2(0, -600));
-  EXPECT_EQ(store::OffsetBringingRowToTop(400, -600, 650), engine::Vec2(0, -250));
-  EXPECT_EQ(store::OffsetBringingRowToTop(400, -600, 300), engine::Vec2(0, 0));
-  // Rows that all fit keep the first at the top.
-  EXPECT_EQ(store::OffsetBringingRowToTop(400, 150, 250), engine::Vec2(0, 150));
+  // A list 400 high; the lowest offset is 400 less the height of all rows.
+  const struct {
+    float lowest, fromRowToEnd, offset;
+  } cases[] = {
+      // Three screens of rows: the first, one in the middle, and the last ones, which show the end of the list.
+      {-800, 1200, -800},
+      {-800, 650, -250},
+      {-800, 300, 0},
+      // One screen and a half.
+      {-200, 600, -200},
+      {-200, 500, -100},
+      {-200, 150, 0},
+      // One screen exactly, and rows that all fit, which keep the first at the top.
+      {0, 400, 0},
+      {0, 100, 0},
+      {150, 250, 150},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(store::OffsetBringingRowToTop(400, c.lowest, c.fromRowToEnd), engine::Vec2(0, c.offset))
+        << c.lowest << " " << c.fromRowToEnd;
+  }
 }
 
 TEST(StoreList, AReloadKeepsItsPlaceWithinTheNewLimits) {

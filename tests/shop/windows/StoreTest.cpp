@@ -1,10 +1,16 @@
 #include "data/SystemData.h"
+#include "engine/services/Settings.h"
 #include "net/messages/CatalogueMessages.h"
+#include "shop/cues/CuesInfoLayer.h"
 #include "shop/store/GameStoreLayer.h"
 #include "tests/shop/windows/ShopWindowTest.h"
 
 namespace test {
 namespace {
+
+constexpr int kRisenInto = 103;
+// Coin cues owned beside the starter, the free and the rising cue.
+constexpr int kOneScreen = 1, kScreenAndAHalf = 3, kThreeScreens = 9;
 
 class StoreTest : public ShopWindowTest {
  protected:
@@ -39,6 +45,56 @@ TEST_P(StoreTest, OffersThatComeAfterTheWindowFillItsList) {
 
   SendOffers({});
   Await([&] { return Find<engine::Node>(row) == nullptr; });
+}
+
+// After a rise the store shows the new cue, whether my cues fill the list once, one and a half times or three times.
+TEST_P(StoreTest, ARisenCueIsShownHoweverLongMyCuesAre) {
+  LogIn(R"({"coins": 50000, "experience": 5000})");
+  // The skins' first lesson, which would hold the details window open, is over.
+  engine::Settings::Get().Save(fmt::format("CHANGE_SKIN_TECH_{}", me_.id), true);
+  const struct {
+    int moreCues;
+    float least, most;  // The rows' height against the list's.
+  } cases[] = {{kOneScreen, 1, 1.35F}, {kScreenAndAHalf, 1.35F, 1.8F}, {kThreeScreens, 2.6F, 3.6F}};
+  for (const auto& c : cases) {
+    std::string bag = R"("71": {"count": 1, "level": 1, "durability": 50}, "402": {"count": 9},
+                         "70": {"count": 1, "level": 5, "rentEnd": 4102444800})";
+    for (int cue = 42; cue < 42 + c.moreCues; ++cue)
+      bag += fmt::format(R"(, "{}": {{"count": 1, "durability": 50}})", cue);
+    servers_.Books(me_.id, "{\"bag\": {" + bag + "}}");
+    GameData().UpdataUserProp();
+    Await([&] {
+      return UserDoc().GetUserHaveProp(70) && !UserDoc().GetUserHaveProp(kRisenInto) &&
+             UserDoc().GetUserCueList().size() == static_cast<std::size_t>(c.moreCues) + 3;
+    });
+    ModalManager::getInstance()->AddModalLayer(GameStoreLayer::create({kStoreMyCues}, kStoreMyCues, false),
+                                               GameStoreLayer::kTag);
+    RunSeconds(1);
+    auto* list = Find<engine::TableView>("GameStoreList");
+    ASSERT_TRUE(list);
+    const float screens = list->GetInnerSize().height / list->GetContentSize().height;
+    EXPECT_GE(screens, c.least) << c.moreCues;
+    EXPECT_LE(screens, c.most) << c.moreCues;
+
+    ModalManager::getInstance()->AddModalLayer(CuesInfoLayer::create(70, TECHTYPE::None), CuesInfoLayer::kTag);
+    RunSeconds(1);
+    const std::size_t sent = servers_.Journal().size();
+    Tap("KEY_CUEINFOLAYER_LEVEUP");
+    Await([&] {
+      return servers_.Journal().size() > sent && UserDoc().GetUserHaveProp(kRisenInto) &&
+             !ModalManager::getInstance()->GetModalLayer("MODEAL_TAG_LOAD_RISECUE");
+    });
+    RunSeconds(2);
+    Tap(GSModalLayer::kCloseName);
+    RunSeconds(1);
+    ASSERT_EQ(ModalManager::getInstance()->GetModalLayer(CuesInfoLayer::kTag), nullptr);
+    Shot(fmt::format("store-risen-{}", c.moreCues));
+    auto* row = Find<engine::Node>(FormatText("StoreRowButton_%d", kRisenInto));
+    ASSERT_TRUE(row) << c.moreCues;
+    EXPECT_TRUE(list->GetWorldBox().Contains(row->GetWorldBox().Center())) << c.moreCues;
+    ModalManager::getInstance()->DelModalLayer(GameStoreLayer::kTag);
+    RunSeconds(0.5F);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, StoreTest, kShopScreens, ScreenName);

@@ -3,6 +3,7 @@
 #include <thread>
 
 #include "data/SystemData.h"
+#include "engine/console/Captions.h"
 #include "engine/render/TextureCache.h"
 #include "framework/tool/JxTool.h"
 #include "lobby/ports/LobbyPorts.h"
@@ -38,6 +39,34 @@ class FriendsListTest : public ShopWindowTest {
     for (const UserDocBaseInfo* user : List()->GetShown()) names.push_back(user->ShownName());
     return names;
   }
+  // Followed users that are not online, named Friend0 to FriendN-1.
+  void LogInFollowing(int count) {
+    std::string ids;
+    for (int i = 0; i < count; ++i)
+      ids += fmt::format("{}{}", i ? "," : "", servers_.CreateAccount(fmt::format("Friend{}", i), "{}").id);
+    LogIn(fmt::format(R"({{"coins": 20000, "experience": 300, "followed": [{}]}})", ids));
+    Open();
+    Await([&] { return static_cast<int>(List()->GetShown().size()) == count; });
+    Settle();
+  }
+  engine::Node& Unit(int index) {
+    auto* area = Find(FormatText("AttentionUnit_%d", index));
+    if (!area) throw std::runtime_error(FormatText("no unit %d", index));
+    return *area->GetParent()->GetParent();
+  }
+  float FrameHeight(int index) { return Unit(index).FindChild("UnitFrame")->GetContentSize().height; }
+  float ContentY(int index) { return Unit(index).FindChild("UnitNode")->GetPosition().y; }
+  bool Marked(int index) { return Unit(index).FindChild("FolderImg")->IsVisible(); }
+  bool Waiting() { return Modals().GetModalLayer(AttentionLayer::kLoadTag) != nullptr; }
+  // A request that cannot be sent shows the waiting dialog, which ends in the time-out toast.
+  void ExpectTimeOutToast(std::string_view what) {
+    RunSeconds(1);
+    EXPECT_TRUE(Waiting()) << what;
+    RunSeconds(14.6f);
+    EXPECT_TRUE(Until(Loc("KEY_TIPS_TIMEOUT"))) << what;
+    Await([this] { return !Waiting(); });
+    RunSeconds(2);  // The toast goes.
+  }
   bool Shaded(int index) {
     auto* unit = Find(FormatText("AttentionUnit_%d", index));
     auto* shade = unit ? unit->GetParent()->GetParent()->FindDescendant<engine::Node>("HeadBlack") : nullptr;
@@ -60,6 +89,7 @@ TEST_P(FriendsListTest, FindsByNameFollowsAndUnfollows) {
   Tap(FormatText("AttentionUnit_%d", static_cast<int>(bobby)));
   Settle();
   EXPECT_EQ(List()->GetUnfolded(), bobby);
+  EXPECT_EQ(engine::DescribeCrampedCaptions(), "");
   Shot("friends-search");
   Tap(FormatText("Attention_Follow_%d", static_cast<int>(bobby)));
   Await([this] { return Modals().GetModalLayer(AttentionLayer::kLoadTag) == nullptr && List()->GetUnfolded() < 0; });
@@ -131,7 +161,19 @@ TEST_P(FriendsListTest, AnOnlineFriendComesFirstAndIsShadedOnceGone) {
   EXPECT_EQ(ShownNames().front(), "Bob");
   EXPECT_FALSE(Shaded(0));
   EXPECT_TRUE(Shaded(1));
+  // Unfollow and challenge side by side, apart and inside the unit.
+  Tap("AttentionUnit_0");
+  Settle();
+  const engine::Rect unfollow = Find("Attention_Unfollow_0")->GetWorldBox();
+  const engine::Rect challenge = Find("Attention_Challenge_0")->GetWorldBox();
+  const engine::Rect unit = Find("AttentionUnit_0")->GetWorldBox();
+  EXPECT_LE(unfollow.MaxX(), challenge.MinX());
+  EXPECT_GE(unfollow.MinX(), unit.MinX());
+  EXPECT_LE(challenge.MaxX(), unit.MaxX());
+  EXPECT_EQ(engine::DescribeCrampedCaptions(), "");
   Shot("friends-online");
+  Tap("AttentionUnit_0");
+  Settle();
   // The head opens the profile card.
   Tap(Find<engine::Node>("AttentionUnit_0")->GetParent()->GetParent()->FindDescendant<engine::Node>("HeadBgFrame"));
   Await([this] { return Modals().Find<UserInfoLayer>(UserInfoLayer::kTag) != nullptr; });
@@ -168,6 +210,81 @@ TEST_P(FriendsListTest, TwentyOpeningsLeaveNodesAndTexturesAsTheyWere) {
     Settle();
   };
   ExpectTwentyRoundsLeaveNothing(round);
+}
+
+// The buttons of a unit that opens downwards lie over the row below; a tap on one reaches no unit there.
+TEST_P(FriendsListTest, AButtonOverTheRowBelowPressesOnlyItselfAndWithoutAConnectionTimesOut) {
+  LogInFollowing(4);
+  Tap("AttentionUnit_0");
+  Settle();
+  ASSERT_EQ(List()->GetUnfolded(), 0);
+  const engine::Rect button = Find("Attention_Unfollow_0")->GetWorldBox();
+  EXPECT_TRUE(button.Intersects(Find("AttentionUnit_3")->GetWorldBox()));
+  UserDoc().setbOnLineStatus(false);  // Nothing can be sent, so nothing answers and folds the unit.
+  Tap("Attention_Unfollow_0");
+  Settle();
+  EXPECT_EQ(List()->GetUnfolded(), 0);
+  ExpectTimeOutToast("unfollow");
+  EXPECT_EQ(List()->GetShown().size(), 4u);
+  UserDoc().setbOnLineStatus(true);
+}
+
+TEST_P(FriendsListTest, AFollowOrASearchThatCannotBeSentTimesOutAndTheTitleTellsTheViews) {
+  servers_.CreateAccount("Bobby", R"({"experience": 700})");
+  LogIn(R"({"coins": 20000, "experience": 300})");
+  Open();
+  EXPECT_EQ(TextOf("Attention_Title"), Loc("KEY_FRI_TITLE"));
+  Search("Bo");
+  Await([this] { return !List()->GetShown().empty(); });
+  Settle();
+  EXPECT_EQ(TextOf("Attention_Title"), Loc("KEY_FRI_SEARCH_TITLE"));
+  // The magnifier searches again.
+  const auto searches = Searches();
+  Tap("Friend_Search");
+  Await([&] { return Searches() == searches + 1 && !Waiting(); });
+  Settle();
+  Tap("AttentionUnit_0");
+  Settle();
+  UserDoc().setbOnLineStatus(false);
+  Tap("Attention_Follow_0");
+  ExpectTimeOutToast("follow");
+  Tap("InputBox");
+  Type("b");
+  PressKey(engine::Key::Return);
+  ExpectTimeOutToast("search");
+  UserDoc().setbOnLineStatus(true);
+  Tap("Attention_Back");
+  Await([this] { return !List()->IsSearching(); });
+  EXPECT_EQ(TextOf("Attention_Title"), Loc("KEY_FRI_TITLE"));
+}
+
+// Downwards the ground grows below the details, which stay; upwards, in the last row of a full view, they rise with
+// it. The marker comes back once the unit has folded.
+TEST_P(FriendsListTest, AUnitSlidesOpenAndShutOverItsTime) {
+  LogInFollowing(7);
+  for (const auto& [index, openY] : {std::pair{0, 3.f}, std::pair{6, 130.f}}) {
+    Tap(FormatText("AttentionUnit_%d", index));
+    RunFrames(3);
+    EXPECT_GT(FrameHeight(index), 125) << index;
+    EXPECT_LT(FrameHeight(index), 255) << index;
+    EXPECT_GE(ContentY(index), 3) << index;
+    EXPECT_LT(ContentY(index), openY == 3 ? 4 : openY) << index;
+    EXPECT_FALSE(Marked(index)) << index;
+    Settle();
+    EXPECT_EQ(FrameHeight(index), 255) << index;
+    EXPECT_EQ(ContentY(index), openY) << index;
+    EXPECT_TRUE(Find(FormatText("Attention_Unfollow_%d", index))) << index;
+    Tap(FormatText("AttentionUnit_%d", index));
+    RunFrames(3);
+    EXPECT_GT(FrameHeight(index), 125) << index;
+    EXPECT_LT(FrameHeight(index), 255) << index;
+    EXPECT_FALSE(Marked(index)) << index;
+    Settle();
+    EXPECT_EQ(FrameHeight(index), 125) << index;
+    EXPECT_EQ(ContentY(index), 3) << index;
+    EXPECT_TRUE(Marked(index)) << index;
+    Shot(FormatText("friends-folded-%d", index));
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, FriendsListTest, kShopScreens, ScreenName);

@@ -1,6 +1,7 @@
 // The profile card in this process, against the stand-in, at two widths and in two languages.
 #include "data/SystemData.h"
 #include "desk/ports/OnlinePorts.h"
+#include "engine/console/Captions.h"
 #include "engine/render/TextureCache.h"
 #include "lobby/ports/KnockoutPorts.h"
 #include "lobby/ports/LobbyPorts.h"
@@ -94,6 +95,18 @@ TEST_P(ProfileCardTest, FollowsAndUnfollowsAndTheLabelsFollowTheAnswers) {
   Tap("KEY_NUIINFO_UNGUANZHU");
   Await([this] { return Find("KEY_NUIINFO_GUANZHU") != nullptr; });
   EXPECT_FALSE(UserDoc().GetUserBaseInfo(bob.id).followed);
+
+  // Without a connection nothing is sent: the waiting dialog runs to its time-out, which says so.
+  UserDoc().setbOnLineStatus(false);
+  Settle();
+  Tap("KEY_NUIINFO_GUANZHU");
+  RunSeconds(1);
+  EXPECT_TRUE(Modals().GetModalLayer(UserInfoLayer::kLoadTag));
+  RunSeconds(14.6f);
+  EXPECT_TRUE(Until(Loc("KEY_TIPS_TIMEOUT")));
+  Await([this] { return !Modals().GetModalLayer(UserInfoLayer::kLoadTag); });
+  EXPECT_FALSE(UserDoc().GetUserBaseInfo(bob.id).followed);
+  UserDoc().setbOnLineStatus(true);
 }
 
 // A follow sent from elsewhere, say a result panel, is answered to every window: only the card's own user counts.
@@ -142,6 +155,16 @@ TEST_P(ProfileCardTest, TheOwnCardOpensTheBagAndTheCuesAndFromATableHeadLeadsNow
   EXPECT_EQ(TextOf("Data_Coin"), "23 456");
   EXPECT_EQ(TextOf("Data_Gem"), "12");
   EXPECT_TRUE(Find("CueSprXX"));
+  // The hint under the head stays clear of the head, its pencil and the cue frame at the top of its pulse.
+  const engine::Rect hint = Find("Label_Head")->GetWorldBox();
+  const engine::Rect cue = Find("CueArea")->GetWorldBox();
+  const engine::Rect pulse = engine::Rect::Around(cue.Center(), {cue.width * 1.025f, cue.height * 1.2f});
+  EXPECT_FALSE(hint.Intersects(pulse));
+  for (const char* name : {"Head_Button", "ColorL"}) {
+    ASSERT_TRUE(Find(name)) << name;
+    EXPECT_FALSE(hint.Intersects(Find(name)->GetWorldBox())) << name;
+  }
+  EXPECT_EQ(engine::DescribeCrampedCaptions(), "");
   Shot("profile-own");
   Tap("KEY_USERINFO_MYBAG");
   Await([this] { return Modals().GetModalLayer(PackageLayer::kTag) != nullptr; });

@@ -1,4 +1,5 @@
 #include "data/UserDocData.h"
+#include "engine/console/Captions.h"
 #include "engine/render/TextureCache.h"
 #include "engine/services/Settings.h"
 #include "framework/base/LevelTable.h"
@@ -75,6 +76,41 @@ TEST_P(RankListTest, RankOneHundredAndFiftyIsTheHighlightedLastRowAndTheBarShows
   EXPECT_EQ(window.GetTab(), RankListLayer::kWorld);
   EXPECT_EQ(TextOf("RankList_WorldPrizeName"), Loc("KEY_PROP_BAIQIUTAIL"));
   Shot("ranks-world");
+}
+
+// Before the first answer there are neither prizes nor a week end: no zeros are shown for them.
+TEST_P(RankListTest, UntilTheFirstAnswerNoZeroPrizesOrCountdownShow) {
+  Rivals(3);
+  LogIn(Player(500));
+  servers_.Set(fmt::format(R"({{"ignore": [{}]}})", static_cast<int>(MPMSG::MsgId::GCW)));
+  const auto shown = [this](const char* name) {
+    auto* node = Window().FindDescendant<engine::Node>(name);
+    return node && node->IsVisible();
+  };
+  Modals().AddModalLayer(Create<RankListLayer>());
+  Await([this] { return Window().CanTouch(); });
+  Settle();
+  for (const char* name : {"ItemParent", "PrizeTitle", "Time_Left", "Time_Left_Value", "Level_Value"})
+    EXPECT_FALSE(shown(name)) << name;
+  EXPECT_EQ(engine::DescribeCrampedCaptions(), "");
+  Shot("ranks-waiting");
+  Close();
+
+  servers_.Set(R"({"ignore": []})");
+  Open();
+  for (const char* name : {"ItemParent", "PrizeTitle", "Time_Left", "Time_Left_Value", "Level_Value"})
+    EXPECT_TRUE(shown(name)) << name;
+  EXPECT_EQ(TextOf("RankList_Prize_0"), "20K");
+  for (const char* tab : {"RankList_Tab_0", "RankList_Tab_1"}) {
+    Tap(tab);
+    Settle();
+    Tap("HelpButton");
+    RunSeconds(1);
+    Shot(fmt::format("ranks-help-{}", tab));
+    Tap(engine::Vec2(20, 20));
+    RunSeconds(1);
+  }
+  Close();
 }
 
 TEST_P(RankListTest, TheFriendsTabRanksTheFollowedAndThePlayerWithChallengesForTheOnlineOnly) {

@@ -11,6 +11,7 @@
 #include <fstream>
 #include <thread>
 
+#include "net/messages/SessionMessages.h"
 #include "tests/support/standin/WireClient.h"
 
 namespace test {
@@ -109,6 +110,55 @@ TEST(Crowds, IdleAndFloodingStrangersCostLittle) {
               kFloods, 100 * share, peak, static_cast<double>(delivered) / (1 << 20));
   EXPECT_LT(share, 0.02);
   EXPECT_LT(peak, 64);
+}
+
+// A hello whose package announces `size` bytes: what follows the compressed block is ignored by the reader.
+wire::Bytes PaddedHello(std::uint32_t size) {
+  const wire::Bytes message = MPMSG::Encode(MPMSG::MsgMBI{});
+  NCLIB::CNcPackage package;
+  package.Package(message.data(), static_cast<std::uint32_t>(message.size()));
+  wire::Bytes bytes(package.Bytes().begin(), package.Bytes().end());
+  bytes.resize(size);
+  std::memcpy(bytes.data(), &size, sizeof size);
+  return bytes;
+}
+
+// Whether the server answers that hello, or cuts the connection.
+bool Answered(WireClient& client, std::uint32_t size) {
+  client.SendRaw(PaddedHello(size));
+  for (std::optional<wire::Bytes> message; (message = client.Next());) {
+    if (MPMSG::IdOf(*message) == MPMSG::MsgId::MGI) return true;
+  }
+  return false;
+}
+
+// After one hello a client may send what the protocol needs, and no more; together the clients hold no more than the
+// budget, and a client with small messages is still answered when it is spent.
+TEST(Crowds, AHeardClientIsHeldToTheLargestMessageAndAllToOneBudget) {
+  StandIn servers;
+  const auto hello = [&] {
+    auto client = std::make_unique<WireClient>(servers.LoginPort());
+    client->Ask<MPMSG::MsgMGI>(MPMSG::MsgMBI{});
+    return client;
+  };
+  constexpr std::uint32_t kLargest = 1 << 20;
+  EXPECT_FALSE(Answered(*hello(), 2 << 20));
+  EXPECT_FALSE(Answered(*hello(), kLargest + 1));
+
+  std::vector<std::unique_ptr<WireClient>> kept;
+  int answered = 0;
+  for (int n = 0; n < 20; ++n) {
+    kept.push_back(hello());
+    answered += Answered(*kept.back(), kLargest);
+  }
+  EXPECT_GE(answered, 12);
+  EXPECT_LE(answered, 16);
+  EXPECT_TRUE(Answered(*hello(), 2000));
+  kept.clear();
+  // The budget comes back with the connections that held it, once the server has seen them close.
+  bool again = false;
+  for (int attempt = 0; attempt < 200 && !again; ++attempt) again = Answered(*hello(), kLargest);
+  EXPECT_TRUE(again);
 }
 
 TEST(Crowds, AServerWithoutDescriptorsWaitsAndThenAcceptsAgain) {

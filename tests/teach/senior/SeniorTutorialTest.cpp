@@ -7,6 +7,7 @@
 #include "framework/config/GameConfig.h"
 #include "teach/first/TeachTalkLayer.h"
 #include "teach/senior/SeniorTeachDesks.h"
+#include "teach/senior/SeniorTeachTalkLayer.h"
 #include "tests/support/desk/DeskTest.h"
 
 using namespace engine;
@@ -370,6 +371,22 @@ TEST_F(SeniorTutorialOverlay, LeavingByAnyWayGivesTheCueAndTheFreeHitBack) {
   EXPECT_EQ(UserDoc().GetCurEquipProp(PropItemType::Cue), prop::kStarterCue);
   EXPECT_TRUE(GameConfig::getInstance()->IsFreeHit());
   EXPECT_FALSE(Settings::Get().GetBool(fmt::format("SeniorTeachTalkLayer2_{}", UserDoc().GetUserId())));
+}
+
+// No desk asks for it, but the stage exists: the overlay then shows itself without a button and goes at a touch.
+TEST_F(SeniorTutorialOverlay, ShownOnlyItHasNoButtonAndLeavesAtATouch) {
+  Open<SeniorTeachLowCueDesk>();
+  RunSeconds(2.5F);
+  auto* overlay = Find<SeniorTeachTalkLayer>("SeniorTeachTalkLayer");
+  ASSERT_TRUE(overlay);
+  overlay->SetTalkStage(TeachTalkStage::ShowOnly);
+  RunSeconds(3);
+  EXPECT_TRUE(Sees("SeniorTeachTalkLayer"));
+  for (const char* button : {"KEY_BT_SKIP", "KEY_BT_NEXT", "KEY_MSGBOX_OK"}) EXPECT_FALSE(Find<Node>(button)) << button;
+  EXPECT_FALSE(LabelOf("KEY_TEACH_STR_1"));
+  Tap(DesignCenter());
+  RunSeconds(0.2F);
+  EXPECT_FALSE(Find<Node>("SeniorTeachTalkLayer"));
 }
 
 TEST_F(SeniorTutorialOverlay, SkipRecordsTheTutorialAsDone) {

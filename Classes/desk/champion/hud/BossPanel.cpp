@@ -35,10 +35,11 @@ void BossPanel::Init(const MapData& stage, std::string_view name, Ref<SpriteFram
   inner_ = Add<Layer>({.z = 10});
   hearts_ = Add<Node>({.z = 100});
   auto* plate = inner_->Add<Sprite>({.at = At(230, 20), .z = 6}, "Desk_Lightning_NameBg.png");
+  // Beside the head: the plate's left end is where the last of eight hearts of the endless mode stands.
   plate->Add<Label>({.at = {108, 14}, .z = 3}, name,
                     TextStyle{.font = LocFont(),
                               .size = 24,
-                              .align = Align::Center,
+                              .align = Align::Right,
                               .verticalAlign = VerticalAlign::Center,
                               .box = {136, 29}});
   inner_->Add<Sprite>({.at = HeadPlace(), .z = 5, .size = {74, 74}}, std::move(head));
