@@ -53,9 +53,11 @@ class UserDocData : public Singleton<UserDocData>, public HttpRequestProtocol, p
 
   // ---- The accounting of what the server has done. `count` is as the server reports it: of a rent, the price factor.
 
+  // Every change of the player's coins or gems, by these or by any other operation, posts kBalanceChanged at once.
+
   // Never below 0.
   void LocAddUserCoin(std::int64_t delta);
-  void SetUserCoin(std::int64_t coins) { player_.coins = coins; }
+  void SetUserCoin(std::int64_t coins);
   // Of coins when the id is prop::kCoins.
   void LocAddCoinsOrProp(int id, std::int64_t count);
   void LocAddBuyProp(int id, int count, bool byCoins);
@@ -150,6 +152,15 @@ class UserDocData : public Singleton<UserDocData>, public HttpRequestProtocol, p
     std::string channel;
   };
 
+  struct Balance {
+    std::int64_t coins = 0;
+    std::int64_t gems = 0;
+    bool operator==(const Balance&) const = default;
+  };
+
+  // Posts kBalanceChanged when the coins or the gems differ from those last announced.
+  void AnnounceBalance();
+  void BagChanged() override { AnnounceBalance(); }
   void LoadDeviceIdentify();
   void LoadAppInfo();
   DocCheckInfo StampFor(UserId user) const;
@@ -177,6 +188,7 @@ class UserDocData : public Singleton<UserDocData>, public HttpRequestProtocol, p
   KqRankData ranks_;
   Stopwatch guestRequest_;
   Stopwatch socialRequest_;
+  Balance announced_;
   bool bOnLineStatus = false;
   bool bCpLastResult = true;
 };

@@ -175,6 +175,12 @@ struct PoolTableDeleter {
 /// Owns a table from one of the factories or from `NewPool`.
 using PoolTablePtr = std::unique_ptr<CPoolBase, PoolTableDeleter>;
 
+/// A table of the same kind and size with the same balls and cue, for a search on another thread. Null when `table`
+/// has mechanisms, which a copy would lack.
+PoolTablePtr CopyPoolTable(const CPoolBase& table);
+/// Gives `table` the balls and the cue of `copy`, made from it by CopyPoolTable.
+void TakeBallsAndCue(CPoolBase& table, const CPoolBase& copy);
+
 extern "C" {
 
 /// A new, unsized pool table.

@@ -15,9 +15,10 @@ def logo(size=40):
 
 
 def felt(w, h):
-    """A table's cloth under a lamp, for the cards that show a table."""
-    return group(room(w, h), rect(w - 60, h - 60, radial("#1f7a4a", "#0b3322", reach=.9), 40, "#3a2410", 14),
-                 rect(w - 86, h - 86, None, 30, alpha("#000", .35), 3))
+    """A table's cloth under a lamp, for the cards that show a table. The rim keeps to the outer 20 points, clear of
+    the buttons that the cards put 70 above the bottom; the cards fit the picture to the screen by its middle."""
+    return group(room(w, h), rect(w - 24, h - 24, radial("#1f7a4a", "#0b3322", reach=.9), 34, "#3a2410", 10),
+                 rect(w - 44, h - 44, None, 26, alpha("#000", .35), 3))
 
 
 picture(IMG + "BallDeskLayer_Bg.png", WIDTH, HEIGHT, felt(WIDTH, HEIGHT))

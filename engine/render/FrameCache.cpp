@@ -48,6 +48,13 @@ bool FrameCache::AddSheet(std::string_view plistFile) {
   return true;
 }
 
+void FrameCache::PrefetchSheet(std::string_view plistFile) {
+  if (sheets_.contains(plistFile)) return;
+  const auto text = Files::Get().Read(plistFile);
+  const auto sheet = text ? ParsePlist(*text) : std::nullopt;
+  if (sheet && sheet->Has("frames")) TextureCache::Get().Prefetch(TextureFileOf(plistFile, *sheet));
+}
+
 void FrameCache::RemoveSheet(std::string_view plistFile) {
   const auto sheet = sheets_.find(plistFile);
   if (sheet == sheets_.end()) return;

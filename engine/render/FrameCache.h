@@ -17,6 +17,8 @@ class FrameCache {
   // Loads a sheet's property list (docs/asset-formats.md) and its texture, unless it is loaded already.
   // False, and reported, when either is missing or corrupt.
   bool AddSheet(std::string_view plistFile);
+  // Starts decoding the sheet's picture on a worker, for an AddSheet in a later frame (TextureCache::Prefetch).
+  void PrefetchSheet(std::string_view plistFile);
   void RemoveSheet(std::string_view plistFile);
   bool HasSheet(std::string_view plistFile) const { return sheets_.contains(plistFile); }
 

@@ -12,6 +12,9 @@ Texture::Texture(Image image, float pixelsPerPoint)
   pixels_.Premultiply();
 }
 
+Texture::Texture(Image image, Premultiplied)
+    : pixels_(std::move(image)), pixelSize_(pixels_.GetWidth(), pixels_.GetHeight()) {}
+
 Texture::Texture(std::string fileBytes, Size pixelSize) : fileBytes_(std::move(fileBytes)), pixelSize_(pixelSize) {}
 
 Texture::Texture(Size pixelSize, float pixelsPerPoint) : pixelSize_(pixelSize), pixelsPerPoint_(pixelsPerPoint) {}

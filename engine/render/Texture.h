@@ -14,6 +14,9 @@ inline constexpr float kPicturePixelsPerPoint = 2;
 class Texture : public Object {
  public:
   explicit Texture(Image image, float pixelsPerPoint = kPicturePixelsPerPoint);
+  struct Premultiplied {};
+  // Of pixels whose colours are already multiplied by their alpha.
+  Texture(Image image, Premultiplied);
   // Keeps the bytes of a picture file and decodes them when first drawn.
   Texture(std::string fileBytes, Size pixelSize);
   // Blank, to be drawn into.

@@ -30,7 +30,35 @@ TextureCache& TextureCache::Get() {
 
 Texture* TextureCache::Load(std::string_view file) {
   if (Texture* loaded = Find(file)) return loaded;
+  if (!prefetched_.empty()) {
+    if (auto prefetched = TakePrefetched(file)) return Keep(file, std::move(*prefetched));
+  }
   return Keep(file, Decode(Files::Get().Read(file).value_or("")));
+}
+
+// By the file's path, so that one file asked for by two names is decoded once.
+std::string TextureCache::PrefetchKey(std::string_view file) {
+  std::string path = Files::Get().Find(file);
+  return path.empty() ? std::string(file) : path;
+}
+
+void TextureCache::Prefetch(std::string_view file) {
+  if (decodesLazily_ || Find(file)) return;
+  std::string key = PrefetchKey(file);
+  if (prefetched_.contains(key)) return;
+  prefetched_.emplace(std::move(key), std::async(std::launch::async, [bytes = Files::Get().Read(file)] {
+                        auto image = Image::Decode(bytes.value_or(""));
+                        if (image) image->Premultiply();
+                        return image;
+                      }));
+}
+
+std::optional<Ref<Texture>> TextureCache::TakePrefetched(std::string_view file) {
+  const auto found = prefetched_.find(PrefetchKey(file));
+  if (found == prefetched_.end()) return std::nullopt;
+  std::optional<Image> image = found->second.get();
+  prefetched_.erase(found);
+  return image ? Create<Texture>(std::move(*image), Texture::Premultiplied{}) : nullptr;
 }
 
 Ref<Texture> TextureCache::Decode(std::string bytes) const {
@@ -87,6 +115,7 @@ void TextureCache::Remove(std::string_view file) {
 
 void TextureCache::Clear() {
   loader_.reset();
+  prefetched_.clear();
   textures_.clear();
 }
 

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <functional>
+#include <future>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -19,6 +21,9 @@ class TextureCache {
 
   // Null, and reported, when the file is missing or corrupt.
   Texture* Load(std::string_view file);
+  // Starts decoding a picture on a worker of its own, so that a Load in a later frame need not decode it; a Load
+  // before the worker is done waits for that picture. Nothing when it is loaded or when PNG files decode lazily.
+  void Prefetch(std::string_view file);
   // Decodes on a worker. `done` is called on the main thread in a later frame, with null on failure.
   void LoadInBackground(std::string_view file, std::function<void(Texture*)> done);
   // Null unless it is loaded.
@@ -43,9 +48,13 @@ class TextureCache {
   ~TextureCache();
   Texture* Keep(std::string_view file, Ref<Texture> texture);
   Ref<Texture> Decode(std::string bytes) const;
+  // Nothing unless the file was prefetched; then its texture, or null when it cannot be decoded.
+  std::optional<Ref<Texture>> TakePrefetched(std::string_view file);
+  static std::string PrefetchKey(std::string_view file);
   Textures::const_iterator Locate(std::string_view file) const;
 
   Textures textures_;  // By the name they were asked for.
+  std::map<std::string, std::future<std::optional<Image>>, std::less<>> prefetched_;
   std::unique_ptr<PictureLoader> loader_;
   bool decodesLazily_ = false;
 };

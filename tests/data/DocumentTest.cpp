@@ -1,4 +1,6 @@
+#include "data/catalogue/Amounts.h"
 #include "data/document/DataFiles.h"
+#include "framework/ports/PlayerPort.h"
 #include "tests/support/data/DataTest.h"
 
 using namespace MPMSG;
@@ -57,6 +59,40 @@ TEST_F(Document, ACorruptOneLeavesThePreviousUsersIntact) {
     EXPECT_EQ(doc_.GetUserPropCount(kCoinCue) + doc_.GetUserPropCount(kGemCue), 0);
     doc_.CheckDocIsUser(7);
     EXPECT_EQ(doc_.GetUserPropCount(kCoinCue), 3);
+  }
+}
+
+// Whatever writes the coins or the gems, the figures on screen hear of it then and there, once, and of nothing else.
+TEST_F(Document, EveryChangeOfTheCoinsOrTheGemsIsAnnouncedOnce) {
+  doc_.LocAddUserCoin(1000);
+  doc_.WriteUserDocInfo();
+  std::vector<std::string>& heard = Heard(std::string(kBalanceChanged));
+  const std::vector<std::pair<const char*, std::function<void()>>> changes{
+      {"a prize", [&] { doc_.LocAddCoinsOrProp(prop::kCoins, 300); }},
+      {"gems", [&] { doc_.LocAddUserProp(prop::kGems, 5); }},
+      {"a purchase", [&] { doc_.LocAddBuyProp(kCoinCue, 1, true); }},
+      {"a rent", [&] { doc_.LocAddBuyProp(kGemCue, 1, false); }},
+      {"a table's figure", [&] { doc_.SetUserCoin(2000); }},
+      {"the server's figures", [&] { doc_.UpUserInfo(UserGameInfoBase{.experience = 100, .coins = 1500}); }},
+      {"the server's bag", [&] { doc_.UpUserInfo(std::vector<UserItemInfo>{{.propId = prop::kGems, .count = 9}}); }},
+      {"another user's document", [&] { doc_.CheckDocIsUser(8); }},
+      {"the first one's again", [&] { doc_.CheckDocIsUser(7); }},
+  };
+  for (const auto& [what, change] : changes) {
+    heard.clear();
+    change();
+    EXPECT_EQ(heard.size(), 1u) << what;
+  }
+  const std::vector<std::pair<const char*, std::function<void()>>> others{
+      {"nothing", [&] { doc_.LocAddUserCoin(0); }},
+      {"the same figure", [&] { doc_.SetUserCoin(Player().coins); }},
+      {"a cue", [&] { doc_.LocAddUserProp(kCoinCue, 1); }},
+      {"a worn cue", [&] { doc_.LocAddUserProp(kCoinCue, 0, 0, -1); }},
+  };
+  for (const auto& [what, change] : others) {
+    heard.clear();
+    change();
+    EXPECT_TRUE(heard.empty()) << what;
   }
 }
 

@@ -12,6 +12,7 @@
 #include "social/friends/AttentionLayer.h"
 #include "social/ports/SocialPorts.h"
 #include "social/profile/UserInfoLayer.h"
+#include "social/ranks/RankShareLayer.h"
 
 namespace {
 
@@ -19,6 +20,10 @@ struct LobbySocialAdapter final : LobbySocialPort {
   void ShowAttentionLayer() override { ModalManager::getInstance()->AddModalLayer(AttentionLayer::create()); }
   void ShowUserInfoLayer(std::uint64_t userId, bool own) override {
     ModalManager::getInstance()->AddModalLayer(UserInfoLayer::create(userId, own));
+  }
+  void ShowWeeklyPrizes(const std::string& reward) override {
+    if (WeeklyResult::ParseLines(reward).empty()) return;
+    ModalManager::getInstance()->AddModalLayer(WeeklyResult::create(reward), WeeklyResult::kTag);
   }
 };
 

@@ -97,6 +97,7 @@ void PlayerBag::LocAddUserProp(int id, std::int64_t count, std::int64_t seconds,
   item.durability = Changed(item.durability, durability);
   if (seconds > 0) item.rentEnd = SaturatingSum(std::max(item.rentEnd, Now()), seconds);
   if (held && item.count <= 0) bag_.erase(id);
+  BagChanged();
 }
 
 void PlayerBag::LocEvolutionCueProp(int cue, int target) {
@@ -112,6 +113,7 @@ void PlayerBag::LocEvolutionCueProp(int cue, int target) {
   source.durability = 0;
   source.level = 0;
   if (source.count <= 0) bag_.erase(cue);
+  BagChanged();
 }
 
 void PlayerBag::LocAddPropLv(int id, std::int8_t level) {

@@ -7,7 +7,7 @@
 #include "data/document/UserRecords.h"
 
 // What the player owns, and the cue collection. A part of UserDocData. The Loc... operations mirror what the server has
-// done to its own books; they send, save and post nothing.
+// done to its own books; they send and save nothing, and post only the balance's change (BagChanged).
 class PlayerBag {
  public:
   // Null when there is none. That of a built-in prop is made on demand.
@@ -31,6 +31,9 @@ class PlayerBag {
   void LocAddPropLv(int id, std::int8_t level);
 
  protected:
+  ~PlayerBag() = default;
+  // After every change that the Loc... operations made.
+  virtual void BagChanged() {}
   void SetBag(const std::vector<MPMSG::UserItemInfo>& items);
   const MPMSG::UserItemInfo* FindOwned(int id);
   std::vector<int> OwnedOfKind(PropItemType kind) const;

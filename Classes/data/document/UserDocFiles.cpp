@@ -136,6 +136,7 @@ void UserDocData::ReadUserDocInfo(UserId user) {
   SetBag(file->bag);
   for (const CueSaveConfig& config : file->cueConfigs) cueConfigs_.emplace(config.cueId, config);
   collection_.insert(file->collection.begin(), file->collection.end());
+  AnnounceBalance();
 }
 
 void UserDocData::WriteUserDocInfo() {
@@ -152,6 +153,7 @@ void UserDocData::CreateTmpDoc(UserId user) {
   player_ = {};
   player_.userId = user;
   if (user == 0) player_.name = "Player" + TextTool::GetRandStr(kMadeUpNameLength);
+  AnnounceBalance();
 }
 
 void UserDocData::CheckDocIsUser(UserId user) {

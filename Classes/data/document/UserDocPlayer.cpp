@@ -11,6 +11,7 @@
 #include "engine/services/Settings.h"
 #include "framework/base/Port.h"
 #include "framework/platform/Utility.h"
+#include "framework/ports/PlayerPort.h"
 #include "net/messages/TableMessages.h"
 
 namespace {
@@ -61,6 +62,7 @@ void UserDocData::UpUserInfo(const MPMSG::UserGameInfoBase& figures) {
     player_.snooker.losses = figures.snookerLosses;
   }
   WriteUserDocInfo();
+  AnnounceBalance();
   PostPlayerChanged();
 }
 
@@ -91,13 +93,17 @@ void UserDocData::UpUserInfo(const MPMSG::GameUserInfoEx& seat) {
   if (room != MPMSG::RoomKind::kKnockout) user.coins = seat.coins;
   if (IsSnookerRoom(room)) std::tie(user.snooker.wins, user.snooker.losses) = std::tie(seat.wins, seat.losses);
   if (IsPoolRoom(room)) std::tie(user.pool.wins, user.pool.losses) = std::tie(seat.wins, seat.losses);
-  if (seat.userId == player_.userId) return PostPlayerChanged();
+  if (seat.userId == player_.userId) {
+    AnnounceBalance();
+    return PostPlayerChanged();
+  }
   PushNotification("Notification_OtherInfoUpdata", PostedId(seat.userId));
 }
 
 void UserDocData::UpUserInfo(const std::vector<MPMSG::UserItemInfo>& bag) {
   SetBag(bag);
   WriteUserDocInfo();
+  AnnounceBalance();
   PostPlayerChanged();
 }
 
@@ -108,6 +114,19 @@ void UserDocData::AddUserCueAtlas(const std::vector<std::uint16_t>& cues) {
 
 void UserDocData::LocAddUserCoin(std::int64_t delta) {
   player_.coins = std::max<std::int64_t>(SaturatingSum(player_.coins, delta), 0);
+  AnnounceBalance();
+}
+
+void UserDocData::SetUserCoin(std::int64_t coins) {
+  player_.coins = coins;
+  AnnounceBalance();
+}
+
+void UserDocData::AnnounceBalance() {
+  const Balance now{player_.coins, GetUserPropCount(prop::kGems)};
+  if (now == announced_) return;
+  announced_ = now;
+  PushNotification(kBalanceChanged);
 }
 
 void UserDocData::LocAddCoinsOrProp(int id, std::int64_t count) {

@@ -62,8 +62,10 @@ bool CpGameDesk::V_UpTurnPlayer() {
 
 // ---- The robot
 
+// The plan is made meanwhile; the first action waits for it, so the frame it comes in does not depend on the clock.
 void CpGameDesk::RobotGetAction() {
   if (V_IsUserOnStep()) return;
+  Rules().PrepareAIAction();
   CancelTimer(kRobotTimer);
   Every(kRobotTimer, Rules().GetKqGameBase()->IsCueBallReady() ? 0.8F : 0.4F, [this] { RobotNextAction(); });
 }

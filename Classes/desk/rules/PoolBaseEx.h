@@ -234,6 +234,8 @@ class PoolBaseEx {
   void SetHeroProperty(const HERO_ZONE::HeroCheckProperty* property);
   // True, with `action` untouched, without a normal stage.
   bool GetAIAction(HERO_ZONE::CHeroActionElem& action);
+  // Lets the robot plan its turn on another thread while the desk waits to show it.
+  void PrepareAIAction();
   CueFactors GetAiCuePargam() const;
   // The robot's shot, or with null the one that the player has set up on the table.
   void SaveLastHitNode(const HERO_ZONE::CHeroActionElem* robotShot);

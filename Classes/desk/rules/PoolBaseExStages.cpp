@@ -52,6 +52,10 @@ void PoolBaseEx::SetHeroProperty(const HeroCheckProperty* property) {
 
 bool PoolBaseEx::GetAIAction(CHeroActionElem& action) { return !normalLogic_ || normalLogic_->GetAIAction(action); }
 
+void PoolBaseEx::PrepareAIAction() {
+  if (normalLogic_) normalLogic_->PrepareAIAction();
+}
+
 PoolBaseEx::CueFactors PoolBaseEx::GetAiCuePargam() const {
   return normalLogic_ ? CueFactors{normalLogic_->AI().cuePower, normalLogic_->AI().cueSpin} : CueFactors{};
 }

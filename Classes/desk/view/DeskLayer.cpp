@@ -8,6 +8,7 @@
 #include "desk/cue/RepairKeys.h"
 #include "desk/view/DeskSounds.h"
 #include "engine/particles/ParticleEmitter.h"
+#include "engine/render/TextureCache.h"
 #include "framework/config/GameConfig.h"
 #include "framework/ui/UiKit.h"
 #include "framework/ui/text/NoticeLayer.h"
@@ -31,6 +32,14 @@ DeskMetrics MeasureDesk(BALLTABLE_TYPE type, DeskLayoutType layout) {
   return {.type = type, .scale = scale, .ballDiameter = scale * (snooker ? 26.0F : 27.0F), .hintMargin = scale * 20};
 }
 
+constexpr const char* kSheets[] = {"NormalTex.bundle/MainGame/MainGame_1.plist",
+                                   "NormalTex.bundle/MainGame/MainGame_2.plist",
+                                   "NormalTex.bundle/MainGame/MainGame_3.plist"};
+
+constexpr const char* kAnimationSheets[] = {"NormalTex.bundle/AnimationRes/BlackBall.plist",
+                                            "NormalTex.bundle/AnimationRes/CueComob.plist"};
+constexpr char kFloorPicture[] = "OtherImage.bundle/OtherImg/BallDeskLayer_BgNew.png";
+
 void ClickIfPressed(const Node* sender) {
   if (sender) PlayButtonSound();
 }
@@ -40,10 +49,14 @@ void ClickIfPressed(const Node* sender) {
 DeskLayer::DeskLayer() = default;
 DeskLayer::~DeskLayer() = default;
 
+void DeskLayer::PrefetchPictures() {
+  for (const char* sheet : kSheets) FrameCache::Get().PrefetchSheet(sheet);
+  for (const char* sheet : kAnimationSheets) FrameCache::Get().PrefetchSheet(sheet);
+  TextureCache::Get().Prefetch(kFloorPicture);
+}
+
 bool DeskLayer::Init(BALLTABLE_TYPE type) {
-  addListFile("NormalTex.bundle/MainGame/MainGame_1.plist");
-  addListFile("NormalTex.bundle/MainGame/MainGame_2.plist");
-  addListFile("NormalTex.bundle/MainGame/MainGame_3.plist");
+  for (const char* sheet : kSheets) addListFile(sheet);
   metrics_ = MeasureDesk(type, GameConfig::getInstance()->getdeskLayoutType());
   V_InitKqLogic();
   InitMeshObj();
@@ -78,9 +91,9 @@ void DeskLayer::Update(float /*seconds*/) {
 }
 
 void DeskLayer::V_LoadAllFrameAction() {
-  addListFile("NormalTex.bundle/AnimationRes/BlackBall.plist");
+  addListFile(kAnimationSheets[0]);
   AnimatePacker::getInstance()->loadAnimations("BlackBall.xml");
-  addListFile("NormalTex.bundle/AnimationRes/CueComob.plist");
+  addListFile(kAnimationSheets[1]);
   AnimatePacker::getInstance()->loadAnimations("CueComob.xml");
 }
 

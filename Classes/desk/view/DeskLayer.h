@@ -44,6 +44,8 @@ class DeskLayer : public engine::Layer, public ResAutoPool, public Notification 
   DeskLayer();
   ~DeskLayer() override;
   bool Init(BALLTABLE_TYPE type);
+  // Lets the table's sheets decode on a worker while the screens before it show.
+  static void PrefetchPictures();
 
   // ---- Parts and fields
 

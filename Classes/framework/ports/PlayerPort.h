@@ -2,6 +2,11 @@
 
 #include <cstdint>
 #include <optional>
+#include <string_view>
+
+// Posted by the player's document, with no value, whenever the player's coins or gems have changed, whatever changed
+// them: a purchase, a sale, a prize, a game's result or the server's figures.
+inline constexpr std::string_view kBalanceChanged = "Notification_BalanceChanged";
 
 // What the money bar and the battery read of the player's document and the prop catalogue.
 class PlayerPort {

@@ -2,6 +2,8 @@
 #include "lobby/hub/LobbyLayer.h"
 
 #include "data/SystemData.h"
+#include "desk/view/DeskLayer.h"
+#include "engine/render/TextureCache.h"
 #include "framework/config/GameConfig.h"
 #include "framework/ui/UiKit.h"
 #include "lobby/hub/Destinations.h"
@@ -22,6 +24,7 @@ constexpr const char* kSheets[] = {
     "NormalTex.bundle/OtherEffect/LobbyEntrys.plist",   "NormalTex.bundle/OtherEffect/LobbySnooks.plist",
 };
 
+constexpr char kBackground[] = "OtherImage.bundle/OtherImg/LoginLayer_Bg.png";
 constexpr char kExitDialogTag[] = "MODEAL_TAG_GAMEEXICT";
 constexpr double kDoublePressSeconds = 2;
 
@@ -52,12 +55,19 @@ void LobbyLayer::OnExitStarted() {
   if (current_ == this) current_ = nullptr;
 }
 
+void LobbyLayer::PrefetchPictures() {
+  for (const char* sheet : kSheets) FrameCache::Get().PrefetchSheet(sheet);
+  TextureCache::Get().Prefetch(kBackground);
+}
+
 void LobbyLayer::Init(bool online, bool showGuide) {
   m_bOnline = online;
   m_bShowGuide = showGuide;
   for (const char* sheet : kSheets) addListFile(sheet);
+  // Any room card leads to a table.
+  DeskLayer::PrefetchPictures();
   initRoomInfo();
-  Add<Sprite>({.at = DesignCenter()}, addImgFile("OtherImage.bundle/OtherImg/LoginLayer_Bg.png"));
+  Add<Sprite>({.at = DesignCenter()}, addImgFile(kBackground));
   AddPanels();
   if (!online) AddLoginButton();
   ObserveNews();

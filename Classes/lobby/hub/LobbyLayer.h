@@ -35,6 +35,8 @@ class LobbyLayer : public engine::Layer, public ResAutoPool, public Notification
   static LobbyLayer* getCurLayer() { return current_; }
   // The next lobby opens on its mode cards, wherever the last one was left.
   static void ResetLastStrip() { s_nLastCardFlag = LobbyStrip::ModeCards; }
+  // Lets the lobby's sheets decode on a worker while the screens before it show.
+  static void PrefetchPictures();
 
   LobbyLayer() { current_ = this; }
   ~LobbyLayer() override;
@@ -89,6 +91,7 @@ class LobbyLayer : public engine::Layer, public ResAutoPool, public Notification
   void OfferArrivalPopUp();
   bool OfferSurvey();
   void OnRoomEntered();
+  void ShowWeeklyPrizes(const std::string& reward);
   void PointAt(engine::Vec2 place);
 
   static inline LobbyLayer* current_ = nullptr;

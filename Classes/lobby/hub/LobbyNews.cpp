@@ -1,6 +1,7 @@
 #include "data/SystemData.h"
 #include "data/UserDocData.h"
 #include "engine/services/Settings.h"
+#include "framework/base/Port.h"
 #include "framework/config/GameConfig.h"
 #include "framework/ui/game/ItemReward.h"
 #include "framework/ui/text/NoticeLayer.h"
@@ -9,6 +10,7 @@
 #include "lobby/hub/EvaluationFrame.h"
 #include "lobby/hub/LobbyLayer.h"
 #include "lobby/panels/lbpFetchMoney.h"
+#include "lobby/ports/LobbyPorts.h"
 #include "lobby/rooms/RoomEntry.h"
 #include "lobby/settings/NewGuideLayer.h"
 
@@ -21,6 +23,7 @@ constexpr std::string_view kSupply = "Notification_Supply";
 constexpr std::string_view kNotice = "Notification_LobbyNotice";
 constexpr std::string_view kRoomEntered = "Notification_RoomEnterResult";
 constexpr std::string_view kPlayerChanged = "Notification_UserInfoUpdata";
+constexpr std::string_view kRankReward = "Notification_RankReward";
 
 constexpr float kRankRewardDelay = 0.3f;
 constexpr float kPopUpDelay = 0.6f;
@@ -71,7 +74,8 @@ bool LobbyLayer::OfferSurvey() {
 void LobbyLayer::ShowAnsition() { lobby::OpenSurvey(); }
 
 void LobbyLayer::ObserveNews() {
-  for (const auto name : {kProgressDiffers, kSupply, kNotice, kRoomEntered, kPlayerChanged}) AddObNotification(name);
+  for (const auto name : {kProgressDiffers, kSupply, kNotice, kRoomEntered, kPlayerChanged, kRankReward})
+    AddObNotification(name);
 }
 
 void LobbyLayer::OnNotification(const std::string& name, const Value& value) {
@@ -80,6 +84,12 @@ void LobbyLayer::OnNotification(const std::string& name, const Value& value) {
   if (name == kNotice) NoticeLayer::showNotice(value.AsString());
   if (name == kRoomEntered && value.AsString().empty()) OnRoomEntered();
   if (name == kPlayerChanged) m_pFetchMoney->SetVisible(lbpFetchMoney::IsSubsidyPending());
+  if (name == kRankReward) ShowWeeklyPrizes(value.AsString());
+}
+
+// The prizes are already in the document; this only tells of them.
+void LobbyLayer::ShowWeeklyPrizes(const std::string& reward) {
+  if (auto* social = Port<LobbySocialPort>::Get()) social->ShowWeeklyPrizes(reward);
 }
 
 // The knockout's room opens its own scene.

@@ -55,6 +55,11 @@ EightBalance::EightBalance(const GameBalanceInfo& result)
                                                       : StatisticsFaceType::KnockoutOver);
 }
 
+void EightBalance::OnExit() {
+  TipDlg::Withdraw(*this, "MODEAL_TAG_TIP_LINK");
+  ModalLayerEx::OnExit();
+}
+
 EightBalance::~EightBalance() {
   if (iCoinSoundId) Config().StopEffect(*iCoinSoundId);
 }

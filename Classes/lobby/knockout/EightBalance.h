@@ -49,6 +49,10 @@ class EightBalance : public ModalLayerEx, public Notification {
   bool IsWinMatch() const;
   bool IsFinal() const { return balanceInfo.iMatchRound >= 2; }
 
+ protected:
+  // Takes its follow toast along: the next game starts under it.
+  void OnExit() override;
+
  private:
   template <class T = engine::Node>
   T& Part(std::string_view name) const {

@@ -10,6 +10,7 @@
 #include "framework/ui/text/NoticeLayer.h"
 #include "lobby/account/AccountRules.h"
 #include "lobby/account/LoginFrame.h"
+#include "lobby/hub/LobbyLayer.h"
 #include "lobby/login/LoginParts.h"
 #include "lobby/login/LoginView.h"
 #include "net/room/RgsServerManager.h"
@@ -74,6 +75,7 @@ Ref<JxLoginLayer> JxLoginLayer::create(bool automatic, AccountType type) {
 
 void JxLoginLayer::Init(bool automatic, AccountType type) {
   request_ = {automatic, type};
+  LobbyLayer::PrefetchPictures();
   view_ = Add<LoginView>({}, [this](LoginEntry entry) { OnChoice(entry); });
   for (const char* name :
        {"Notification_GetGuest", "Notification_GetUserMatch", "Notification_LobbyNotice", "Notification_LoginPool",

@@ -46,6 +46,7 @@ void JxLoginLayer::ResumeGame(const std::string& room) {
 
 void JxLoginLayer::OnGameStart() {
   CancelTimer(kReturnTimer);
+  DeskLayer::PrefetchPictures();
   After(kTableDelay, [this] { GoToTable(); });
 }
 

@@ -21,6 +21,11 @@ namespace {
 
 constexpr char kSheet[] = "NormalTex.bundle/CMinGameMao/CMinGameMao.plist";
 constexpr char kDigits[] = "OtherImage.bundle/Num/Slots_Reward_Num.png";
+
+// With its digit groups; the digit strip leaves a blank cell for the space between them.
+std::string Grouped(std::int64_t coins) {
+  return JxTool::MoneyToString(static_cast<std::uint64_t>(std::max<std::int64_t>(coins, 0)), " ");
+}
 constexpr char kResult[] = "Notification_MiniResult";
 constexpr char kCount[] = "count";
 constexpr char kOpeningSound[] = "openingSound";
@@ -182,14 +187,11 @@ Label* CMinGameMao::ShowWord(Node& parent, float size, std::string_view key, Col
   return word;
 }
 
-void CMinGameMao::ShowCoins(std::int64_t coins) {
-  moneyBar_->CoinText().SetText(
-      JxTool::MoneyToString(static_cast<std::uint64_t>(std::max<std::int64_t>(coins, 0)), " "));
-}
+void CMinGameMao::ShowCoins(std::int64_t coins) { moneyBar_->CoinText().SetText(Grouped(coins)); }
 
 void CMinGameMao::RefreshCounters() {
-  coinsCounter_->SetText(fmt::format("{}", purse_.coins));
-  stakeCounter_->SetText(fmt::format("{}", purse_.stake));
+  coinsCounter_->SetText(Grouped(purse_.coins));
+  stakeCounter_->SetText(Grouped(purse_.stake));
   shownStake_ = purse_.stake;
   ShowCoins(purse_.coins);
 }
@@ -325,7 +327,7 @@ void CMinGameMao::GuessWrong() {
 
 void CMinGameMao::RewardAction() {
   shownStake_ = claw::NextCount(shownStake_, purse_.reference, purse_.stake);
-  stakeCounter_->SetText(fmt::format("{}", shownStake_));
+  stakeCounter_->SetText(Grouped(shownStake_));
   ShowCoins(purse_.coins + purse_.reference);
   if (shownStake_ != purse_.reference) After(kCount, 0.03f, [this] { RewardAction(); });
 }
@@ -363,7 +365,7 @@ void CMinGameMao::RestoreMinGame() {
   checks_ = minimumChecks_ = 0;
   mayContinue_ = true;
   ball_ = -1;
-  stakeCounter_->SetText(fmt::format("{}", purse_.reference));
+  stakeCounter_->SetText(Grouped(purse_.reference));
   purse_.Restore();
   shownStake_ = purse_.stake;
   if (purse_.stake == 0) mayContinue_ = false;

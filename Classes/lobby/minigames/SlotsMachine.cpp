@@ -11,6 +11,7 @@
 #include "framework/base/Port.h"
 #include "framework/config/GameConfig.h"
 #include "framework/core/Json.h"
+#include "framework/ports/PlayerPort.h"
 #include "framework/ports/RechargePort.h"
 #include "framework/tool/JxTool.h"
 #include "framework/ui/FrameRun.h"
@@ -85,6 +86,7 @@ void SlotsMachine::Init(std::int64_t baseStake) {
   specialNode();
   m_pScrollBar = Add<slots::ScrollBar>({.z = 3}, *this);
   AddObNotification(kResult);
+  AddObNotification(kBalanceChanged);
   SetAccelerationHandler([this](const Acceleration& acceleration) { OnShake(acceleration); });
 }
 
@@ -195,7 +197,12 @@ void SlotsMachine::connectionScrollBar() {
   After(kTimeOver, kAnswerWait, [this] { timeOver(); });
 }
 
-void SlotsMachine::OnNotification(const std::string& /*name*/, const Value& value) {
+void SlotsMachine::OnNotification(const std::string& name, const Value& value) {
+  // A spin shows its own count until it is settled; between spins the bar follows the document, as after a purchase.
+  if (name == kBalanceChanged) {
+    if (!m_bBusy) ShowPlayerCoins();
+    return;
+  }
   if (m_bSettled) return;
   m_bSettled = true;
   CancelTimer(kTimeOver);

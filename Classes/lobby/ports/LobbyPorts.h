@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "engine/core/Ref.h"
 
@@ -25,6 +26,8 @@ class LobbySocialPort {
   virtual void ShowAttentionLayer() = 0;
   // The profile card.
   virtual void ShowUserInfoLayer(std::uint64_t userId, bool own) = 0;
+  // Tells of last week's prizes as the login server's rank reward reports them; nothing when it reports none.
+  virtual void ShowWeeklyPrizes(const std::string& reward) = 0;
 
  protected:
   ~LobbySocialPort() = default;

@@ -4,6 +4,7 @@
 #include "framework/config/GameConfig.h"
 #include "framework/tool/JxTool.h"
 #include "framework/ui/UiKit.h"
+#include "framework/ui/game/BalanceLabel.h"
 #include "framework/ui/game/MoneyLayer.h"
 #include "lobby/panels/PlayerHead.h"
 
@@ -33,6 +34,11 @@ NetBalance::NetBalance(GameBalanceInfo result, RoomType type)
 }
 
 NetBalance::~NetBalance() { Config().setlastFaceType(iSavedFace); }
+
+void NetBalance::OnExit() {
+  TipDlg::Withdraw(*this, kFollowToast);
+  ModalLayerEx::OnExit();
+}
 
 bool NetBalance::Init() {
   if (!ModalLayerEx::Init()) return false;
@@ -76,8 +82,8 @@ void NetBalance::SetFonts() {
 void NetBalance::ShowPlayers() {
   const UserDocInfo& player = UserDoc().getuserInfo();
   Part<Label>("Banalce_Match_Name").SetText(Loc(balanceInfo.szRoomName));
-  Part<Label>("Balance_User_Coin").SetText(JxTool::MoneyToString(player.coins, " "));
-  Part<Label>("Balance_User_Gem").SetText(JxTool::MoneyToString(UserDoc().GetUserPropCount(prop::kGems), " "));
+  balance::Follow(Part<Label>("Balance_User_Coin"), balance::Figure::Coins);
+  balance::Follow(Part<Label>("Balance_User_Gem"), balance::Figure::Gems);
   Part<Label>("Balance_Label_addExp").SetText(FormatText("+Exp%d", balanceInfo.selfResult.experienceChange));
   ShowPlayer(player, "Balance_User_Name", "Balance_Head_FrameS", "Balance_Grade_Bg", "Balance_User_Grade");
 

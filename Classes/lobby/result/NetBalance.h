@@ -36,6 +36,10 @@ class NetBalance : public ModalLayerEx, public Notification {
   // When the answer is no, it tells the player why.
   bool bCanAgain() const;
 
+ protected:
+  // Takes its follow toast along: the next game starts under it.
+  void OnExit() override;
+
  private:
   enum class Press { Back = 100, AddCoins, AddGems, Follow, Share, Change, Again };
 
@@ -97,3 +101,4 @@ class NetBalance : public ModalLayerEx, public Notification {
 
 // The waiting dialog of a request to follow the opponent.
 inline constexpr char kFollowWaitTag[] = "Modal_Tag_Load_Info";
+inline constexpr char kFollowToast[] = "MODEAL_TAG_TIP_LINK";

@@ -76,7 +76,7 @@ void NetBalance::CountCoins() {
   const std::int64_t total = std::abs(std::max(change, -INT64_MAX));
   iShownCoins += std::min(std::max<std::int64_t>(total / kSteps, 1), total - iShownCoins);
   if (iShownCoins == total) CancelTimer(kCoinCount);
-  Part<Label>("Balance_Coin_AddCount").SetText((change > 0 ? "+" : "-") + std::to_string(iShownCoins));
+  Part<Label>("Balance_Coin_AddCount").SetText((change > 0 ? "+" : "-") + JxTool::MoneyToString(iShownCoins, " "));
 }
 
 void NetBalance::CheckLevel() {

@@ -19,7 +19,7 @@ void NetBalance::OnFollowed(const std::string& reply) {
   if (result.isNull()) return;
   const bool followed = json::IntMember(result, "code") == 0;
   if (followed) Part("Balance_Bt_Link").SetVisible(false);
-  TipDlg::showTipDlg("MODEAL_TAG_TIP_LINK", followed ? "KEY_TIP_LINK_SUCCESS" : "KEY_TIP_LINK_FAIL", Tips_Type::Info);
+  TipDlg::showTipDlg(kFollowToast, followed ? "KEY_TIP_LINK_SUCCESS" : "KEY_TIP_LINK_FAIL", Tips_Type::Info);
 }
 
 void NetBalance::OnOtherLeft() {

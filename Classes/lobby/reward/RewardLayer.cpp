@@ -118,7 +118,8 @@ void RewardLayer::setRewardView() {
   float x = -kPitch / 2 * (static_cast<float>(items_.size()) - 1);
   for (const auto& [propId, count] : items_) {
     const Vec2 corner = AddIcon(propId, x).GetBoundingBox().At(anchor::kBottomRight);
-    content_->Add<Label>({.at = corner + Vec2(15, 10), .anchor = anchor::kRight}, FormatText("x%llu", count), style);
+    content_->Add<Label>({.at = corner + Vec2(15, 10), .anchor = anchor::kRight},
+                         "x" + JxTool::MoneyToString(count, " "), style);
     x += kPitch;
   }
 }

@@ -55,6 +55,7 @@ VsLayer::~VsLayer() {
 bool VsLayer::Init() {
   if (!ModalLayerEx::Init()) return false;
   SetName(VersusPort::kTag);
+  DeskLayer::PrefetchPictures();
   AddRoom();
   ownCard_ = Add<VersusCard>({.at = DesignCenter(), .z = 1}, /*left=*/true);
   opponentCard_ = Add<VersusCard>({.at = DesignCenter(), .z = 1}, /*left=*/false);

@@ -35,9 +35,12 @@ GameSocket* RgsServerManager::GetActiveGameSocket(const std::string& room) { ret
 
 bool RgsServerManager::bHaveSocketConnect() { return GetLastGameSocket(GameData().GetCurRoomName()) != nullptr; }
 
+// The login server may have a game's coins in its figures before the table's result is booked: a knockout's room takes
+// the seat back as its game ends, while the result still waits in the table's cache.
 bool RgsServerManager::bIsLoginInGame() {
   const std::string& room = GameData().GetCurRoomName();
-  return GetActiveGameSocket(room) && GetServerWithName(room)->bAlreadyInGame();
+  const GameSocket* table = GetActiveGameSocket(room);
+  return table && (GetServerWithName(room)->bAlreadyInGame() || table->OwesResult());
 }
 
 void RgsServerManager::DisGameSocket(GameSocket* table) {

@@ -74,6 +74,7 @@ void GameSocket::NoteArrival(wire::ByteView message) {
   if (IdOf(message) == MsgId::GDF) {
     game_.state = GameState::Over;
     game_.seatsCacheable = true;
+    game_.resultWaits = true;
   }
   const auto game = IdOf(message) == MsgId::GAM ? Decode<MsgGAM>(message) : std::nullopt;
   if (!game || !game->StartsGame() || IsClosingItself()) return;

@@ -45,6 +45,9 @@ class GameSocket : public engine::Object, public TableConnection {
   const MPMSG::UserInfo& GetOwnRecord() const { return login_.user; }
   std::uint16_t GetLastLoginError() const { return login_.lastError; }
   GameState GetGameState() const { return game_.state; }
+  // The player's game here is on, or its result has come and waits in the cache: the coins it moves are the table's
+  // to book, whatever other servers say of them meanwhile.
+  bool OwesResult() const { return ownSeat_ >= 0 && (game_.state == GameState::Running || game_.resultWaits); }
   // The server keeps a clock for each seat's whole game.
   bool HasGameClocks() const { return game_.clocksSynced; }
   // Between a result and its handling, changes of seats wait in the cache too. This ends that early.
@@ -148,6 +151,7 @@ class GameSocket : public engine::Object, public TableConnection {
     std::uint32_t tableValue = 0;
     bool clocksSynced = false;
     bool seatsCacheable = false;
+    bool resultWaits = false;
     bool autoPlayOn = false;
     bool ownHitApplied = false;    // Its echo is still to come, and to be dropped.
     rules::Equipment reportedCue;  // What the server will make of the last cue that was sent.

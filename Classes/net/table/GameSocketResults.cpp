@@ -55,6 +55,7 @@ void GameSocket::OnMIR(const MsgMIR& message) {
 
 void GameSocket::OnGDF(const MsgGDF& message) {
   if (desk_ && HaveFreeSeat() == rules::kNoSeat) FinishGame(message);
+  game_.resultWaits = false;
   game_.seatsCacheable = false;
 }
 

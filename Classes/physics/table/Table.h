@@ -56,6 +56,11 @@ class Table : public CPoolBase, public CountingEvent {
   bool DoCueHit(float power) final;
   bool DoCueHitSp(const HitParamSp* sp) final;
 
+  // TablePrediction.cpp: copies for searches elsewhere.
+  /// Null when the table has mechanisms.
+  Table* CopyForSearch() const;
+  void TakeBallsAndCue(const Table& copy) { CopyPoolDataInternal(copy); }
+
   // TableShot.cpp: running a shot and what it leaves to tell.
   bool Next() override;
   void GetSoundInfo(int* ballContacts, int* cushionContacts, int* pocketed) const final;

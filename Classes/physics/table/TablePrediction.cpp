@@ -85,6 +85,16 @@ TryHitResult Table::StrikeAndJudge(const TryHitInfoForInput& input, const HitPar
   return DoCueHitSp(sp) ? DoDirectCueHitInternal(*this, input) : TryHitResult{};
 }
 
+Table* Table::CopyForSearch() const {
+  if (HasMechanisms()) return nullptr;
+  auto* copy = static_cast<Table*>(NewPool());
+  copy->CopyPoolTypeInternal(*this);
+  copy->CopyPoolDataInternal(*this);
+  copy->lastBallInPocket_ = lastBallInPocket_;
+  copy->pocketedInShot_ = pocketedInShot_;
+  return copy;
+}
+
 void Table::CopyPoolDataInternal(const Table& other) {
   std::ranges::copy(other.OwnBalls(), balls_.begin());
   cue_ = other.cue_;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <utility>
 
 #include "rules/robot/CHeroActionElem.h"
 #include "rules/robot/ShotFinder.h"
@@ -25,6 +26,8 @@ class RobotPlanner {
   void PopFirst();
   void CleanAllActions() { actions_.clear(); }
   int ActionCount() const { return static_cast<int>(actions_.size()); }
+  // Replaces the queue by the plan of another planner, which is left with none.
+  void TakeActions(RobotPlanner& other) { actions_ = std::exchange(other.actions_, {}); }
 
  protected:
   // Where the pointer comes from.

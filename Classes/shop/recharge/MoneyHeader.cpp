@@ -3,6 +3,7 @@
 #include "data/UserDocData.h"
 #include "framework/tool/JxTool.h"
 #include "framework/ui/UiKit.h"
+#include "framework/ui/game/BalanceLabel.h"
 
 using namespace engine;
 
@@ -39,13 +40,12 @@ void MoneyHeader::Build(Node& window, Tags tags, std::function<void(int tag)> on
   gems_ = money("Common_Gem_Icon.png", design.width - 40, tags.gemPlus, "MoneyHeader_GemPlus");
   coins_->SetName("RechargeLayer_Coins");
   gems_->SetName("RechargeLayer_Gems");
-  Update();
+  balance::Follow(*coins_, balance::Figure::Coins);
+  balance::Follow(*gems_, balance::Figure::Gems);
 }
 
 void MoneyHeader::Update() const {
   if (!coins_ || !gems_) return;
-  coins_->SetText(
-      JxTool::MoneyToString(static_cast<std::uint64_t>(std::max<std::int64_t>(UserDoc().getuserInfo().coins, 0)), " "));
-  gems_->SetText(
-      JxTool::MoneyToString(static_cast<std::uint64_t>(std::max(UserDoc().GetUserPropCount(prop::kGems), 0)), " "));
+  coins_->SetText(balance::Shown(balance::Figure::Coins));
+  gems_->SetText(balance::Shown(balance::Figure::Gems));
 }

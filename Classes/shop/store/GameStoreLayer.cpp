@@ -7,6 +7,7 @@
 #include "framework/config/GameConfig.h"
 #include "framework/ports/RechargePort.h"
 #include "framework/tool/JxTool.h"
+#include "framework/ui/game/BalanceLabel.h"
 #include "shop/recharge/MoneyHeader.h"
 #include "shop/store/StoreLinks.h"
 #include "shop/store/StoreRules.h"
@@ -135,6 +136,8 @@ void GameStoreLayer::AddBalances(Menu& menu) {
   header_.coins = Add<Label>({.z = 5, .anchor = anchor::kRight, .tag = kCoinsTag}, "0", kNumberFont, 18);
   header_.gemIcon = Add<Sprite>(right, "Common_Gem_Icon.png");
   header_.coinIcon = Add<Sprite>(right, "Common_Coin_Icon.png");
+  balance::Follow(*header_.gems, balance::Figure::Gems, [this] { LayOutBalances(); });
+  balance::Follow(*header_.coins, balance::Figure::Coins, [this] { LayOutBalances(); });
 }
 
 // From the right edge leftwards, each part beside the last.
@@ -203,11 +206,8 @@ void GameStoreLayer::updateFace() {
   if (face_ >= kStoreOffers && face_ <= store::kLastFace) header_.title->SetText(Loc(TitleKey(face_)));
   header_.book->SetVisible(ShowsCueButtons(face_));
   header_.help->SetVisible(ShowsCueButtons(face_));
-  const UserDocInfo& player = UserDoc().getuserInfo();
-  header_.coins->SetText(
-      JxTool::MoneyToString(static_cast<std::uint64_t>(std::max<std::int64_t>(player.coins, 0)), " "));
-  header_.gems->SetText(
-      JxTool::MoneyToString(static_cast<std::uint64_t>(std::max(UserDoc().GetUserPropCount(prop::kGems), 0)), " "));
+  header_.coins->SetText(balance::Shown(balance::Figure::Coins));
+  header_.gems->SetText(balance::Shown(balance::Figure::Gems));
   LayOutBalances();
   const Label& title = *header_.title;
   header_.help->SetPosition({title.GetX() + title.GetWidth() + 20 + header_.help->GetWidth() / 2, title.GetY()});

@@ -108,9 +108,10 @@ Ref<TableRow> SelectStadium::MakeRow(TableView& table, int index) {
   row->Add<NineSlice>({.at = {kRowSize.width / 2, middle}, .name = "CellBg"}, "Common_Gray.png", kCell);
   row->Add<Label>({.at = {24, middle}, .z = 2, .anchor = anchor::kLeft, .name = "StadiumName", .color = kNameColour},
                   Loc(social::CityNameKey(room)), LocFont(), 24);
-  const auto* fee = row->Add<Label>({.at = {466, middle}, .z = 2, .anchor = anchor::kRight, .name = "String_Fee"},
-                                    FormatText("%d", room.minCoins),
-                                    TextStyle{.font = kNumberFont, .size = 24, .color = color::kYellow});
+  const auto* fee =
+      row->Add<Label>({.at = {466, middle}, .z = 2, .anchor = anchor::kRight, .name = "String_Fee"},
+                      JxTool::MoneyToString(static_cast<std::uint64_t>(std::max<std::int64_t>(room.minCoins, 0)), " "),
+                      TextStyle{.font = kNumberFont, .size = 24, .color = color::kYellow});
   row->Add<Sprite>({.at = {446 - fee->GetWidth(), middle}, .z = 2, .name = "CoinImg"}, "Common_Coin_Icon.png");
   return row;
 }

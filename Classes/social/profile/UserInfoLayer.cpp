@@ -10,6 +10,7 @@
 #include "framework/base/Port.h"
 #include "framework/core/Json.h"
 #include "framework/tool/JxTool.h"
+#include "framework/ui/game/BalanceLabel.h"
 #include "net/room/RgsServerManager.h"
 #include "shop/bag/PackageLayer.h"
 #include "shop/cues/CuePicture.h"
@@ -301,12 +302,10 @@ void UserInfoLayer::updataUserData(bool refresh) {
   } else {
     flag.SetVisible(false);
   }
-  if (own_) {
-    Text(*root_, "Data_Coin")
-        .SetText(JxTool::MoneyToString(static_cast<std::uint64_t>(std::max<std::int64_t>(user_.coins, 0)), " "));
-    Text(*root_, "Data_Gem")
-        .SetText(
-            JxTool::MoneyToString(static_cast<std::uint64_t>(std::max(UserDoc().GetUserPropCount(kGems), 0)), " "));
+  if (own_ && !followsBalance_) {
+    balance::Follow(Text(*root_, "Data_Coin"), balance::Figure::Coins);
+    balance::Follow(Text(*root_, "Data_Gem"), balance::Figure::Gems);
+    followsBalance_ = true;
   }
   setDataInfo();
   Text(*root_, "8_wins").SetText(FormatText("x%lld", user_.pool.knockoutTitles));

@@ -68,6 +68,7 @@ class UserInfoLayer : public ModalLayerEx, public Notification {
 
   std::uint64_t userId_ = 0;
   bool own_ = false;
+  bool followsBalance_ = false;
   bool editable_ = false;
   bool inGame_ = false;
   bool match_ = false;

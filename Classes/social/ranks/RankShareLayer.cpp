@@ -174,7 +174,8 @@ void WeeklyResult::AddLine(const RankInfo& line, float y) {
   auto* box = back->Add<Node>({.at = {376, 50}});
   box->Add<Label>({}, FormatText("#%d", line.rank), kNumberFont, 25);
   if (line.count != 1) {
-    back->Add<Label>({.at = {753 - 90, 50}, .anchor = anchor::kRight}, FormatText("%d", line.count), kNumberFont, 30);
+    const std::string count = JxTool::MoneyToString(static_cast<std::uint64_t>(std::max(line.count, 0)), " ");
+    back->Add<Label>({.at = {753 - 90, 50}, .anchor = anchor::kRight}, count, kNumberFont, 30);
   }
   auto* prize = back->Add<Sprite>({.at = {753 - 65, 50}}, JxTool::GetPropResFileName(line.propId));
   if (prize->GetWidth() > 0) prize->SetScale(45 / prize->GetWidth());

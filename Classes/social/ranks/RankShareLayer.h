@@ -36,7 +36,7 @@ class RankShareLayer : public ModalLayerEx {
   MenuItemSpriteEx* share_ = nullptr;
 };
 
-// Last week's prizes as JSON text tells them. Nothing opens it yet.
+// Last week's prizes as JSON text tells them: the lobby opens it when the login server hands them over.
 class WeeklyResult : public ModalLayerEx {
  public:
   static constexpr char kTag[] = "MODE_TAG_WEEKLYRESULT";

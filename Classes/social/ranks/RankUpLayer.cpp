@@ -61,9 +61,9 @@ void RankUpLayer::UpdateData() {
   const UserDocInfo& me = UserDoc().getuserInfo();
   Require<Label>(*root_, "Label_name_1").SetText(JxTool::GBKTOUTF8(passed_.name.Str()));
   Require<Label>(*root_, "Label_name_2").SetText(me.ShownName());
-  Require<Label>(*root_, "Label_coins_1")
-      .SetText(FormatText("%llu", static_cast<unsigned long long>(passed_.coinsWon)));
-  Require<Label>(*root_, "Label_coins_2").SetText(FormatText("%lld", static_cast<long long>(me.weeklyScore)));
+  Require<Label>(*root_, "Label_coins_1").SetText(JxTool::MoneyToString(passed_.coinsWon, " "));
+  Require<Label>(*root_, "Label_coins_2")
+      .SetText(JxTool::MoneyToString(static_cast<std::uint64_t>(std::max<std::int64_t>(me.weeklyScore, 0)), " "));
   PutHead(Require<Node>(*root_, "Image_info_bg_2"),
           JxTool::GetHeadWithId(static_cast<std::int64_t>(me.userId), static_cast<std::int8_t>(me.sex),
                                 static_cast<std::int8_t>(me.headKind), me.face, false));

@@ -67,10 +67,9 @@ bool DecodeShare::Init(const std::string& picture, const Rect& crop, bool succes
   shotsLeft_ = shotsLeft;
 
   const Size visible = DesignSize();
-  auto* back = Add<NineSlice>({.at = DesignCenter()}, addImgFile("OtherImage.bundle/OtherImg/BallDeskLayer_Bg.png"));
-  const Size backSize = back->GetContentSize();
-  if (backSize.width < visible.width || backSize.height < visible.height)
-    back->SetContentSize({std::max(backSize.width, visible.width), std::max(backSize.height, visible.height)});
+  // Of the screen's size, larger or smaller, by its middle: a narrower screen still shows the table's rims.
+  Add<NineSlice>({.at = DesignCenter(), .name = "DecodeShare_Ground"},
+                 addImgFile("OtherImage.bundle/OtherImg/BallDeskLayer_Bg.png"), visible);
 
   Node* table = AddTable(picture);
   const Vec2 at = table->GetPosition();

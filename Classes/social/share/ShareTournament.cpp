@@ -2,6 +2,7 @@
 
 #include "data/SystemData.h"
 #include "data/UserDocData.h"
+#include "engine/render/NineSlice.h"
 #include "framework/tool/JxTool.h"
 #include "social/share/ShareCapture.h"
 
@@ -41,7 +42,9 @@ bool ShareTournament::Init(const GameBalanceInfo& result) {
   addListFile(kCupSheet);
   const Size visible = DesignSize();
   const Vec2 middle = DesignCenter();
-  Add<Sprite>({.at = middle}, addImgFile("OtherImage.bundle/OtherImg/BallDeskLayer_Bg.png"));
+  // The table's picture takes the screen's size by its middle, so that a narrower screen still shows its rims.
+  Add<NineSlice>({.at = middle, .name = "ShareTournament_Ground"},
+                 addImgFile("OtherImage.bundle/OtherImg/BallDeskLayer_Bg.png"), visible);
   Add<Sprite>({.at = {visible.width - 160, visible.height - 100}, .name = "ShareTournament_Logo"},
               addImgFile("OtherImage.bundle/OtherImg/kelVane_new.png"));
   auto* lights =

@@ -94,6 +94,18 @@ TEST_F(PictureFilesTest, BadSheetsAreReportedAndAddNothing) {
                                           "missing sprite sheet: absent.plist"));
 }
 
+TEST_F(PictureFilesTest, APrefetchedPictureDrawsLikeOneLoadedOnTheSpot) {
+  textures_.SetDecodesLazily(false);
+  const Color translucent{200, 40, 0, 128};
+  for (const char* file : {"spot.png", "ahead.png"}) WritePicture(file, {20, 20}, translucent);
+  textures_.Prefetch("ahead.png");
+  Stage().Add<Sprite>({.at = {25, 50}}, "spot.png");
+  Stage().Add<Sprite>({.at = {75, 50}}, "ahead.png");
+  const Image frame = Capture();
+  EXPECT_NE(PixelAt(frame, {25, 50}), color::kBlack);
+  EXPECT_EQ(PixelAt(frame, {75, 50}), PixelAt(frame, {25, 50}));
+}
+
 TEST_F(PictureFilesTest, BackgroundLoadsAnswerInOrderOnTheMainThread) {
   WritePicture("a.png", {7, 7});
   for (const bool lazily : {false, true}) {

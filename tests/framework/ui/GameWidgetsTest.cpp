@@ -7,6 +7,7 @@
 #include "framework/platform/Utility.h"
 #include "framework/ports/PlayerPort.h"
 #include "framework/ports/RechargePort.h"
+#include "framework/ui/game/BalanceLabel.h"
 #include "framework/ui/game/BatteryLayer.h"
 #include "framework/ui/game/CameraUI.h"
 #include "framework/ui/game/ItemReward.h"
@@ -36,7 +37,7 @@ class GameWidgetsTest : public test::UiTest, public PlayerPort, public RechargeP
   std::optional<OwnedProp> GetUserPropInfo(int) override { return owned; }
   std::optional<CatalogueProp> GetPropInfo(int) override { return CatalogueProp{gemPrice}; }
   CueStatus GetUserCueStatus(int) override { return status; }
-  std::int64_t GetUserPropCount(int propId) override { return propId == 403 ? 1320 : 0; }
+  std::int64_t GetUserPropCount(int propId) override { return propId == 403 ? gems : 0; }
   std::int64_t GetCoins() override { return coins; }
   bool getbOnLineStatus() override { return online; }
   bool getLobbyTeach() override { return inTutorial; }
@@ -46,6 +47,7 @@ class GameWidgetsTest : public test::UiTest, public PlayerPort, public RechargeP
   std::int64_t gemPrice = 0;
   CueStatus status = CueStatus::Usable;
   std::int64_t coins = 1234567;
+  std::int64_t gems = 1320;
   bool online = true;
   bool inTutorial = false;
   std::vector<RechargeType> recharges;
@@ -73,6 +75,52 @@ TEST_F(GameWidgetsTest, TheMoneyBarFollowsThePlayerAndOpensTheShop) {
   PushNotification("Notification_UserInfoUpdata");
   EXPECT_TRUE(Sees("0"));
   EXPECT_TRUE(Sees("999 999 999"));
+}
+
+// A figure follows the document's word at once, and one that was off stage meanwhile catches up as it comes back.
+TEST_F(GameWidgetsTest, FollowedFiguresAndTheMoneyBarTakeEveryChangeOfTheBalance) {
+  auto* window = Stage().Add<Node>();
+  auto* coinLabel = window->Add<Label>({.at = {300, 300}}, "", kNumberFont, 20);
+  auto* gemLabel = window->Add<Label>({.at = {300, 260}}, "", kNumberFont, 20);
+  int rewritten = 0;
+  balance::Follow(*coinLabel, balance::Figure::Coins, [&] { ++rewritten; });
+  balance::Follow(*gemLabel, balance::Figure::Gems);
+  auto* bar = Stage().Add<MoneyLayer>({.at = {654, 580}});
+  EXPECT_EQ(rewritten, 1);
+  EXPECT_EQ(coinLabel->GetText(), "1 234 567");
+  EXPECT_EQ(gemLabel->GetText(), "1 320");
+
+  coins = 89550;
+  gems = 7;
+  PushNotification(kBalanceChanged);
+  EXPECT_EQ(coinLabel->GetText(), "89 550");
+  EXPECT_EQ(gemLabel->GetText(), "7");
+  EXPECT_EQ(bar->CoinText().GetText(), "89 550");
+  EXPECT_EQ(bar->GemText().GetText(), "7");
+  EXPECT_EQ(rewritten, 2);
+
+  // Behind another scene: nothing is delivered, and both read the document again on their way back.
+  Ref<Node> keptWindow = window;
+  Ref<Node> keptBar = bar;
+  window->RemoveFromParent(Cleanup::No);
+  bar->RemoveFromParent(Cleanup::No);
+  coins = 90350;
+  PushNotification(kBalanceChanged);
+  EXPECT_EQ(coinLabel->GetText(), "89 550");
+  Stage().AddChild(keptWindow);
+  Stage().AddChild(keptBar);
+  EXPECT_EQ(coinLabel->GetText(), "90 350");
+  EXPECT_EQ(bar->CoinText().GetText(), "90 350");
+  EXPECT_EQ(rewritten, 3);
+
+  // A bar whose coins its screen counts keeps its own figure for them.
+  auto* counting = Stage().Add<MoneyLayer>({.at = {654, 480}}, MoneyLayer::Refresh{.coins = false});
+  counting->CoinText().SetText("52 400");
+  coins = 1;
+  gems = 8;
+  PushNotification(kBalanceChanged);
+  EXPECT_EQ(counting->CoinText().GetText(), "52 400");
+  EXPECT_EQ(counting->GemText().GetText(), "8");
 }
 
 TEST_F(GameWidgetsTest, ABatteryShowsUsesOrDaysLeft) {

@@ -187,7 +187,7 @@ TEST_F(ClawWindow, TenRaisesDisableTheRaiseAndACutEnablesIt) {
   Tap("Claw_Cut");
   EXPECT_TRUE(Enabled("Claw_Raise"));
   EXPECT_EQ(claw.Purse().raises, 9);
-  EXPECT_TRUE(Sees("11000"));
+  EXPECT_TRUE(Sees("11 000"));
 }
 
 TEST_F(ClawWindow, AWinCountsUpAndBecomesTheStake) {
@@ -197,7 +197,7 @@ TEST_F(ClawWindow, AWinCountsUpAndBecomesTheStake) {
   ASSERT_TRUE(RunUntil([this] { return Find("Claw_Ball") != nullptr; }));
   ASSERT_TRUE(RunUntil([this] { return Find("Claw_Ball") == nullptr; }));
   EXPECT_EQ(claw.Purse().stake, 40000);
-  EXPECT_TRUE(Sees("40000"));
+  EXPECT_TRUE(Sees("40 000"));
   EXPECT_TRUE(Sees("70 000"));
   EXPECT_THAT(GameConfig::getInstance()->GetGuessRecords(), testing::SizeIs(1));
   EXPECT_TRUE(GameConfig::getInstance()->GetGuessRecords()[0].won);

@@ -211,12 +211,29 @@ TEST_F(MatchScreensTest, ADrawCountsNothingAndARunawayLeavesNoRematch) {
   EXPECT_FALSE(Find("Balance_AgainBt_Bg"));
 }
 
+// The toast goes with the screen, and does not stay over the next game.
 TEST_F(MatchScreensTest, FollowingTheRivalTakesTheButtonAway) {
   ShowResult(ResultOf(Outcome::Lost, -100));
   RunSeconds(1);
   Tap("Balance_Bt_Link");
   EXPECT_TRUE(Until(Loc("KEY_TIP_LINK_SUCCESS")));
   EXPECT_FALSE(Find("Balance_Bt_Link"));
+  ModalManager::getInstance()->RemoveModalLayer(ResultScreenPort::kTag);
+  Settle();
+  EXPECT_FALSE(Find(ResultScreenPort::kTag));
+  EXPECT_FALSE(Find(Loc("KEY_TIP_LINK_SUCCESS")));
+}
+
+// As after a purchase in a window over it, such as that of the newly unlocked cues.
+TEST_F(MatchScreensTest, TheResultsCountsFollowThePlayersCoinsAndGems) {
+  ShowResult(ResultOf(Outcome::Won, 100));
+  RunSeconds(1);
+  UserDoc().SetUserCoin(51650);
+  UserDoc().LocAddUserCoin(-4000);
+  UserDoc().LocAddUserProp(prop::kGems, 12);
+  EXPECT_EQ(engine::Require<engine::Label>(Stage(), "Balance_User_Coin").GetText(), "47 650");
+  EXPECT_EQ(engine::Require<engine::Label>(Stage(), "Balance_User_Gem").GetText(),
+            JxTool::MoneyToString(UserDoc().GetUserPropCount(prop::kGems), " "));
 }
 
 using Setting = std::pair<DeskDevice, const char*>;

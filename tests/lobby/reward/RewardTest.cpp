@@ -38,7 +38,7 @@ class RewardTest : public OnlineDeskTest, public UnlockedCuesPort {
 TEST_F(RewardTest, ALevelUpCentresItsItemsAndLeadsToTheCuesItUnlocks) {
   Open(RewardLayer::create(RewardType::LevelUp, {{kTail, 1}, {kCoins, 2500}, {prop::kGems, 5}}));
   Screenshot("reward-level");
-  EXPECT_TRUE(Sees("x2500"));
+  EXPECT_TRUE(Sees("x2 500"));
   for (const auto& [id, x] : {std::pair{kCoins, 418}, {prop::kGems, 568}, {kTail, 718}})
     EXPECT_NEAR(Find(JxTool::GetPropResFileName(id))->GetWorldBox().Center().x, x, 0.5) << id;
   Close();
@@ -52,7 +52,7 @@ TEST_F(RewardTest, TheCountsLeaveTheirIconsUncovered) {
   std::vector<std::pair<engine::Node*, engine::Rect>> icons;
   for (const auto& [id, count] : items) {
     auto* icon = Find(JxTool::GetPropResFileName(id));
-    auto* label = Find(fmt::format("x{}", count));
+    auto* label = Find("x" + JxTool::MoneyToString(count, " "));
     ASSERT_TRUE(icon && label) << id;
     label->SetVisible(false);
     icons.emplace_back(icon, icon->GetWorldBox().Intersection(label->GetWorldBox()));

@@ -256,8 +256,11 @@ TEST_P(Knockout, ThreeWinsTakeTheCityCupAndItsPrize) {
 
   Must(game_->Tap("EightBalance_Button_Back"));
   Must(game_->Until("LobbyLayer"));
+  // The lobby's counter has the servers' figure as soon as it is in, not after their next word on it.
   const std::string balance = fmt::format("{} {:03}", coins / 1000, coins % 1000);
-  EXPECT_TRUE(game_->Until(balance));
+  Must(game_->Until("NAME_RECHARGE_COIN"));
+  Must(game_->Wait(10));
+  EXPECT_TRUE(game_->Sees(balance));
   Restart();
   EXPECT_TRUE(game_->Until(balance));
 }

@@ -200,14 +200,14 @@ TEST_P(MiniGames, TheGuessDoublesOrLosesTheWin) {
   ASSERT_TRUE(game_->Tap("Slots_Guess"));
   ASSERT_TRUE(game_->Until("Claw_Solid"));
   ASSERT_TRUE(game_->Wait(60));
-  EXPECT_EQ(Text("Claw_Stake"), "3000");
-  EXPECT_EQ(Text("Claw_Coins"), "49000");
+  EXPECT_EQ(Text("Claw_Stake"), "3 000");
+  EXPECT_EQ(Text("Claw_Coins"), "49 000");
   Look("claw");
 
   ASSERT_TRUE(game_->Tap("Claw_Solid"));
   ASSERT_TRUE(game_->Until("Claw_Ball"));
   Look("claw-reveal");
-  EXPECT_TRUE(AwaitText("Claw_Stake", "6000"));
+  EXPECT_TRUE(AwaitText("Claw_Stake", "6 000"));
   EXPECT_TRUE(game_->Sees("55 000"));
   ASSERT_TRUE(game_->UntilGone("Claw_Ball"));
   EXPECT_EQ(Coins(), kCoins + 2000 + 3000);
@@ -236,19 +236,19 @@ TEST_P(MiniGames, ARefusedOrUnansweredGuessKeepsItsStake) {
   ASSERT_TRUE(game_->Until("Claw_Solid"));
   ASSERT_TRUE(game_->Wait(60));
   ASSERT_TRUE(game_->Tap("Claw_Raise"));
-  EXPECT_EQ(Text("Claw_Stake"), "4000");
+  EXPECT_EQ(Text("Claw_Stake"), "4 000");
 
   servers_.Set(R"({"refuse": {"4215": 1}})");
   ASSERT_TRUE(game_->Tap("Claw_Solid"));
   ASSERT_TRUE(game_->Wait(240));
-  EXPECT_EQ(Text("Claw_Stake"), "4000");
+  EXPECT_EQ(Text("Claw_Stake"), "4 000");
   EXPECT_FALSE(game_->Find("Claw_Ball"));
 
   servers_.Set(R"({"refuse": {}, "ignore": [4215]})");
   ASSERT_TRUE(game_->Tap("Claw_Striped"));
   // The claw reaches the bottom after 1.7 s and checks every 1.2 or 1.3 s: the sixth check comes before 10 s.
   ASSERT_TRUE(game_->Wait(600));
-  EXPECT_EQ(Text("Claw_Stake"), "4000");
+  EXPECT_EQ(Text("Claw_Stake"), "4 000");
   EXPECT_TRUE(game_->Sees("52 000"));
   EXPECT_FALSE(game_->Find("Claw_Ball"));
   EXPECT_EQ(Coins(), kCoins + 2000);

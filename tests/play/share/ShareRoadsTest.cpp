@@ -158,6 +158,7 @@ class ShareRoads : public testing::TestWithParam<Device> {
     Must(game_->Until(card));
     Must(game_->Wait(60));
     game_->Screenshot(Shot(std::string(file).substr(0, file.size() - 4)));
+    EXPECT_THAT(game_->CrampedCaptions(), testing::IsEmpty()) << card;
     std::vector<Game::Node> boxes;
     for (const Button& button : buttons) {
       const auto box = game_->Find(button.name);
@@ -189,6 +190,15 @@ class ShareRoads : public testing::TestWithParam<Device> {
     EXPECT_TRUE(game_->Sees(share));
     Must(game_->Tap(cancel));
     Must(game_->UntilGone(card));
+  }
+
+  // The ground of the card covers the screen exactly, so that its rims show at either width.
+  void ExpectGroundFits(std::string_view ground) {
+    const auto box = game_->Find(ground);
+    ASSERT_TRUE(box) << ground;
+    EXPECT_NEAR(box->x, 0, 0.5) << ground;
+    EXPECT_NEAR(box->width, std::stoi(GetParam().size), 0.5) << ground;
+    EXPECT_NEAR(box->height, 640, 0.5) << ground;
   }
 
   StandIn servers_;
@@ -245,6 +255,9 @@ TEST_P(ShareRoads, AWonKnockoutGame) {
   }
   Await("EightBalance_Share_Bt");
   Must(game_->Tap("EightBalance_Share_Bt"));
+  Must(game_->Until("MODE_TAG_TOURNAMENTSHARE"));
+  Must(game_->Wait(60));
+  ExpectGroundFits("ShareTournament_Ground");
   // The table's cloth is green behind the buttons, so the red one tells.
   ShareAndCheck("MODE_TAG_TOURNAMENTSHARE", "share_Tournament.jpg", {{"MenuName_Cancel", IsRed}});
 }
@@ -264,6 +277,16 @@ TEST_P(ShareRoads, LastWeeksResults) {
   Must(game_->Tap("RankList_LastWeek"));
   Must(game_->Until("#6"));
   Must(game_->Tap("WeeklyResults_Share"));
+  Must(game_->Until("MenuName_ShareGame"));
+  Must(game_->Wait(60));
+  // The buttons stand inside the card, clear of its edge.
+  const auto card = game_->Find("Image_1");
+  ASSERT_TRUE(card);
+  for (const char* button : {"MenuName_ShareGame", "MenuName_Cancel"}) {
+    const auto box = game_->Find(button);
+    ASSERT_TRUE(box) << button;
+    EXPECT_GE(box->y, card->y + 10) << button;
+  }
   ShareAndCheck("MODE_TAG_SHARERANKLAYER", "share_rankreward.jpg", {{"MenuName_ShareGame", IsGreen}});
   EXPECT_TRUE(game_->Sees("WeeklyResults_Share"));
 }
@@ -299,6 +322,9 @@ TEST_P(ShareRoads, ASolvedPuzzle) {
   for (const Game::Node& node : game_->Tree()) shown.insert(node.text);
 
   Must(game_->Tap("Share"));
+  Must(game_->Until("DecodeShare_Ground"));
+  Must(game_->Wait(60));
+  ExpectGroundFits("DecodeShare_Ground");
   ShareAndCheck("DecodeShare", "screenShotFinal.jpg",
                 {{"DecodeShare_Share", IsBrightGreen}, {"DecodeShare_Cancel", IsOrange}}, "DecodeShare_Share",
                 "DecodeShare_Cancel");

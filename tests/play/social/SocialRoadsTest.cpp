@@ -413,7 +413,7 @@ TEST_P(Ranks, AfterALookAtRank40Rank9PopsUpOnceAndTheUnrankedSeeNothing) {
   Must(a.Wait(90));
   EXPECT_EQ(TextOf(a, "Label_rank_2"), "9");
   EXPECT_EQ(TextOf(a, "Label_rank_1"), "10");
-  EXPECT_EQ(TextOf(a, "Label_coins_1"), "2030");
+  EXPECT_EQ(TextOf(a, "Label_coins_1"), "2 030");
   Shot(a, "rank-up");
   Must(a.Tap("Button_Ok"));
   Must(a.UntilGone("MODE_TAG_RANKUPLAYER"));

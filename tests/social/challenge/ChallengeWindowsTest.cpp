@@ -93,7 +93,7 @@ TEST_P(ChallengeWindowsTest, ThePickerOffersTheRoomsTheCoinsPayForNamedByTheirCi
   EXPECT_EQ(Column("StadiumName"),
             (std::vector<std::string>{Loc("KEY_MODEL_CARD_XIANGGANG"), Loc("KEY_MODEL_CARD_ZHIJIAGE"),
                                       Loc("KEY_MODEL_CARD_LUNDUN")}));
-  EXPECT_EQ(Column("String_Fee"), (std::vector<std::string>{"100", "500", "2500"}));
+  EXPECT_EQ(Column("String_Fee"), (std::vector<std::string>{"100", "500", "2 500"}));
   // The coin stands left of the fee, whatever its width.
   auto* row = Find<engine::Node>("StadiumRow_2");
   EXPECT_NEAR(row->FindChild("CoinImg")->GetX(), 446 - row->FindChild("String_Fee")->GetWidth(), 0.5f);
@@ -103,7 +103,7 @@ TEST_P(ChallengeWindowsTest, ThePickerOffersTheRoomsTheCoinsPayForNamedByTheirCi
   EXPECT_EQ(Picker()->GetGameType(), 1);
   EXPECT_EQ(Column("StadiumName"),
             (std::vector<std::string>{Loc("KEY_MODEL_CARD_SHANGHAI"), Loc("KEY_MODEL_CARD_NERYORK")}));
-  EXPECT_EQ(Column("String_Fee"), (std::vector<std::string>{"200", "2000"}));
+  EXPECT_EQ(Column("String_Fee"), (std::vector<std::string>{"200", "2 000"}));
   Shot("challenge-picker-snooker");
   Tap("8 pool");
   Settle();

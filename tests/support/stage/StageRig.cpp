@@ -1,6 +1,9 @@
 #include "tests/support/stage/StageRig.h"
 
+#include <fmt/core.h>
+
 #include "engine/io/FileIo.h"
+#include "framework/stage/StageFiles.h"
 #include "rules/stage/rack/CHeroLightningLogic.h"
 
 namespace test {
@@ -10,13 +13,6 @@ using namespace HERO_ZONE;
 namespace {
 
 constexpr int kMostShots = 200;
-
-bool Apply(CHeroBaseLogic& logic, const CHeroActionElem& action, int seat) {
-  using enum CHeroActionElem::Type;
-  if (action.type == Place) return logic.Step(HeroCheckNode::Cue(seat, {action.x, action.y}));
-  if (action.type == Call) return logic.Step(HeroCheckNode::Specify(seat, action.pocket, action.value));
-  return action.type != Shot || logic.Step(HeroCheckNode::Hit(seat, {.shot = *action.GetVarParam()}));
-}
 
 PoolTurn TurnOf(const CHeroBaseLogic& logic) {
   PoolTurn turn{.anywhere = logic.IsFreeBall(true)};
@@ -34,6 +30,29 @@ PoolTurn TurnOf(const CHeroBaseLogic& logic) {
 }
 
 }  // namespace
+
+bool ApplyAction(CHeroBaseLogic& logic, const CHeroActionElem& action, int seat) {
+  using enum CHeroActionElem::Type;
+  if (action.type == Place) return logic.Step(HeroCheckNode::Cue(seat, {action.x, action.y}));
+  if (action.type == Call) return logic.Step(HeroCheckNode::Specify(seat, action.pocket, action.value));
+  return action.type != Shot || logic.Step(HeroCheckNode::Hit(seat, {.shot = *action.GetVarParam()}));
+}
+
+std::map<std::string, MapData> ShippedStages() {
+  constexpr std::uint32_t kFirstCard = 25, kLastCard = 127;
+  std::map<std::string, MapData> stages;
+  for (std::uint32_t card = kFirstCard; card <= kLastCard; ++card) stages.merge(StageFiles::GetMapList(card));
+  return stages;
+}
+
+std::unique_ptr<CHeroBaseLogic> OpenShippedStage(const MapData& stage) {
+  tinyxml2::XMLDocument list;
+  list.Parse(StageFiles::DecodeMapData(StageFiles::ReadMapFile(fmt::format("{}.xml", stage.celebrityId))).c_str());
+  auto logic = HeroCreateLogic(StageFiles::ModeName(stage.mode));
+  logic->AttachPoolBase(GetPoolBaseObject2());
+  logic->Load(HeroFindStage(list, StageFiles::MapName(stage).c_str()), "");
+  return logic;
+}
 
 void StageFolder::Write(const char* name, std::string_view bytes) {
   std::filesystem::create_directories(root_ / "mapData");
@@ -91,7 +110,7 @@ HeroRunResult Tap(CHeroBaseLogic& logic, int seat) { return Shoot(logic, {0, 0.1
 
 HeroRunResult PlayRobotShot(CHeroNormalLogic& logic) {
   for (CHeroActionElem action; logic.GetAIAction(action);) {
-    if (!Apply(logic, action, kRobotSeat)) return HeroRunResult::Idle;
+    if (!ApplyAction(logic, action, kRobotSeat)) return HeroRunResult::Idle;
   }
   return RunShot(logic);
 }
@@ -107,7 +126,7 @@ bool Expert::Strike(CHeroBaseLogic& logic) {
   robot_.SetPoolParam(size.length, size.width, size.ballRadius, logic.Scale());
   robot_.CreateActions(*logic.Table(), {}, TurnOf(logic));
   for (CHeroActionElem action; robot_.GetFirst(action); robot_.PopFirst()) {
-    if (!Apply(logic, action, seat)) return false;
+    if (!ApplyAction(logic, action, seat)) return false;
   }
   return true;
 }

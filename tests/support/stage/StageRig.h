@@ -2,7 +2,11 @@
 
 #include <tinyxml2.h>
 
+#include <map>
+#include <memory>
+
 #include "framework/stage/FolderStageSource.h"
+#include "framework/stage/MapData.h"
 #include "rules/robot/CHeroRobot.h"
 #include "rules/stage/normal/CHeroNormalLogic.h"
 #include "rules/stage/record/HeroCheck.h"
@@ -44,6 +48,12 @@ HERO_ZONE::HeroRunResult Shoot(HERO_ZONE::CHeroBaseLogic& logic, VectorF2 aim, f
                                int seat = HERO_ZONE::kPlayerSeat);
 // A shot too soft to reach anything.
 HERO_ZONE::HeroRunResult Tap(HERO_ZONE::CHeroBaseLogic& logic, int seat = HERO_ZONE::kPlayerSeat);
+// Plays one of a robot's actions for `seat`, as the table scene does. False when the logic refuses its step.
+bool ApplyAction(HERO_ZONE::CHeroBaseLogic& logic, const HERO_ZONE::CHeroActionElem& action, int seat);
+// The stages of the baked resources, by name, while a FolderStageSource on them lives.
+std::map<std::string, MapData> ShippedStages();
+// A baked stage, loaded on a table of its own.
+std::unique_ptr<HERO_ZONE::CHeroBaseLogic> OpenShippedStage(const MapData& stage);
 // Lets the stage's own robot play one shot. Idle when a step of its is refused.
 HERO_ZONE::HeroRunResult PlayRobotShot(HERO_ZONE::CHeroNormalLogic& logic);
 

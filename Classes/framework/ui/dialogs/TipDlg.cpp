@@ -37,6 +37,16 @@ TipDlg* TipDlg::showTipDlg(std::string_view name, std::string_view text, Tips_Ty
   return showTipDlg(name, text, type, Vec2(), plain);
 }
 
+void TipDlg::Withdraw(const Node& node, std::string_view name) {
+  Node* scene = node.GetParent();
+  if (!scene) return;
+  while (scene->GetParent()) scene = scene->GetParent();
+  const std::vector<Ref<Node>> children = scene->GetChildren();
+  for (const Ref<Node>& child : children) {
+    if (child->GetName() == name && dynamic_cast<TipDlg*>(&*child)) scene->RemoveChild(&*child);
+  }
+}
+
 void TipDlg::Init(std::string_view shownText, Tips_Type type, Vec2 offset) {
   const Vec2 center = DesignCenter() - kTravel + offset;
   const TextStyle style{.font = LocFont(), .size = 23, .align = Align::Center, .box = {260, 0}};

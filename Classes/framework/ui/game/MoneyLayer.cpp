@@ -65,7 +65,11 @@ void MoneyLayer::Init(Refresh refresh) {
   PlayAction();
   AddObNotification("Notification_UserInfoUpdata");
   AddObNotification("Notification_GetSubsidy");
+  AddObNotification(kBalanceChanged);
 }
+
+// Back from under a scene that changed the balance while this one was off stage.
+void MoneyLayer::OnEnter() { updaFace(); }
 
 MoneyLayer::Counter MoneyLayer::AddCounter(const Currency& currency) {
   addListFile(currency.sparkleSheet);

@@ -32,6 +32,9 @@ class MoneyLayer : public engine::Layer, public Notification, public ResAutoPool
 
   void OnNotification(const std::string& name, const engine::Value& value) override;
 
+ protected:
+  void OnEnter() override;
+
  private:
   struct Currency;
   struct Counter {

@@ -21,6 +21,7 @@ void CHeroNormalLogic::OnResetStatus(bool full) {
   HeroScored::OnResetStatus(full);
   status_ = {};
   ai_.robot.CleanAllActions();
+  ahead_.Cancel();
   roundNodes_.clear();
   data_.round = {};
   if (full) data_.game = {};

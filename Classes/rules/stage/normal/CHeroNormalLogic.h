@@ -1,5 +1,6 @@
 #pragma once
 
+#include "rules/robot/PlanAhead.h"
 #include "rules/stage/logic/HeroScored.h"
 #include "rules/stage/normal/CHeroAI.h"
 #include "rules/stage/normal/CHeroStatus.h"
@@ -8,6 +9,13 @@ namespace HERO_ZONE {
 
 // What an item has done to the robot's next shot.
 enum class HeroRobotModifier : std::uint8_t { None = 0, Blind = 1, PlaysForPlayer = 2 };
+
+// What a plan of the robot depends on besides the robot and the table.
+struct RobotTurn {
+  PoolTurn pool;
+  HitParamSp strike;
+  bool blind = false;
+};
 
 struct CHeroNormalData {
   struct Rules {
@@ -46,7 +54,13 @@ class CHeroNormalLogic final : public HeroScored<HeroRecordedLogic>, public CHer
   // Whether another round is to be played.
   bool IsCanRestart() const;
   // The robot's next act, which the caller turns into a step. False unless the balls rest and it is the robot's turn.
+  // The plan of a turn is made by the first call, or taken from PrepareAIAction, whose plan is the same.
   bool GetAIAction(CHeroActionElem& action);
+  // Starts the plan of the robot's turn on another thread, to be waited for by GetAIAction. Nothing unless the balls
+  // rest and it is the robot's turn with nothing planned.
+  void PrepareAIAction();
+  // A plan of PrepareAIAction is still being made.
+  bool IsPlanningAhead() const { return ahead_.IsStarted() && !ahead_.IsReady(); }
 
  private:
   void OnReset() override;
@@ -77,9 +91,11 @@ class CHeroNormalLogic final : public HeroScored<HeroRecordedLogic>, public CHer
   HeroBallList RobotBallsOffTable() const;
   void ReturnRobotBall();
   void PlanRobotTurn();
+  RobotTurn CurrentRobotTurn() const;
 
   CHeroNormalData data_;
   CHeroAI ai_;
+  PlanAhead ahead_;
   HeroNodeList roundNodes_;  // they join the record only when the player wins the round
 };
 

@@ -1,0 +1,103 @@
+#include <GLES2/gl2.h>
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <thread>
+
+#include "engine/Engine.h"
+#include "engine/platform/Display.h"
+#include "engine/render/TextureCache.h"
+#include "engine/services/Files.h"
+#include "framework/base/Deployment.h"
+#include "framework/core/DesignResolution.h"
+#include "framework/resources/USResList.h"
+#include "framework/ui/modal/SceneEx.h"
+#include "lobby/hub/LobbyLayer.h"
+#include "tests/support/Paths.h"
+#include "tests/support/desk/TestDesk.h"
+
+using namespace engine;
+
+namespace {
+
+using Milliseconds = std::chrono::duration<double, std::milli>;
+
+// How long the slowest frames of a road took, the scene change and its transition included.
+constexpr int kFramesAfterChange = 90;
+
+void Draw() {
+  Director::Get().Present();
+  glFinish();
+}
+
+// Software GL at 1136x640 in a window, the way the game starts, with the common sheets loaded. False without GL.
+bool OpenWindow() {
+  static const bool opened = [] {
+    Deployment::Set("device.network", "-1");
+    Files::Get().SetResourceRoot(test::ResourcePath().string());
+    Director::Get().Open(OpenHeadlessDisplay({1136, 640}));
+    if (!Director::Get().GetDisplay()->PrepareGl()) return false;
+    // As in a window: pictures decode when they are loaded, not when they are first drawn.
+    TextureCache::Get().SetDecodesLazily(false);
+    InstallDesignSize();
+    while (!USResList::getInstance()->CheckAndReloadRes()) continue;
+    Director::Get().ReplaceScene(EngineExtend::SceneEx::create());
+    Director::Get().Tick();
+    Draw();
+    return true;
+  }();
+  return opened;
+}
+
+// Half a second of the screen before, at 60 frames a second.
+void ShowScreenBefore() {
+  constexpr int kFrames = 30;
+  for (int frame = 0; frame < kFrames; ++frame) {
+    const auto next = std::chrono::steady_clock::now() + std::chrono::microseconds(1000000 / 60);
+    Director::Get().Tick();
+    Draw();
+    std::this_thread::sleep_until(next);
+  }
+}
+
+// `change` runs in a frame, as a timer or a touch would run it; then the frames of the transition follow.
+void TimeRoad(benchmark::State& state, const std::function<void()>& change) {
+  if (!OpenWindow()) return state.SkipWithError("no GL");
+  ShowScreenBefore();
+  for ([[maybe_unused]] auto run : state) {
+    Milliseconds worst{}, worstTick{}, total{};
+    for (int frame = 0; frame <= kFramesAfterChange; ++frame) {
+      const auto start = std::chrono::steady_clock::now();
+      if (frame == 0) change();
+      Director::Get().Tick();
+      worstTick = std::max(worstTick, Milliseconds(std::chrono::steady_clock::now() - start));
+      Draw();
+      const Milliseconds took = std::chrono::steady_clock::now() - start;
+      worst = std::max(worst, took);
+      total += took;
+    }
+    state.SetIterationTime(total.count() / 1000);
+    state.counters["worst_frame_ms"] = worst.count();
+    // Building scenes and loading pictures; the rest of a frame is drawing, which uploads new textures.
+    state.counters["worst_tick_ms"] = worstTick.count();
+  }
+}
+
+// From the login screen to the lobby: the lobby's pictures are not loaded yet. The login screen asks for them.
+void LoginToLobby(benchmark::State& state) {
+  if (OpenWindow()) LobbyLayer::PrefetchPictures();
+  TimeRoad(state, [] { Director::Get().ReplaceScene(LobbyLayer::scene(false, false), Transition::ZoomFlip()); });
+}
+BENCHMARK(LoginToLobby)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// From the lobby, after the road above, to a table.
+void LobbyToTable(benchmark::State& state) {
+  TimeRoad(state, [] {
+    const auto scene = Create<Scene>();
+    scene->Add<test::TestDesk>({}, kPoolTable)->Start();
+    Director::Get().ReplaceScene(scene, Transition::ZoomFlip());
+  });
+}
+BENCHMARK(LobbyToTable)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+}  // namespace
