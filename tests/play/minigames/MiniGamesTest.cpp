@@ -47,8 +47,9 @@ class MiniGames : public testing::TestWithParam<Device> {
     game_->Screenshot(fmt::format("{}-{}-{}", what, GetParam().language, GetParam().size));
   }
 
-  // Drags the handle down, and returns the frame of the pull.
+  // Drags the handle down.
   void Pull() {
+    pulled_ = servers_.JournalMark();
     const auto handle = game_->Find("Slots_HandleBg");
     ASSERT_TRUE(handle);
     const float x = handle->x + handle->width / 2, y = handle->y + handle->height / 2;
@@ -71,24 +72,28 @@ class MiniGames : public testing::TestWithParam<Device> {
 
   struct Spin {
     std::array<int, 3> symbols{};
-    std::array<int, 3> restFrames{};  // After the pull.
+    std::array<int, 3> restFrames{};  // After the frame in which the servers had the spin.
   };
 
-  // Frame by frame until all three reels rest. A turning reel shows a symbol whole for one frame at most.
+  // Frame by frame until all three reels rest. A turning reel shows a symbol whole for one frame at most. The frames
+  // are counted from the one in which the servers had the spin, and so from its answer, however long that travelled.
   Spin WatchReels() {
     constexpr int kStill = 5;
     Spin spin;
     std::array<int, 3> still{};
     std::array<int, 3> last{-1, -1, -1};
+    std::optional<int> asked;
+    if (servers_.HasHad(kSpin, pulled_)) asked = 0;
     for (int frame = 1; frame < 600 && std::ranges::find(spin.restFrames, 0) != spin.restFrames.end(); ++frame) {
       EXPECT_TRUE(game_->Wait(1));
+      if (!asked && servers_.HasHad(kSpin, pulled_)) asked = frame;
       const auto shown = ShownSymbols();
       for (std::size_t reel = 0; reel < 3; ++reel) {
         still[reel] = shown[reel] >= 0 && shown[reel] == last[reel] ? still[reel] + 1 : 0;
         last[reel] = shown[reel];
         if (spin.restFrames[reel] == 0 && still[reel] == kStill && frame > kStill + 10) {
           spin.symbols[reel] = shown[reel];
-          spin.restFrames[reel] = frame - kStill;
+          spin.restFrames[reel] = frame - kStill - asked.value_or(0);
         }
       }
     }
@@ -127,6 +132,7 @@ class MiniGames : public testing::TestWithParam<Device> {
   StandIn servers_;
   StandIn::Account me_;
   std::optional<Game> game_;
+  StandIn::Mark pulled_;
 };
 
 TEST_P(MiniGames, TheServerDecidesEachSpin) {
@@ -139,8 +145,8 @@ TEST_P(MiniGames, TheServerDecidesEachSpin) {
   const Spin win = WatchReels();
   EXPECT_EQ(win.symbols, (std::array{0, 0, 0}));
   RecordProperty("restFrames", fmt::format("{}", fmt::join(win.restFrames, " ")));
-  // Each reel starts to slow down 2, 3 and 4 s after the answer, and slows for less than 0.8 s. The pull comes during
-  // the drag, and a slowing reel shows its symbol whole a frame or two before it rests.
+  // Each reel starts to slow down 2, 3 and 4 s after the answer, and slows for less than 0.8 s. The answer comes a few
+  // frames after the servers had the spin, and a slowing reel shows its symbol whole a frame or two before it rests.
   constexpr int kEarly = 8, kSlowing = 48, kLate = 10;
   for (std::size_t reel = 0; reel < 3; ++reel) {
     const int start = 120 + 60 * static_cast<int>(reel);
