@@ -84,13 +84,26 @@ std::optional<fs::path> SetAside(const fs::path& path) {
   return std::nullopt;
 }
 
-bool CreatePrivateFolders(const fs::path& folder) {
+namespace {
+
+bool CreateFolders(const fs::path& folder) {
   std::error_code error;
   if (fs::is_directory(folder, error)) return true;
-  if (folder.has_parent_path() && folder.parent_path() != folder && !CreatePrivateFolders(folder.parent_path())) {
+  if (folder.has_parent_path() && folder.parent_path() != folder && !CreateFolders(folder.parent_path())) {
     return false;
   }
   return ::mkdir(folder.c_str(), 0700) == 0 || (errno == EEXIST && fs::is_directory(folder, error));
+}
+
+}  // namespace
+
+bool CreatePrivateFolders(const fs::path& folder) {
+  if (!CreateFolders(folder)) return false;
+  // One made by an older version, or by hand, may be open to others. The folder is still usable when that cannot be
+  // changed, as when another owns it.
+  struct stat status {};
+  if (::stat(folder.c_str(), &status) == 0 && (status.st_mode & 077) != 0) ::chmod(folder.c_str(), 0700);
+  return true;
 }
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -26,10 +27,25 @@ Statement Prepare(sqlite3* database, const char* sql, std::initializer_list<std:
   return Statement(statement, sqlite3_finalize);
 }
 
-// SQLite gives its journal the mode of the database, so making the file first keeps both private.
+// SQLite gives its journal the mode of the database, so making the file first keeps both private. One that an older
+// version left open to others is closed.
 void CreatePrivately(const std::string& path) {
   const int descriptor = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-  if (descriptor >= 0) ::close(descriptor);
+  if (descriptor >= 0) {
+    ::close(descriptor);
+    return;
+  }
+  struct stat status {};
+  if (::lstat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode) && (status.st_mode & 077) != 0) {
+    ::chmod(path.c_str(), 0600);
+  }
+}
+
+// SQLite takes an empty file for a new database, but every storage gets its table as it is made, so an empty one was
+// cut: the player's data is gone and must be told, not started afresh in silence.
+bool IsCut(const std::string& path) {
+  struct stat status {};
+  return ::stat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode) && status.st_size == 0;
 }
 
 // Faults of the file itself, as opposed to a full disk or a lock held elsewhere.
@@ -54,6 +70,7 @@ void LocalStorage::Closer::operator()(sqlite3* database) const { sqlite3_close(d
 bool LocalStorage::Open(const std::string& path) {
   Close();
   path_ = path;
+  if (IsCut(path_)) return Renew("it is empty");
   if (TryOpen()) return true;
   return Renew(database_ ? sqlite3_errmsg(database_.get()) : "it cannot be opened");
 }

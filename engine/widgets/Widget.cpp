@@ -51,6 +51,16 @@ bool Widget::TakesTouchAt(Vec2 world) const {
   return IsShown() && touchArea_->Contains(ToLocal(world)) && !IsClippedAt(world);
 }
 
+void Widget::Click() {
+  for (const Widget* widget = this; widget; widget = WidgetAround(*widget)) {
+    if (!widget->enabled_) return;
+  }
+  if (!IsTouchEnabled() || !IsShown()) return;
+  const Ref<Widget> held = this;
+  Report(TouchPhase::Began);
+  Report(TouchPhase::Ended);
+}
+
 bool Widget::OnTouchBegan(const Touch& touch) {
   if (!TakesTouchAt(touch.location)) return false;
   highlighted_ = true;

@@ -39,6 +39,10 @@ class Widget : public Node {
   // The touch it has now, or had last.
   const Touch& GetTouch() const { return touch_; }
 
+  // As a tap on it, for a key that stands for the widget: its handlers hear a began and an ended touch. Nothing when
+  // it takes no touches.
+  void Click();
+
   // Its listener calls these; so may whoever wants to hand it a touch.
   virtual bool OnTouchBegan(const Touch& touch);
   virtual void OnTouchMoved(const Touch& touch);

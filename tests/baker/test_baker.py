@@ -1,17 +1,21 @@
 """Drives the real command on small asset folders."""
 import os
 import plistlib
+import pwd
 import subprocess
 import sys
 import tempfile
 import unittest
 import wave
 from pathlib import Path
+from unittest import mock
 
 import numpy
 from PIL import Image
 
 BAKE = Path(__file__).resolve().parents[2] / "tools/baker/bake"
+sys.path.insert(0, str(BAKE.parents[1]))
+from baker.pipeline import cache  # noqa: E402
 ART = "from baker.art import *\n"
 RED, BLUE = (255, 0, 0, 255), (0, 0, 255, 255)
 
@@ -131,6 +135,21 @@ class BakerTest(unittest.TestCase):
         path = self.put("a/Screen.cpp", code + '// "Old.png"\nSave("Shot.png");  // not a resource\n')
         self.assertEqual(self.bake("--audit", path.parent, status=1).splitlines(),
                          [f'{path}:{line}: no resource for "{name}"' for line, name in enumerate(lacking, 1)])
+
+
+class CacheFolderTest(unittest.TestCase):
+    def test_a_relative_home_or_cache_home_gives_way_to_the_accounts_home(self):
+        account = Path(pwd.getpwuid(os.getuid()).pw_dir)
+        cases = [
+            ({"HOME": "relhome"}, account / ".cache/pelmora-baker"),
+            ({}, account / ".cache/pelmora-baker"),
+            ({"HOME": "/elsewhere", "XDG_CACHE_HOME": "cache"}, Path("/elsewhere/.cache/pelmora-baker")),
+            ({"HOME": "relhome", "XDG_CACHE_HOME": "/caches"}, Path("/caches/pelmora-baker")),
+            ({"HOME": "/elsewhere", "PELMORA_BAKE_CACHE": "/chosen"}, Path("/chosen")),
+        ]
+        for environment, expected in cases:
+            with self.subTest(environment=environment), mock.patch.dict(os.environ, environment, clear=True):
+                self.assertEqual(cache.default_folder(), expected)
 
 
 if __name__ == "__main__":

@@ -39,7 +39,8 @@ int main(int argc, char** argv) try {
   }
   FileStream container;
   for (int i = 2; i < argc; ++i) AddFolder(container, argv[i]);
-  if (!engine::WriteFileAtomically(argv[1], container.Pack())) throw std::runtime_error("cannot write the output");
+  if (!engine::WriteFileAtomically(argv[1], container.Pack(), engine::FileAccess::Everyone))
+    throw std::runtime_error("cannot write the output");
   return 0;
 } catch (const std::exception& error) {
   fmt::print(stderr, "pelmora-helppack: {}\n", error.what());

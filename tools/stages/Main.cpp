@@ -26,7 +26,7 @@ constexpr int kMostTries = 3200;
 
 void Save(const fs::path& path, std::string_view bytes) {
   fs::create_directories(fs::absolute(path).parent_path());
-  if (!engine::WriteFileAtomically(fs::absolute(path), bytes))
+  if (!engine::WriteFileAtomically(fs::absolute(path), bytes, engine::FileAccess::Everyone))
     throw std::runtime_error("cannot write " + path.string());
 }
 

@@ -84,6 +84,11 @@ void HitSetLayer::HideHitLayer() {
   anglePlane_->RunAction(act::Sequence(SlideOut(*anglePlane_, 0.32F), act::Call([this] { HideHitLayerCallBack(); })));
 }
 
+bool HitSetLayer::TakeBackKey() {
+  if (!finished_ && !teach_.IsTeaching()) HideHitLayer();
+  return true;
+}
+
 void HitSetLayer::ChangePlane(Plane front) {
   if (front == front_) return;
   const Plane back = std::exchange(front_, front);

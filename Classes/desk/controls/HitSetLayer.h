@@ -52,6 +52,10 @@ class HitSetLayer : public ModalLayer, public ResAutoPool {
   void OnTouchMoved(const engine::Touch& touch) override;
   void OnTouchEnded(const engine::Touch& touch) override;
   void OnTouchCancelled(const engine::Touch& touch) override { OnTouchEnded(touch); }
+  // Closes the picker as a touch beside its planes does; during a lesson the key is only kept from the table.
+  bool TakeBackKey() override;
+  bool HasBackKey() const override { return true; }
+  bool IsLeaving() const override { return finished_; }
 
  private:
   static constexpr float kHitPlaneRadius = 198;

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 
 #include "engine/core/Ref.h"
@@ -152,7 +153,10 @@ class LuaManager final : public Singleton<LuaManager>, public HttpRequestProtoco
   void TellOfRenewedStorage();
 
   Counts sheets_, images_, layouts_;
-  bool renewalUntold_ = false;
+  std::string storagePath_;
+  // Storages set aside and started afresh that their player has not been told of. Each is told only while it is open,
+  // so that one player's damage is never shown to another.
+  std::set<std::string> untoldRenewals_;
   bool inChampionMode_ = false;
   engine::Timers timers_;
 };

@@ -122,7 +122,8 @@ void LuaManager::postHttpData(Text mark, Text path, Text body, std::int64_t leng
 }
 
 void LuaManager::StorageInitWithPath(Text path) {
-  Storage().Open(path);
+  storagePath_ = path;
+  Storage().Open(storagePath_);
   executeGlobalFunction("ReadLocDoc", 0);
   TellOfRenewedStorage();
 }
@@ -136,10 +137,9 @@ bool LuaManager::setLocalData(Text key, Text value) {
 }
 
 void LuaManager::TellOfRenewedStorage() {
-  renewalUntold_ |= Storage().TakeRenewal();
+  if (Storage().TakeRenewal()) untoldRenewals_.insert(storagePath_);
   // Before the first scene has its pictures there is nowhere to say it; the champion screens are where it matters.
-  if (!renewalUntold_ || !inChampionMode_) return;
-  renewalUntold_ = false;
+  if (!inChampionMode_ || untoldRenewals_.erase(storagePath_) == 0) return;
   // Said on the screen that comes, not on the one that a change of scene is taking away.
   constexpr float kSettleSeconds = 1;
   timers_.After(kSettleSeconds, [] {

@@ -1,24 +1,41 @@
 #include "framework/platform/DesktopBilling.h"
 
 #include <algorithm>
-#include <filesystem>
 
 #include "engine/core/Log.h"
 #include "engine/io/FileIo.h"
+#include "engine/scene/Director.h"
 #include "engine/services/Files.h"
 #include "engine/services/Plist.h"
 #include "framework/base/Url.h"
 #include "framework/config/GameConfig.h"
 #include "framework/platform/DeviceReplies.h"
+#include "framework/ui/dialogs/MsgDlg.h"
+#include "framework/ui/modal/ModalManager.h"
 
 namespace {
-
-namespace fs = std::filesystem;
 
 constexpr char kReportMark[] = "Mark_StorePaid_";
 // The store's result codes.
 constexpr char kPaid[] = "";
 constexpr char kStoreUnreachable[] = "3001";
+
+constexpr char kDamageNoticeTag[] = "MODEAL_TAG_STORE_BOOK_DAMAGED";
+constexpr std::string_view kEntryStart = "<dict>", kEntryEnd = "</dict>";
+
+// The purchases of a file that does not read as a whole: each entry that still reads by itself. The file's entries hold
+// no nested entries, so one whose end was lost runs into the next one's start and is dropped alone.
+std::vector<engine::Value> SalvageEntries(std::string_view text) {
+  std::vector<engine::Value> entries;
+  for (auto start = text.find(kEntryStart); start != text.npos; start = text.find(kEntryStart, start + 1)) {
+    const auto end = text.find(kEntryEnd, start);
+    if (end == text.npos) break;
+    const std::string_view entry = text.substr(start, end + kEntryEnd.size() - start);
+    const auto value = engine::ParsePlist(fmt::format("<plist>{}</plist>", entry));
+    if (value && value->GetType() == engine::Value::Type::Map) entries.push_back(*value);
+  }
+  return entries;
+}
 
 engine::Value ToValue(const StorePurchase& purchase, bool reported) {
   return engine::ValueMap{{"order", purchase.orderId},
@@ -34,22 +51,49 @@ void DesktopBilling::Load() {
   if (path == path_) return;
   path_ = path;
   entries_.clear();
-  std::error_code error;
-  if (fs::symlink_status(path_, error).type() == fs::file_type::not_found) return;
-  const auto text = engine::ReadWholeFile(path_);
-  const auto root = text ? engine::ParsePlist(*text) : std::nullopt;
-  if (!root || root->GetType() != engine::Value::Type::List) {
-    const auto aside = engine::SetAside(path_);
-    engine::LogError("the store's purchases {} cannot be read; they are kept as {}", path_,
-                     aside ? aside->string() : "they were, since the file cannot be moved either");
-    if (!aside) path_.clear();
+  const engine::FileContents file = engine::ReadFileContents(path_);
+  if (file.state == engine::FileState::Missing) return;
+  const auto root = file.state == engine::FileState::Read ? engine::ParsePlist(file.bytes) : std::nullopt;
+  if (root && root->GetType() == engine::Value::Type::List) return Take(root->AsList());
+  // Even an empty file was cut: one is written only with the list in it.
+  Take(SalvageEntries(file.bytes));
+  const auto aside = engine::SetAside(path_);
+  engine::LogError("the store's purchases {} cannot be read; {} of them are recovered, and the file is kept as {}",
+                   path_, entries_.size(), aside ? aside->string() : "it was, since it cannot be moved either");
+  if (!aside) {
+    path_.clear();
+    entries_.clear();
     return;
   }
-  for (const engine::Value& item : root->AsList()) {
-    if (item["order"].AsString().empty()) continue;
+  // What was recovered is credited as usual; the player hears once that the store's record was damaged.
+  Store();
+  TellOfDamage();
+}
+
+void DesktopBilling::Take(const std::vector<engine::Value>& items) {
+  for (const engine::Value& item : items) {
+    if (item["order"].AsString().empty() || Find(item["order"].AsString())) continue;
     entries_.push_back({{item["order"].AsString(), item["product"].AsString(), item["payload"].AsString()},
                         item["reported"].AsBool()});
   }
+}
+
+void DesktopBilling::TellOfDamage() {
+  constexpr float kLookSeconds = 0.5F;
+  // Said on a screen that stays: a change of scene takes the box away unanswered, and it comes again on the next one.
+  timers_.Every(kDamageNoticeTag, kLookSeconds, [this] {
+    const engine::Director& director = engine::Director::Get();
+    const engine::Scene* scene = director.GetRunningScene();
+    if (!scene || director.IsChangingScene() || ModalManager::getInstance()->GetModalLayer(kDamageNoticeTag)) {
+      settledScene_ = nullptr;
+      return;
+    }
+    if (std::exchange(settledScene_, scene) != scene) return;
+    MsgDlg::ShowMsgDlg(kDamageNoticeTag, "KEY_STORE_BOOK_DAMAGED", "KEY_MSGBOX_OK", [this] {
+      timers_.Cancel(kDamageNoticeTag);
+      ModalManager::getInstance()->RemoveModalLayer(kDamageNoticeTag);
+    });
+  });
 }
 
 bool DesktopBilling::Store() {

@@ -4,8 +4,14 @@
 #include <string>
 #include <vector>
 
+#include "engine/scene/Scheduler.h"
+#include "engine/services/Value.h"
 #include "framework/platform/DeviceServices.h"
 #include "framework/web/HttpRequestProtocol.h"
+
+namespace engine {
+class Scene;
+}
 
 // The desktop's stand-in for a phone's store. No money is taken: paying reports the order to the web server's
 // "store/paid". Like a real store it keeps every paid purchase, in a file of the writable folder, until the game has
@@ -28,7 +34,10 @@ class DesktopBilling final : private HttpRequestProtocol {
   };
 
   void USHttpRequestWeb(const std::string& mark, const std::string& body) override;
+  // A file that does not read as a whole is set aside; the purchases that still read in it are kept.
   void Load();
+  void Take(const std::vector<engine::Value>& items);
+  void TellOfDamage();
   bool Store();
   bool Report(const StorePurchase& purchase);
   Entry* Find(const std::string& orderId);
@@ -38,4 +47,7 @@ class DesktopBilling final : private HttpRequestProtocol {
   std::vector<Entry> entries_;
   std::string awaited_;          // The order whose payment the game is waiting for.
   std::set<std::string> asked_;  // Orders whose report has not been answered yet.
+  // The scene that was running at the last look, if no change was under way.
+  const engine::Scene* settledScene_ = nullptr;
+  engine::Timers timers_;
 };

@@ -1,5 +1,6 @@
 #include "framework/tool/ZipArchive.h"
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -93,8 +94,13 @@ bool ZipArchive::ExtractEntry(const std::string& folder) {
 }
 
 bool ZipArchive::WriteEntryTo(const std::string& path) {
-  std::FILE* output = std::fopen(path.c_str(), "wb");
-  if (!output) return false;
+  // Archives are unpacked into the player's folder, which is the owner's alone.
+  const int descriptor = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+  std::FILE* output = descriptor < 0 ? nullptr : ::fdopen(descriptor, "wb");
+  if (!output) {
+    if (descriptor >= 0) ::close(descriptor);
+    return false;
+  }
   const bool unpacked = ReadZipEntry(reading_.handle.get(), reading_.password, output);
   return std::fclose(output) == 0 && unpacked;
 }

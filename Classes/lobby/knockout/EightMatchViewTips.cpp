@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 #include "data/SystemData.h"
@@ -25,6 +26,12 @@ int bubbleThreshold = -1;
 int lastBubbleText = 0;
 
 int Random(int count) { return std::rand() % count; }
+
+// How many points on the screen a point of the node takes across.
+float DrawnScale(const Node& node) {
+  const Affine toWorld = node.GetWorldTransform();
+  return std::hypot(toWorld.a, toWorld.b);
+}
 
 int Threshold() {
   if (bubbleThreshold < 0) bubbleThreshold = 10 + Random(6);
@@ -66,9 +73,12 @@ void EightMatchView::opponentTips() {
   Node& frame = *seats[iMyTable][1 - tables[iMyTable].iMySeat].pHeadFrame;
   pTipsCover = frame.Add<ColorLayer>({.at = {19, 19}, .z = 3, .name = "OpponentCover"}, color::kBlack.WithAlpha(180),
                                      Size(104, 104));
-  pTipsLabel = pTipsCover->Add<Label>({.at = {52, 20}, .anchor = anchor::kBottom}, Loc("KEY_EGAME_OPPONENTTIPS1"),
-                                      LocFont(), 14);
-  pTipsLabel->SetMaxWidth(110);
+  // The layout draws the head frames small; the message keeps the size of the bracket's other texts, and its width
+  // within the cover.
+  const float shrink = DrawnScale(*pTipsCover) / DrawnScale(*this);
+  pTipsLabel = pTipsCover->Add<Label>({.at = {52, 20}, .anchor = anchor::kBottom, .scale = 1 / shrink},
+                                      Loc("KEY_EGAME_OPPONENTTIPS1"), LocFont(), 14);
+  pTipsLabel->SetMaxWidth(110 * shrink);
   pTipsLabel->SetAlign(Align::Center);
   pTipsLabel->RunAction(act::Forever(act::FadeOut(0.5f), act::Delay(0.5f), act::FadeIn(0.5f)));
   After("opponent tip", 10, [this] {

@@ -228,6 +228,8 @@ void PackageLayer::AfterChange(int propId) {
 
 void PackageLayer::OnNotification(const std::string& name, const Value& value) {
   if (name == kUserInfoUpdate) {
+    // The player's props may arrive after the bag has opened, or change beneath it.
+    if (UserDoc().GetUserFlagList() != bag_) return AfterChange(selectedProp_);
     header_.Update();
   } else if (name == kComposed) {
     ModalManager::getInstance()->RemoveModalLayer(kComposeLoadTag);

@@ -393,8 +393,7 @@ void CueEffectEditor::BtSaveDataCallBack() {
     for (const std::string_view pattern : kEntryKeys) entry.erase(FormatText(pattern, i));
   }
   dictionary[key] = Value(entry);
-  std::error_code error;
-  std::filesystem::create_directories(std::filesystem::path(path).parent_path(), error);
+  CreatePrivateFolders(std::filesystem::path(path).parent_path());
   if (!SavePlist(path, Value(std::move(dictionary)))) return;
   loadedCount_ = config_.effectCount;
   // What was saved is what the game's effects and a reload read from now on.

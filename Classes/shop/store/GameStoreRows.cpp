@@ -1,6 +1,7 @@
 // The rows of the store's list, their heights, and what a tap on a row opens.
 #include "data/SystemData.h"
 #include "data/UserDocData.h"
+#include "engine/io/FileIo.h"
 #include "engine/render/DrawNode.h"
 #include "engine/services/Files.h"
 #include "engine/services/Plist.h"
@@ -80,9 +81,7 @@ void GameStoreLayer::SaveCueData() {
       if (const int height = getCellheightById(cue, skin)) cueHeights_[file] = height;
     }
   }
-  const std::string folder = Files::Get().WritablePath() + "String.bundle/";
-  std::error_code error;
-  std::filesystem::create_directories(folder, error);
+  CreatePrivateFolders(Files::Get().WritablePath() + "String.bundle/");
   WriteCueHeights(Files::Get().WritablePath() + kShippedHeights);
 }
 

@@ -15,6 +15,8 @@ namespace {
 
 constexpr char kCueEquipped[] = "Notification_EquipCue";
 constexpr char kFinger[] = "OtherImage.bundle/OtherImg/TeachGame_Fingle.png";
+// Slim enough to run down the power bar without covering the caption beside it.
+constexpr char kPowerFinger[] = "OtherImage.bundle/OtherImg/TeachGame_PowerFinger.png";
 constexpr std::array kStages = {TeachStage::Begin, TeachStage::Swing,    TeachStage::Aim,
                                 TeachStage::Power, TeachStage::AimAgain, TeachStage::Pull};
 
@@ -94,7 +96,8 @@ void TeachDeskLayer::AddHints() {
                                                         .verticalAlign = VerticalAlign::Center,
                                                         .box = kTipSize - Size(20, 0)});
 
-  hints_.finger = Add<Sprite>({.z = kHintZ, .anchor = {0.1, 0.8}, .visible = false}, addImgFile(kFinger));
+  hints_.finger = Add<Sprite>({.z = kHintZ, .anchor = {0.1, 0.8}, .name = "PowerFinger", .visible = false},
+                              addImgFile(kPowerFinger));
   hints_.rotateLine = Add<Sprite>({.at = kRotateLineSpot(), .z = kMarkZ, .rotation = 180, .visible = false},
                                   "TeachGame_Rotate_Line.png");
   hints_.arrow = Add<Sprite>({.at = ArrowPlace(), .z = kMarkZ, .visible = false}, "TeachGame_Arrow.png");
@@ -221,7 +224,8 @@ void TeachDeskLayer::StartSwing() {
   hints_.swing = Add<Node>({.at = CueBallPoint(), .z = kHintZ});
   hints_.swing->RunAction(SwingTo(turn));
   // Turning the other way keeps it upright.
-  hints_.swing->Add<Sprite>({.at = {160, 0}, .anchor = anchor::kTopLeft}, kFinger)->RunAction(SwingTo(-turn));
+  hints_.swing->Add<Sprite>({.at = {160, 0}, .anchor = anchor::kTopLeft}, addImgFile(kFinger))
+      ->RunAction(SwingTo(-turn));
   Screen().cue.arm->RunAction(SwingTo(turn));
 }
 

@@ -156,15 +156,29 @@ TEST(FileIo, SetsAsideUnderANameThatIsFree) {
 }
 
 TEST(FileIo, PrivateFoldersAndFilesAreTheOwnersAlone) {
+  using std::filesystem::perms;
+  const auto mode = [](const std::filesystem::path& path) { return std::filesystem::status(path).permissions(); };
   const test::TempFolder folder;
   ASSERT_TRUE(CreatePrivateFolders(folder / "a/b/"));
   WriteFileAtomically(folder / "a/b/f", "open");
+  EXPECT_EQ(mode(folder / "a/b/f"), perms::owner_read | perms::owner_write) << "unless asked, a file is private";
   ::chmod((folder / "a/b/f").c_str(), 0644);
-  ASSERT_TRUE(WriteFileAtomically(folder / "a/b/f", "closed", FileAccess::OwnerOnly));
-  using std::filesystem::perms;
-  EXPECT_EQ(std::filesystem::status(folder / "a").permissions(), perms::owner_all);
-  EXPECT_EQ(std::filesystem::status(folder / "a/b").permissions(), perms::owner_all);
-  EXPECT_EQ(std::filesystem::status(folder / "a/b/f").permissions(), perms::owner_read | perms::owner_write);
+  ASSERT_TRUE(WriteFileAtomically(folder / "a/b/f", "closed"));
+  EXPECT_EQ(mode(folder / "a"), perms::owner_all);
+  EXPECT_EQ(mode(folder / "a/b"), perms::owner_all);
+  EXPECT_EQ(mode(folder / "a/b/f"), perms::owner_read | perms::owner_write);
+
+  // A folder left open by an older version is closed; the folders above it are not the program's to change.
+  ::chmod((folder / "a").c_str(), 0755);
+  ::chmod((folder / "a/b").c_str(), 0755);
+  ASSERT_TRUE(CreatePrivateFolders(folder / "a/b"));
+  EXPECT_EQ(mode(folder / "a/b"), perms::owner_all);
+  EXPECT_EQ(mode(folder / "a") & perms::others_read, perms::others_read);
+
+  const mode_t mask = ::umask(022);
+  ASSERT_TRUE(WriteFileAtomically(folder / "shared", "for everyone", FileAccess::Everyone));
+  ::umask(mask);
+  EXPECT_EQ(mode(folder / "shared") & perms::others_read, perms::others_read);
 }
 
 TEST(LocalStorage, KeepsAnyBytesPerFile) {
@@ -178,7 +192,11 @@ TEST(LocalStorage, KeepsAnyBytesPerFile) {
   ASSERT_TRUE(storage.Open(folder / "two.db"));
   EXPECT_FALSE(storage.Get(key));
 
+  // As an older version left it.
+  ::chmod((folder / "one.db").c_str(), 0644);
   ASSERT_TRUE(storage.Open(folder / "one.db"));
+  EXPECT_EQ(std::filesystem::status(folder / "one.db").permissions(),
+            std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
   EXPECT_EQ(storage.Get(key), bytes);
   EXPECT_EQ(storage.Get("empty"), "");
   storage.Remove(key);
@@ -205,6 +223,7 @@ TEST(LocalStorage, AFileThatCannotBeUsedIsSetAsideAndANewOneTakesItsPlace) {
       {"cut", cutInHalf},
       {"noise", [&] { WriteFileAtomically(path, std::string(kPlist) + std::string(5000, '\x9c')); }},
       {"a folder", [&] { std::filesystem::create_directories(path / "inside"); }},
+      {"emptied", [&] { WriteFileAtomically(path, ""); }},
   };
   for (const auto& c : cases) {
     c.damage();

@@ -76,6 +76,29 @@ TEST_F(Bridge, StorageIsKeptPerFileAndHoldsAnyBytes) {
   EXPECT_EQ(Eval("lua:getLocalData('k')"), "");
 }
 
+// The guest's storage is opened at every start. Its damage is the guest's to hear of, not that of the player who then
+// logs in, and the guest still hears of it after another player has come and gone.
+TEST_F(Bridge, AStorageThatWasStartedAfreshIsToldOnlyToItsOwnPlayer) {
+  const auto open = [&](const char* name) { LuaManager::getInstance()->StorageInitWithPath(UserFolder() / name); };
+  const auto toldInChampionMode = [&] {
+    LuaManager::getInstance()->entryChampionLobby(true);
+    RunSeconds(1.5f);
+    const bool told = Stage().FindChild("lua_storage_renewed") != nullptr;
+    Stage().RemoveChildByName("lua_storage_renewed");
+    return told;
+  };
+  WriteFile("guest.db", std::string(4096, '\x9c'));
+  open("guest.db");
+  open("annie.db");
+  EXPECT_FALSE(toldInChampionMode());
+  open("guest.db");
+  EXPECT_TRUE(toldInChampionMode());
+  open("annie.db");
+  open("guest.db");
+  EXPECT_FALSE(toldInChampionMode()) << "once is enough";
+  TakeProblems();  // The toast's pictures belong to sheets that these tests do not load.
+}
+
 TEST_F(Bridge, LeavingFreesWhatTheScriptsStillHold) {
   WritePicture("held.png", {4, 4});
   Script("lua:addImgFile('held.png'); lua:addImgFile('held.png'); lua:removeImgFile('held.png')");

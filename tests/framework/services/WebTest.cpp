@@ -2,6 +2,7 @@
 
 #include "engine/io/FileIo.h"
 #include "engine/services/HttpClient.h"
+#include "engine/services/Plist.h"
 #include "engine/services/Settings.h"
 #include "framework/base/Md5.h"
 #include "framework/config/Shortcuts.h"
@@ -9,6 +10,8 @@
 #include "framework/platform/DeviceReplies.h"
 #include "framework/platform/Utility.h"
 #include "framework/resources/USResList.h"
+#include "framework/ui/dialogs/MsgDlg.h"
+#include "framework/ui/modal/ModalManager.h"
 #include "tests/support/services/ServicesTest.h"
 #include "tests/support/web/WebListener.h"
 
@@ -16,6 +19,7 @@ namespace {
 
 using engine::Settings;
 using testing::ElementsAre;
+using testing::ElementsAreArray;
 using testing::IsEmpty;
 using testing::MatchesRegex;
 
@@ -212,6 +216,50 @@ TEST_F(WebTest, TheDesktopsStoreKeepsEveryPaidPurchaseUntilItIsConsumed) {
   engine::WriteFileAtomically(book, "\x01garbage");
   EXPECT_THAT(DesktopBilling().UnconsumedPurchases(), IsEmpty());
   EXPECT_EQ(engine::ReadWholeFile(book.string() + ".unreadable"), "\x01garbage");
+}
+
+// A record that does not read as a whole loses only what was lost in it: the purchases that still read are credited as
+// before, and the player is told once, on a screen that stays long enough to answer.
+TEST_F(WebTest, TheDesktopsStoreRecoversWhatADamagedRecordStillHolds) {
+  constexpr char kNotice[] = "MODEAL_TAG_STORE_BOOK_DAMAGED";
+  const std::filesystem::path book = UserFolder() / DesktopBilling::kFileName;
+  const std::vector<StorePurchase> purchases{
+      {"21", "g_coin_1", "7,12,900"}, {"22", "g_gem_2", "7,11,5"}, {"23", "g_banknote_1", "7,13,120"}};
+  engine::ValueList list;
+  for (const StorePurchase& p : purchases) {
+    list.push_back(
+        engine::ValueMap{{"order", p.orderId}, {"product", p.product}, {"payload", p.payload}, {"reported", true}});
+  }
+  const std::string whole = engine::FormatPlist(list);
+  std::string noisy = whole;
+  noisy.replace(whole.find("<dict>", whole.find("<dict>") + 1) + 10, 12, std::string(12, '<'));
+  const struct {
+    const char* kind;
+    std::string bytes;
+    std::vector<StorePurchase> kept;
+  } cases[] = {
+      {"cut in the third", whole.substr(0, whole.rfind("<key>")), {purchases[0], purchases[1]}},
+      {"noise in the second", noisy, {purchases[0], purchases[2]}},
+      {"emptied", "", {}},
+  };
+  for (const auto& c : cases) {
+    ASSERT_TRUE(engine::WriteFileAtomically(book, c.bytes));
+    DesktopBilling billing;
+    EXPECT_THAT(billing.UnconsumedPurchases(), ElementsAreArray(c.kept)) << c.kind;
+    EXPECT_EQ(engine::ReadWholeFile(book.string() + ".unreadable"), c.bytes) << c.kind;
+    EXPECT_THAT(DesktopBilling().UnconsumedPurchases(), ElementsAreArray(c.kept)) << c.kind << ", saved afresh";
+    RunSeconds(1.5f);
+    ASSERT_TRUE(ModalManager::getInstance()->GetModalLayer(kNotice)) << c.kind;
+    // A change of scene takes the box away before it is answered: it comes again.
+    Show(engine::Create<engine::Scene>());
+    RunSeconds(1.5f);
+    ASSERT_TRUE(ModalManager::getInstance()->GetModalLayer(kNotice)) << c.kind;
+    ModalManager::getInstance()->Find<MsgDlg>(kNotice)->GetButton(0)->Activate();
+    RunSeconds(1.5f);
+    EXPECT_FALSE(ModalManager::getInstance()->GetModalLayer(kNotice)) << c.kind << ": told once";
+    std::filesystem::remove(book.string() + ".unreadable");
+  }
+  TakeProblems();  // The box's pictures belong to sheets that these tests do not load.
 }
 
 }  // namespace

@@ -14,6 +14,39 @@ class Window : public ModalLayerEx {
   void TouchLayerOutSide() override { CloseWindow(); }
 };
 
+// Counts the back key when no window takes it.
+class Screen : public Layer {
+ public:
+  void Init() { ListenForBackKey(); }
+  void OnBackKey() override { ++backs; }
+  int backs = 0;
+};
+
+// A window with one button, of a menu or standing alone, that closes it.
+class ButtonWindow : public ModalLayerEx {
+ public:
+  enum class Kind { MenuItem, Widget, None };
+
+  ButtonWindow(Kind kind, std::string_view picture) : kind_(kind), picture_(picture) {}
+  bool Init() {
+    ModalLayerEx::Init();
+    const auto close = [this] {
+      ++presses;
+      CloseWindow();
+    };
+    if (kind_ == Kind::MenuItem) button = Add<Menu>()->Add<MenuItem>({.at = DesignCenter()}, picture_, "", close);
+    if (kind_ == Kind::Widget) Add<Button>({.at = DesignCenter()}, picture_, "", close);
+    return true;
+  }
+
+  MenuItem* button = nullptr;
+  int presses = 0;
+
+ private:
+  Kind kind_;
+  std::string picture_;
+};
+
 class WindowsTest : public test::UiTest {
  protected:
   WindowsTest() {
@@ -191,6 +224,76 @@ TEST_F(WindowsTest, AScenesTrafficLabelComesWithTheStatistics) {
   GameConfig::getInstance()->AddNetSize(true, 1536);
   PushNotification("LAYERMSG_NETSIZE_STATUS");
   EXPECT_THAT(std::string(Stage().GetChildren().at(0)->ShownText()), testing::StartsWith(" Send:1.50k\r\nDown:0.00k"));
+}
+
+// The back key reaches the front window and nothing behind it: a window that a button or a touch beside it closes takes
+// the key as that; one that nothing closes lets it through to the screen, unless it covers a window that could take it.
+TEST_F(WindowsTest, TheBackKeyIsTheFrontWindowsBackOrClose) {
+  using Kind = ButtonWindow::Kind;
+  auto* screen = Stage().Add<Screen>();
+  const auto open = [&](const std::string& tag, Kind kind, std::string_view picture = "Common_Bt_Close_Normal.png") {
+    const auto window = Create<ButtonWindow>(kind, picture);
+    Modals().AddModalLayer(window, tag);
+    return window.Get();
+  };
+  const auto back = [&] {
+    PressKey(Key::Back);
+    Settle();
+  };
+
+  const struct {
+    const char* kind;
+    Kind button;
+    const char* picture;
+  } closing[] = {
+      {"a menu's close", Kind::MenuItem, "Common_Bt_Close_Normal.png"},
+      {"a button that leads back", Kind::Widget, "Common_Bt_Back_Normal.png"},
+  };
+  for (const auto& c : closing) {
+    ButtonWindow* lower = open("lower", c.button, c.picture);
+    ButtonWindow* upper = open("upper", c.button, c.picture);
+    Settle();
+    back();
+    EXPECT_EQ(upper->presses, 1) << c.kind;
+    EXPECT_EQ(Modals().GetModalLayer("upper"), nullptr) << c.kind;
+    ASSERT_EQ(Modals().GetModalLayer("lower"), lower) << c.kind << ": only the front window closes";
+    EXPECT_EQ(lower->presses, 0) << c.kind;
+    back();
+    EXPECT_EQ(Modals().getModalCount(), 0) << c.kind;
+    EXPECT_EQ(screen->backs, 0) << c.kind;
+  }
+
+  // A message box has neither: over the screen the key is the screen's, over a window it is nobody's.
+  ButtonWindow* store = open("store", Kind::MenuItem);
+  open("question", Kind::None);
+  back();
+  EXPECT_EQ(store->presses, 0);
+  EXPECT_EQ(screen->backs, 0);
+  Modals().DelModalLayer("store");
+  back();
+  EXPECT_EQ(screen->backs, 1);
+  EXPECT_TRUE(Modals().GetModalLayer("question"));
+  Modals().DelModalLayer("question");
+
+  // A switched-off close keeps the window open and the key from the screen.
+  ButtonWindow* busy = open("busy", Kind::MenuItem);
+  busy->button->SetEnabled(false);
+  back();
+  EXPECT_EQ(busy->presses, 0);
+  EXPECT_TRUE(Modals().GetModalLayer("busy"));
+  Modals().DelModalLayer("busy");
+
+  // A window that a touch beside it closes, once it has appeared.
+  Open("about");
+  back();
+  ASSERT_TRUE(Modals().GetModalLayer("about"));
+  EXPECT_EQ(screen->backs, 1);
+  back();
+  EXPECT_EQ(Modals().GetModalLayer("about"), nullptr);
+  EXPECT_EQ(screen->backs, 1);
+  back();
+  EXPECT_EQ(screen->backs, 2);
+  EXPECT_EQ(screenTaps, 0);
 }
 
 }  // namespace

@@ -92,8 +92,8 @@ TEST_P(FriendChallenge, FromTheGridAnAcceptedChallengeSeatsBothAtOneTable) {
   Start(R"("coins": 20000)", R"({"experience": 100, "coins": 50000})");
   PickerFromTheGrid();
   // Of the 8-ball rooms, those that 20 000 coins pay for, by their cities.
-  for (const char* fee : {"100", "500", "2500", "10000"}) EXPECT_TRUE(annie_->Sees(fee)) << fee;
-  EXPECT_FALSE(annie_->Find("50000"));
+  for (const char* fee : {"100", "500", "2 500", "10 000"}) EXPECT_TRUE(annie_->Sees(fee)) << fee;
+  EXPECT_FALSE(annie_->Find("50 000"));
   Shot(*annie_, "play-picker");
   ChallengeInTheFirstRoom();
   AwaitPopUp();

@@ -22,6 +22,7 @@ constexpr char kTurnRing[] = "BallDeskLayer_TimeBg.png";
 // The black over a pocket, and the balls of the other group out of the way: one shot wins.
 constexpr char kOneShot[] = "layout 0 10 8  8 26 12  9 -20 0";
 constexpr int kFee = 500, kChampionPrize = 3000;
+constexpr float kRivalTextSize = 14;
 
 struct Device {
   std::string size, language;
@@ -311,6 +312,36 @@ TEST_P(Knockout, AWinnerIsInvitedToWatchTheTablesThatPlayOn) {
       std::ranges::count_if(game_->Tree(), [&](const Game::Node& node) { return invitations.contains(node.text); }), 1);
   Must(game_->Wait(20));
   game_->Screenshot(Shot("bracket-bubble"));
+}
+
+// The cover over the semi-final rival carries its message at a readable size, inside the small head frame.
+TEST_P(Knockout, TheNextRivalIsMarkedInLettersThatRead) {
+  for (const char* control : {"round-break 60", "breaker 0", kOneShot}) servers_.Control(control);
+  Start();
+  EnterKnockoutRoom();
+  Await("NetGameDesk");
+  WinTheGame();
+  Must(game_->UntilGone(kResult));
+  Await("OpponentCover");
+  const auto expectReadable = [&](std::string_view text, std::string_view shot) {
+    // It blinks: seen again after a blank, it takes half a second to show whole.
+    for (const bool shown : {true, false, true}) Must(shown ? game_->Until(text) : game_->UntilGone(text));
+    Must(game_->Wait(28));
+    const auto cover = Find("OpponentCover"), message = Find(text);
+    ASSERT_TRUE(cover && message) << text;
+    // A line of text is at least as tall as its letters are meant to be.
+    EXPECT_GE(message->height, kRivalTextSize) << text << " is too small to read";
+    EXPECT_GE(message->x, cover->x - 3) << text;
+    EXPECT_LE(message->x + message->width, cover->x + cover->width + 3) << text;
+    EXPECT_GE(message->y, cover->y) << text;
+    EXPECT_LE(message->y + message->height, cover->y + cover->height) << text;
+    EXPECT_THAT(game_->CrampedCaptions(), testing::IsEmpty());
+    game_->Screenshot(Shot(shot));
+  };
+  expectReadable(InChinese() ? "下一个对手" : "Your next rival", "bracket-rival");
+  // The message changes after ten seconds.
+  Must(game_->Wait(630));
+  expectReadable(InChinese() ? "准备好了吗？" : "Get ready!", "bracket-rival-ready");
 }
 
 TEST_P(Knockout, AFirstRoundLoserSignsUpAgain) {

@@ -18,8 +18,22 @@ constexpr char kChampion[] = R"({"experience": 100, "coins": 50000, "championDoc
     "{\"revision\": 4, \"chips\": 300, \"stars\": {\"31_1\": 3}}"})";
 constexpr char kToldOfTheDamage[] =
     "Your champion progress on this device could not be read. It is kept aside, and a new one has begun.";
-// Whom the game runs as when a test that runs as root needs a file that the game cannot read.
-constexpr uid_t kNobody = 65534;
+// Root reads any file through these two capabilities. Without them, a file of mode 0 keeps root out too, while the
+// game still reaches everything else of root's, wherever the checkout lies.
+const std::vector<std::string> kWithoutOverride = {"setpriv", "--bounding-set=-dac_override,-dac_read_search", "--"};
+
+// Whether kWithoutOverride runs a program, and keeps it from a file of mode 0. A container may forbid the first.
+bool CanKeepRootOut() {
+  const TempFolder folder;
+  const fs::path locked = folder / "locked";
+  if (!engine::WriteFileAtomically(locked, "secret")) return false;
+  fs::permissions(locked, fs::perms::none);
+  const auto status = [&](std::vector<std::string> command) {
+    command.insert(command.begin(), kWithoutOverride.begin(), kWithoutOverride.end());
+    return Process(command).Wait();
+  };
+  return status({"true"}) == 0 && status({"cat", locked}) != 0;
+}
 
 enum class Damage { Folder, Cut, Noise, Unreadable };
 
@@ -66,26 +80,12 @@ int CountOf(const std::string& text, const std::string& part) {
 
 class DamagedFiles : public testing::TestWithParam<Damage> {
  protected:
-  DamagedFiles() {
-    setup_.userFolder = device_.Path();
-    // Root reads any file, so the game runs as nobody, who must then reach the servers' settings too.
-    if (GetParam() == Damage::Unreadable && geteuid() == 0) {
-      setup_.prefix = {"setpriv", "--reuid=" + std::to_string(kNobody), "--regid=" + std::to_string(kNobody),
-                       "--clear-groups", "--"};
-      for (const auto& entry : fs::recursive_directory_iterator(servers_.Folder())) {
-        fs::permissions(entry.path(), fs::perms::others_read | fs::perms::others_exec, fs::perm_options::add);
-      }
-      fs::permissions(servers_.Folder(), fs::perms::others_read | fs::perms::others_exec, fs::perm_options::add);
-      HandOverTheFolder();
-    }
-  }
+  DamagedFiles() { setup_.userFolder = device_.Path(); }
 
-  void HandOverTheFolder() {
-    if (setup_.prefix.empty()) return;
-    ASSERT_EQ(chown(device_.Path().c_str(), kNobody, kNobody), 0);
-    for (const auto& entry : fs::recursive_directory_iterator(device_.Path())) {
-      ASSERT_EQ(lchown(entry.path().c_str(), kNobody, kNobody), 0);
-    }
+  void SetUp() override {
+    if (GetParam() != Damage::Unreadable || geteuid() != 0) return;
+    if (!CanKeepRootOut()) GTEST_SKIP() << "root reads a file of mode 0, and this machine lets no test drop the right";
+    setup_.prefix = kWithoutOverride;
   }
 
   [[nodiscard]] Game::Result ShopChips(Game& game, const std::string& chips, bool toldOfTheDamage = false) {
@@ -123,7 +123,6 @@ TEST_P(DamagedFiles, TheGameStartsKeepsThemAndSavesAgain) {
   const fs::path progress = device_ / fmt::format("Kelvane{}.db", annie_.id);
   ASSERT_THAT(files, testing::Contains(progress));
   std::minstd_rand random(7);
-  HandOverTheFolder();
   for (const fs::path& file : files) Inflict(GetParam(), file, random);
 
   {

@@ -44,8 +44,9 @@ class MiniGames : public testing::TestWithParam<Device> {
     game_->Screenshot(fmt::format("{}-{}-{}", what, GetParam().language, GetParam().size));
   }
 
-  // Drags the handle down, and returns the frame of the pull.
+  // Drags the handle down.
   void Pull() {
+    pulled_ = servers_.JournalMark();
     const auto handle = game_->Find("Slots_HandleBg");
     ASSERT_TRUE(handle);
     const float x = handle->x + handle->width / 2, y = handle->y + handle->height / 2;
@@ -68,24 +69,28 @@ class MiniGames : public testing::TestWithParam<Device> {
 
   struct Spin {
     std::array<int, 3> symbols{};
-    std::array<int, 3> restFrames{};  // After the pull.
+    std::array<int, 3> restFrames{};  // After the frame in which the servers had the spin.
   };
 
-  // Frame by frame until all three reels rest. A turning reel shows a symbol whole for one frame at most.
+  // Frame by frame until all three reels rest. A turning reel shows a symbol whole for one frame at most. The frames
+  // are counted from the one in which the servers had the spin, and so from its answer, however long that travelled.
   Spin WatchReels() {
     constexpr int kStill = 5;
     Spin spin;
     std::array<int, 3> still{};
     std::array<int, 3> last{-1, -1, -1};
+    std::optional<int> asked;
+    if (servers_.HasHad(kSpin, pulled_)) asked = 0;
     for (int frame = 1; frame < 600 && std::ranges::find(spin.restFrames, 0) != spin.restFrames.end(); ++frame) {
       EXPECT_TRUE(game_->Wait(1));
+      if (!asked && servers_.HasHad(kSpin, pulled_)) asked = frame;
       const auto shown = ShownSymbols();
       for (std::size_t reel = 0; reel < 3; ++reel) {
         still[reel] = shown[reel] >= 0 && shown[reel] == last[reel] ? still[reel] + 1 : 0;
         last[reel] = shown[reel];
         if (spin.restFrames[reel] == 0 && still[reel] == kStill && frame > kStill + 10) {
           spin.symbols[reel] = shown[reel];
-          spin.restFrames[reel] = frame - kStill;
+          spin.restFrames[reel] = frame - kStill - asked.value_or(0);
         }
       }
     }
@@ -111,6 +116,7 @@ class MiniGames : public testing::TestWithParam<Device> {
   StandIn servers_;
   StandIn::Account me_;
   std::optional<Game> game_;
+  StandIn::Mark pulled_;
 };
 
 TEST_P(MiniGames, TheServerDecidesEachSpin) {
@@ -123,8 +129,8 @@ TEST_P(MiniGames, TheServerDecidesEachSpin) {
   const Spin win = WatchReels();
   EXPECT_EQ(win.symbols, (std::array{0, 0, 0}));
   RecordProperty("restFrames", fmt::format("{}", fmt::join(win.restFrames, " ")));
-  // Each reel starts to slow down 2, 3 and 4 s after the answer, and slows for less than 0.8 s. The pull comes during
-  // the drag, and a slowing reel shows its symbol whole a frame or two before it rests.
+  // Each reel starts to slow down 2, 3 and 4 s after the answer, and slows for less than 0.8 s. The answer comes a few
+  // frames after the servers had the spin, and a slowing reel shows its symbol whole a frame or two before it rests.
   constexpr int kEarly = 8, kSlowing = 48, kLate = 10;
   for (std::size_t reel = 0; reel < 3; ++reel) {
     const int start = 120 + 60 * static_cast<int>(reel);
@@ -194,14 +200,14 @@ TEST_P(MiniGames, TheGuessDoublesOrLosesTheWin) {
   ASSERT_TRUE(game_->Tap("Slots_Guess"));
   ASSERT_TRUE(game_->Until("Claw_Solid"));
   ASSERT_TRUE(game_->Wait(60));
-  EXPECT_EQ(Text("Claw_Stake"), "3000");
-  EXPECT_EQ(Text("Claw_Coins"), "49000");
+  EXPECT_EQ(Text("Claw_Stake"), "3 000");
+  EXPECT_EQ(Text("Claw_Coins"), "49 000");
   Look("claw");
 
   ASSERT_TRUE(game_->Tap("Claw_Solid"));
   ASSERT_TRUE(game_->Until("Claw_Ball"));
   Look("claw-reveal");
-  EXPECT_TRUE(AwaitText("Claw_Stake", "6000"));
+  EXPECT_TRUE(AwaitText("Claw_Stake", "6 000"));
   EXPECT_TRUE(game_->Sees("55 000"));
   ASSERT_TRUE(game_->UntilGone("Claw_Ball"));
   EXPECT_EQ(Coins(), kCoins + 2000 + 3000);
@@ -230,19 +236,19 @@ TEST_P(MiniGames, ARefusedOrUnansweredGuessKeepsItsStake) {
   ASSERT_TRUE(game_->Until("Claw_Solid"));
   ASSERT_TRUE(game_->Wait(60));
   ASSERT_TRUE(game_->Tap("Claw_Raise"));
-  EXPECT_EQ(Text("Claw_Stake"), "4000");
+  EXPECT_EQ(Text("Claw_Stake"), "4 000");
 
   servers_.Set(R"({"refuse": {"4215": 1}})");
   ASSERT_TRUE(game_->Tap("Claw_Solid"));
   ASSERT_TRUE(game_->Wait(240));
-  EXPECT_EQ(Text("Claw_Stake"), "4000");
+  EXPECT_EQ(Text("Claw_Stake"), "4 000");
   EXPECT_FALSE(game_->Find("Claw_Ball"));
 
   servers_.Set(R"({"refuse": {}, "ignore": [4215]})");
   ASSERT_TRUE(game_->Tap("Claw_Striped"));
   // The claw reaches the bottom after 1.7 s and checks every 1.2 or 1.3 s: the sixth check comes before 10 s.
   ASSERT_TRUE(game_->Wait(600));
-  EXPECT_EQ(Text("Claw_Stake"), "4000");
+  EXPECT_EQ(Text("Claw_Stake"), "4 000");
   EXPECT_TRUE(game_->Sees("52 000"));
   EXPECT_FALSE(game_->Find("Claw_Ball"));
   EXPECT_EQ(Coins(), kCoins + 2000);

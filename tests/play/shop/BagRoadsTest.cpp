@@ -27,6 +27,7 @@ class BagRoads : public testing::TestWithParam<Screen> {
   }
   // The slot of the bag that shows that count.
   void TapSlotShowing(std::string_view count) {
+    ASSERT_TRUE(game_->Until(count));
     const auto label = game_->Find(count);
     ASSERT_TRUE(label) << count;
     ASSERT_TRUE(game_->Tap(label->x - 40, label->y + 40));

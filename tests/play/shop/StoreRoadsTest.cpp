@@ -2,6 +2,9 @@
 // two languages.
 #include <gmock/gmock.h>
 
+#include <chrono>
+#include <thread>
+
 #include "data/catalogue/Props.h"
 #include "engine/io/FileIo.h"
 #include "net/messages/MsgId.h"
@@ -95,25 +98,25 @@ class StoreRoads : public testing::TestWithParam<Screen> {
     return false;
   }
 
-  // Looks a few frames at a time, up to a minute of game time, until the condition holds.
+  // Looks a few frames at a time, no faster than real time, up to a minute, until the condition holds. What the
+  // servers are told without an answer holds the game's frames back in no way.
   bool Eventually(const std::function<bool()>& holds) {
+    using namespace std::chrono_literals;
     for (int look = 0; look < 600; ++look) {
       if (holds()) return true;
+      const auto lookEnd = std::chrono::steady_clock::now() + 100ms;
       if (!game_->Wait(6)) return false;
+      std::this_thread::sleep_until(lookEnd);
     }
     return holds();
-  }
-
-  int Requests(MPMSG::MsgId request) {
-    return static_cast<int>(std::ranges::count(servers_.Journal(), Sent("login", request)));
   }
 
   // Taps a button that sends the request, and waits until the login server has answered it: the answer may come
   // before the waiting dialog shows, or long after it, so neither its coming nor its going tells.
   void TapAndAwait(std::string_view target, MPMSG::MsgId request) {
-    const int before = Requests(request);
+    const test::StandIn::Mark before = servers_.JournalMark();
     Tap(target);
-    ASSERT_TRUE(Eventually([&] { return Requests(request) > before; })) << target;
+    ASSERT_TRUE(test::road::AwaitRequest(*game_, servers_, Sent("login", request), before)) << target;
   }
 
   std::string TextOf(std::string_view name) { return game_->Find(name).value_or(test::Game::Node()).text; }

@@ -69,19 +69,12 @@ class CueRoads : public testing::TestWithParam<Screen> {
     Settle();
   }
 
-  int Requests(MPMSG::MsgId request) {
-    const std::string sent = fmt::format("login {}", static_cast<std::uint32_t>(request));
-    return static_cast<int>(std::ranges::count(servers_.Journal(), sent));
-  }
-
   // Until the login server has had the request and its waiting dialog has gone. The dialog shows only after a moment,
   // and the answer may come before it, so its absence alone does not tell.
   void TapAndAwait(std::string_view target, std::string_view waiting, MPMSG::MsgId request) {
-    const int before = Requests(request);
+    const test::StandIn::Mark before = servers_.JournalMark();
     ASSERT_TRUE(game_->Tap(target));
-    bool had = false;
-    for (int look = 0; look < 600 && !(had = Requests(request) > before); ++look) ASSERT_TRUE(game_->Wait(6));
-    ASSERT_TRUE(had) << target;
+    ASSERT_TRUE(test::road::AwaitRequest(*game_, servers_, test::JournalLine("login", request), before)) << target;
     ASSERT_TRUE(game_->UntilGone(waiting));
     Settle();
   }
@@ -122,7 +115,7 @@ TEST_P(CueRoads, ALevelUpShortOfMaterialBuysTheShortfallAndThenGoesThrough) {
   EXPECT_EQ(Books()["bag"]["44"]["level"].asInt(), 1);
   EXPECT_EQ(Books()["bag"]["402"]["count"].asInt(), 0);
   EXPECT_EQ(Books()["coins"].asInt64(), afterMaterial - 400);
-  EXPECT_TRUE(game_->Sees("gs_cue_star_y.png"));
+  EXPECT_TRUE(game_->Until("gs_cue_star_y.png"));
 }
 
 TEST_P(CueRoads, ARiseTurnsCue70IntoItsTargetAndTheStoreMovesToIt) {
@@ -136,7 +129,7 @@ TEST_P(CueRoads, ARiseTurnsCue70IntoItsTargetAndTheStoreMovesToIt) {
   EXPECT_TRUE(Books()["bag"].isMember("103"));
   EXPECT_EQ(Books()["bag"]["70"]["count"].asInt(), 0);
   EXPECT_EQ(Books()["bag"]["402"]["count"].asInt(), 0);
-  EXPECT_TRUE(game_->Sees("AttributeCues_6.png"));
+  EXPECT_TRUE(game_->Until("AttributeCues_6.png"));
   Shot("risen-103");
   // The first grade-6 cue leads to its skins; then the store shows the new cue.
   Tap("KEY_CUEINFOLAYER_ADJUSTCUE");
@@ -164,9 +157,11 @@ TEST_P(CueRoads, AGrade6CuesSkinAndAttributesSurviveARestart) {
   Tap("ADJUST_SKIN_PANEL");
   Tap("SKIN_PICTURE_2");
   Shot("skins");
+  const test::StandIn::Mark chosen = servers_.JournalMark();
   Tap("GSModalLayer_Close");
   Tap("GSModalLayer_Close");
   Tap("GSModalLayer_Close");
+  ASSERT_TRUE(test::road::AwaitRequest(*game_, servers_, test::JournalLine("login", MPMSG::MsgId::SPS), chosen));
   EXPECT_EQ(Books()["skins"]["103"].asInt(), 2);
 
   Restart();
@@ -187,7 +182,7 @@ TEST_P(CueRoads, ASaleFromTheDetailsPaysWhatTheServerPays) {
   Shot("sell");
   const std::string price = TextOf("SELL_PRICE");
   TapAndAwait("SELL_BUTTON", "MODEAL_TAG_LOAD_SELLCUE", MPMSG::MsgId::SPC);
-  EXPECT_FALSE(game_->Find("MODEAL_TAG_CUEINFOLAYER"));
+  EXPECT_TRUE(game_->UntilGone("MODEAL_TAG_CUEINFOLAYER"));
   EXPECT_FALSE(Books()["bag"].isMember("44") && Books()["bag"]["44"]["count"].asInt() > 0);
   std::string digits = price;
   std::erase(digits, ' ');
@@ -208,7 +203,7 @@ TEST_P(CueRoads, ANewAccountsStarterCueLevelsUpFreeThroughTheGuide) {
   TapAndAwait("KEY_CUEINFOLAYER_UPGRADE", "MODEAL_TAG_LOAD_STONECUE", MPMSG::MsgId::UGC);
   EXPECT_EQ(Books()["bag"]["71"]["level"].asInt(), 1);
   EXPECT_EQ(Books()["coins"].asInt64(), 1000);
-  EXPECT_FALSE(game_->Find("teach_head_spr"));
+  EXPECT_TRUE(game_->UntilGone("teach_head_spr"));
 }
 
 TEST_P(CueRoads, ARefusedLevelUpToastsAtOnceAndAnIgnoredOneAfterTenSeconds) {
@@ -218,7 +213,7 @@ TEST_P(CueRoads, ARefusedLevelUpToastsAtOnceAndAnIgnoredOneAfterTenSeconds) {
   servers_.Set(R"({"refuse": {"4306": 5}})");
   TapAndAwait("KEY_CUEINFOLAYER_UPGRADE", "MODEAL_TAG_LOAD_STONECUE", MPMSG::MsgId::UGC);
   const std::string refused = GetParam().language == std::string("en") ? "Level-up failed" : "升级失败";
-  EXPECT_TRUE(game_->Sees(refused));
+  EXPECT_TRUE(game_->Until(refused));
   Settle(120);
 
   servers_.Set(R"({"refuse": {}, "ignore": [4306]})");
@@ -245,7 +240,7 @@ TEST_P(CueRoads, RepairsFromTheDetailsPayWhatTheServerCharges) {
   ASSERT_TRUE(game_->Until("MODEAL_TAG_REPAIRDAMAGED"));
   Shot("repair-coins");
   TapAndAwait("REPAIR_BUTTON_36", "MODEAL_TAG_LOAD_REPAIRCUE", MPMSG::MsgId::BPT);
-  EXPECT_FALSE(game_->Find("MODEAL_TAG_REPAIRDAMAGED"));
+  EXPECT_TRUE(game_->UntilGone("MODEAL_TAG_REPAIRDAMAGED"));
   EXPECT_EQ(Books()["bag"]["44"]["durability"].asInt(), 50);
   EXPECT_EQ(Books()["coins"].asInt64(), 5000 - 200);
   Tap("GSModalLayer_Close");
@@ -257,11 +252,16 @@ TEST_P(CueRoads, RepairsFromTheDetailsPayWhatTheServerCharges) {
   ASSERT_TRUE(game_->Until("MODEAL_TAG_REPAIRDAMAGED"));
   Tap("REPAIR_PERIOD_39");
   Shot("repair-gems");
+  const std::int64_t asked = std::time(nullptr);
   TapAndAwait("REPAIR_BUTTON_37", "MODEAL_TAG_LOAD_REPAIRCUE", MPMSG::MsgId::BPD);
   const Json::Value books = Books();
+  const std::int64_t answered = std::time(nullptr);
   EXPECT_EQ(books["bag"]["403"]["count"].asInt(), 100 - 30);
-  EXPECT_NEAR(books["bag"]["63"]["rentEnd"].asInt64(), std::time(nullptr) + 172800 + 7 * 86400, 5);
-  EXPECT_TRUE(game_->Sees("gs_repair_bt_nm.png"));
+  // A week from the servers' now, whenever between the touch and the answer that fell.
+  const std::int64_t rentEnd = books["bag"]["63"]["rentEnd"].asInt64() - 172800 - 7 * 86400;
+  EXPECT_GE(rentEnd, asked);
+  EXPECT_LE(rentEnd, answered);
+  EXPECT_TRUE(game_->Until("gs_repair_bt_nm.png"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, CueRoads, testing::Values(Screen{"1136x640", "en"}, Screen{"960x640", "zh-CN"}),

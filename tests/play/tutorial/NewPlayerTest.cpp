@@ -71,4 +71,66 @@ TEST_F(NewPlayer, GetsThroughOnATabletInChinese) {
   EXPECT_TRUE(game.Until("LobbyLayer"));
 }
 
+struct Screen {
+  std::string name;
+  std::vector<std::string> options;
+  std::string caption;
+};
+const Screen kScreens[] = {
+    {"wide_en", {"--size", "1136x640"}, "Set the power here"},
+    {"wide_zh_snooker",
+     {"--size", "1136x640", "--set", "device.language=zh-CN", "--set", "device.country=gb"},
+     "在这里调整力度"},
+    {"narrow_en", {"--size", "960x640"}, "Set the power here"},
+    {"narrow_zh_snooker",
+     {"--size", "960x640", "--set", "device.language=zh-CN", "--set", "device.country=gb"},
+     "在这里调整力度"},
+    {"tablet_en", {"--size", "1024x768", "--set", "device.class=1"}, "Set the power here"},
+};
+
+class PowerHint : public NewPlayer, public testing::WithParamInterface<Screen> {};
+
+INSTANTIATE_TEST_SUITE_P(, PowerHint, testing::ValuesIn(kScreens),
+                         [](const testing::TestParamInfo<Screen>& info) { return info.param.name; });
+
+bool Overlap(const Game::Node& one, const Game::Node& other) {
+  return one.x < other.x + other.width && other.x < one.x + one.width && one.y < other.y + other.height &&
+         other.y < one.y + one.height;
+}
+
+// The finger runs down the power bar and up again, past the caption beside the bar, and never covers it.
+TEST_P(PowerHint, TheFingerRunsTheBarClearOfTheCaption) {
+  std::vector<std::string> options = {"--set", "device.country=us"};
+  options.insert(options.end(), GetParam().options.begin(), GetParam().options.end());
+  GameSetup setup = road::Against(servers_, options);
+  setup.userFolder = folder_.Path();
+  Game game(setup);
+  ASSERT_TRUE(road::LogInAsGuest(game));
+  ASSERT_TRUE(road::BeginTutorial(game));
+  ASSERT_TRUE(road::AimInTutorial(game));
+  const Game::Node bar = game.Find("PowerBar").value_or(Game::Node());
+  float lowest = bar.y + bar.height, highest = bar.y;
+  bool level = false;
+  // Two seconds down, two up, and the caption's arrow swings back and forth meanwhile.
+  for (int frame = 0; frame < 250; frame += 5) {
+    const auto finger = game.Find("PowerFinger"), caption = game.Find(GetParam().caption);
+    ASSERT_TRUE(finger && caption) << "at frame " << frame;
+    EXPECT_FALSE(Overlap(*finger, *caption))
+        << "at frame " << frame << " the finger at " << finger->x << "," << finger->y << " (" << finger->width << " by "
+        << finger->height << ") covers the caption from " << caption->x << "," << caption->y;
+    lowest = std::min(lowest, finger->y);
+    highest = std::max(highest, finger->y + finger->height);
+    const float middle = finger->y + finger->height / 2;
+    if (!level && caption->y <= middle && middle <= caption->y + caption->height) {
+      level = true;
+      game.Screenshot("power-hint-" + GetParam().name);
+    }
+    ASSERT_TRUE(game.Wait(5));
+  }
+  EXPECT_TRUE(level) << "the finger never passed the caption";
+  EXPECT_LT(lowest, bar.y) << "the finger reaches the bottom of the bar";
+  EXPECT_GT(highest, bar.y + bar.height) << "and its top";
+  EXPECT_THAT(game.CrampedCaptions(), testing::IsEmpty());
+}
+
 }  // namespace

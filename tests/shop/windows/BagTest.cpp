@@ -11,6 +11,7 @@ namespace {
 
 // 701 composes ten into cue 50; 702 needs twenty, and sells for 800 a piece.
 constexpr int kTen = 701, kFive = 702, kComposed = 50;
+constexpr char kOrderDialog[] = "MODEAL_TAG_LOAD_GETORDER";
 
 class BagTest : public ShopWindowTest {
  protected:
@@ -101,6 +102,19 @@ TEST_P(BagTest, AnEmptyBagShowsFourEmptyRowsAndNoDetails) {
   EXPECT_FALSE(Find<MenuItemSpriteEx>("PackageLayer_Slot_0")->IsEnabled());
 }
 
+TEST_P(BagTest, FragmentsThatArriveWhileItIsOpenShowAtOnce) {
+  Open(R"({"coins": 1000, "experience": 100, "bag": {}})");
+  ASSERT_THAT(Bag().GetBagList(), testing::IsEmpty());
+  servers_.Books(me_.id, R"({"bag": {"701": {"count": 10}}})");
+  GameData().UpdataUserProp();
+  Await([] { return UserDoc().GetUserPropCount(kTen) == 10; });
+  Settle();
+  EXPECT_THAT(Bag().GetBagList(), testing::ElementsAre(kTen));
+  EXPECT_EQ(Bag().GetSelectedProp(), kTen);
+  EXPECT_TRUE(Sees("x10"));
+  EXPECT_EQ(TextOf("PackageLayer_Name"), JxTool::GetPropShowName(kTen));
+}
+
 TEST_P(BagTest, ItsPlusLeadsToTheRechargeWindowAndAPaidPackShowsInTheBag) {
   Open(R"({"coins": 1000, "experience": 100, "bag": {"702": {"count": 5}}})");
   EXPECT_EQ(TextOf("RechargeLayer_Coins"), "1 000");
@@ -108,11 +122,11 @@ TEST_P(BagTest, ItsPlusLeadsToTheRechargeWindowAndAPaidPackShowsInTheBag) {
   Await([this] { return Find("RechargeLayer_Buy_0") != nullptr; });
   Settle();
   Tap("RechargeLayer_Buy_0");
-  Await([] { return UserDoc().getuserInfo().coins == 13000; });
+  // The answer to the window's own question for the coins may bring the pack's while the payment's dialog still shows.
+  Await([] { return !Modals().GetModalLayer(kOrderDialog) && UserDoc().getuserInfo().coins == 13000; });
   Settle();
   Tap("Common_Bt_Back_Normal.png");
-  RunSeconds(1);
-  ASSERT_FALSE(Modals().GetModalLayer(RechargeLayer::kTag));
+  Await([] { return !Modals().GetModalLayer(RechargeLayer::kTag); });
   EXPECT_EQ(TextOf("RechargeLayer_Coins"), "13 000");
 }
 

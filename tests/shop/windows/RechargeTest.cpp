@@ -6,6 +6,8 @@
 namespace test {
 namespace {
 
+constexpr char kOrderDialog[] = "MODEAL_TAG_LOAD_GETORDER";
+
 class RechargeTest : public ShopWindowTest {
  protected:
   RechargeTest() { LogIn(R"({"coins": 5000, "experience": 100, "bag": {"403": {"count": 30}}})"); }
@@ -56,14 +58,17 @@ TEST_P(RechargeTest, ListsThePacksOfEitherCurrencyWithTheBalances) {
 TEST_P(RechargeTest, APaidPackRaisesTheBalanceAndACancelledOneDoesNot) {
   Open(RECHARGETYPE_COIN, false);
   Tap("RechargeLayer_Buy_0");
-  Await([this] { return TextOf("RechargeLayer_Coins") == "17 000"; });
+  // The coins may come before the payment's dialog has gone, which would take the next touch.
+  Await([this] { return TextOf("RechargeLayer_Coins") == "17 000" && !Modals().GetModalLayer(kOrderDialog); });
   EXPECT_EQ(UserDoc().getuserInfo().coins, 17000);
   Settle();
   Shot("recharge-paid");
 
   Deployment::Set("device.billing", "cancel");
   Tap("RechargeLayer_Buy_1");
-  RunSeconds(6);
+  ASSERT_TRUE(Modals().GetModalLayer(kOrderDialog));
+  Await([] { return !Modals().GetModalLayer(kOrderDialog); });
+  Settle();
   EXPECT_EQ(TextOf("RechargeLayer_Coins"), "17 000");
   EXPECT_EQ(UserDoc().getuserInfo().coins, 17000);
 }

@@ -122,9 +122,13 @@ Game::Result Game::Drag(float fromX, float fromY, float toX, float toY, int step
   return Play(commands);
 }
 
+// A window that stays beyond its own animation waits for a server, so the wait goes on at about real speed.
 Game::Result Game::UntilGone(std::string_view target) {
+  constexpr int kHastyLooks = 20;
   for (int look = 0; look < kMostLooks; ++look) {
+    const auto realEnd = std::chrono::steady_clock::now() + kFramesPerLook * 1000ms / 60;
     if (Result waited = Wait(kFramesPerLook); !waited || !Find(target)) return waited;
+    if (look >= kHastyLooks) std::this_thread::sleep_until(realEnd);
   }
   return Failure(fmt::format("\"{}\" did not go", target));
 }

@@ -21,7 +21,7 @@ struct GameSetup {
   // For a game that must find what an earlier one left. By default a fresh temporary folder.
   std::filesystem::path userFolder{};
   std::filesystem::path program = ProgramPath("pelmora");
-  // What the program runs under, such as {"setpriv", "--reuid=65534", ...}.
+  // What the program runs under, such as {"setpriv", "--bounding-set=-dac_override", "--"}.
   std::vector<std::string> prefix{};
 };
 
@@ -51,6 +51,8 @@ class Game {
   // Presses, moves in a straight line a step a frame, and releases.
   [[nodiscard]] Result Drag(float fromX, float fromY, float toX, float toY, int steps = 10);
   [[nodiscard]] Result Wait(int frames);
+  // Until nothing visible matches the target, as a closing window; after two seconds at about real speed, since what
+  // stays that long waits for a server. Fails after some 3600 frames.
   [[nodiscard]] Result UntilGone(std::string_view target);
   // As Until, while the other games' frames pass too, at about real speed.
   [[nodiscard]] Result UntilAlongside(std::string_view target, const std::vector<Game*>& others);

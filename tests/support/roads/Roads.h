@@ -26,6 +26,10 @@ GameSetup WithoutNetwork(const std::vector<std::string>& options = {});
 [[nodiscard]] Game::Result LogIn(Game& game, const StandIn::Account& account);
 [[nodiscard]] Game::Result PlayOffline(Game& game);
 
+// Lets the game's frames pass, no faster than real time, until the servers have had the request since the mark; what
+// a test reads in their books then includes what they did with it. Fails after a minute.
+[[nodiscard]] Game::Result AwaitRequest(Game& game, StandIn& servers, std::string_view request, StandIn::Mark since);
+
 // Fills in the login form and sends it, whatever comes of that.
 [[nodiscard]] Game::Result SubmitLogin(Game& game, std::string_view name, std::string_view password);
 // Replaces what a text field holds.

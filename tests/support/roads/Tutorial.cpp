@@ -28,9 +28,13 @@ Game::Result BeginTutorial(Game& game) {
   return result ? game.UntilGone(kButton) : result;
 }
 
-Game::Result ShootInTutorial(Game& game, float power) {
+Game::Result AimInTutorial(Game& game) {
   Game::Result result = TapBall(game);
-  if (result) result = game.Until("TeachGame_Arrow.png");
+  return result ? game.Until("TeachGame_Arrow.png") : result;
+}
+
+Game::Result ShootInTutorial(Game& game, float power) {
+  Game::Result result = AimInTutorial(game);
   return result ? PullPower(game, power) : result;
 }
 

@@ -23,6 +23,10 @@ std::size_t Collect(char* bytes, std::size_t, std::size_t count, void* body) {
 
 }  // namespace
 
+std::string JournalLine(std::string_view server, MPMSG::MsgId id) {
+  return fmt::format("{} {}", server, static_cast<std::uint32_t>(id));
+}
+
 StandIn::~StandIn() { Stop(); }
 
 void StandIn::Start() {
@@ -81,6 +85,12 @@ std::vector<std::string> StandIn::Journal() {
   std::vector<std::string> lines;
   for (const Json::Value& line : Control("journal")) lines.push_back(line.asString());
   return lines;
+}
+
+bool StandIn::HasHad(std::string_view line, Mark since) {
+  const std::vector<std::string> journal = Journal();
+  const std::size_t from = since.lines <= journal.size() ? since.lines : 0;
+  return std::find(journal.begin() + static_cast<std::ptrdiff_t>(from), journal.end(), line) != journal.end();
 }
 
 int StandIn::Cut(MPMSG::UserId user, std::string_view server) {

@@ -11,9 +11,13 @@
 #include <json/value.h>
 
 #include "net/messages/Common.h"
+#include "net/messages/MsgId.h"
 #include "tests/support/play/Process.h"
 
 namespace test {
+
+// The journal's line for a message to "login", "room" or "table": "login 4098".
+std::string JournalLine(std::string_view server, MPMSG::MsgId id);
 
 class StandIn {
  public:
@@ -56,6 +60,14 @@ class StandIn {
   Json::Value Books(MPMSG::UserId user, std::string_view change = "");
   // "login 4098", "room 9472", "web getconfig", "event TYPE LOG" and so on, oldest first.
   std::vector<std::string> Journal();
+  // A place in the journal, to look for what comes after it.
+  struct Mark {
+    std::size_t lines = 0;
+  };
+  Mark JournalMark() { return {Journal().size()}; }
+  // Whether that line has come since the mark. The servers handle a request before they take the next control, so
+  // what they did with it is in their books by then. A restart of the servers begins the journal anew.
+  bool HasHad(std::string_view line, Mark since);
   // `server` is "login", "room", "table" or "all". Both return how many connections were met; user 0 is not logged in.
   int Cut(MPMSG::UserId user, std::string_view server);
   int Inject(MPMSG::UserId user, std::string_view server, wire::ByteView message);

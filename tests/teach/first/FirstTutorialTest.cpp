@@ -67,7 +67,7 @@ TEST_P(FirstTutorial, LeadsThroughAMissToAPotAndGivesTheSettingsBack) {
 
   Tap(ball);
   Strike(0);
-  EXPECT_TRUE(Sees("OtherImage.bundle/OtherImg/TeachGame_Fingle.png")) << "no power is no shot";
+  EXPECT_TRUE(Sees("OtherImage.bundle/OtherImg/TeachGame_PowerFinger.png")) << "no power is no shot";
   Strike(0.03F);
   ASSERT_TRUE(Until(Loc("KEY_NEW_TEACH_TIP5")));
   EXPECT_EQ(desk.CueBallPoint(), desk.TableCenter() + Vec2(180, 0));

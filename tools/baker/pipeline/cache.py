@@ -2,14 +2,23 @@
 import functools
 import hashlib
 import os
+import pwd
 from pathlib import Path
 
 from .records import write_atomically
 
 
+def _absolute_or_none(path):
+    return Path(path) if path and os.path.isabs(path) else None
+
+
 def default_folder():
-    home = os.environ.get("XDG_CACHE_HOME") or Path.home() / ".cache"
-    return Path(os.environ.get("PELMORA_BAKE_CACHE") or Path(home) / "pelmora-baker")
+    """A relative HOME or XDG_CACHE_HOME means nothing, as for the game: the home is then the account's own."""
+    chosen = os.environ.get("PELMORA_BAKE_CACHE")
+    if chosen:
+        return Path(chosen)
+    home = _absolute_or_none(os.environ.get("HOME")) or Path(pwd.getpwuid(os.getuid()).pw_dir)
+    return (_absolute_or_none(os.environ.get("XDG_CACHE_HOME")) or home / ".cache") / "pelmora-baker"
 
 
 @functools.cache

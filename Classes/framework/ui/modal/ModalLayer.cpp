@@ -1,16 +1,95 @@
 #include "framework/ui/modal/ModalLayer.h"
 
+#include <algorithm>
+#include <functional>
+
 #include "engine/actions/Actions.h"
+#include "engine/input/Input.h"
 #include "engine/scene/Director.h"
+#include "engine/widgets/Menu.h"
+#include "engine/widgets/Widget.h"
 #include "framework/config/Shortcuts.h"
 #include "framework/ui/modal/ModalManager.h"
 
 using namespace engine;
 using namespace engine::act;
 
+namespace {
+
+// The pictures of the buttons that close a window or lead back out of it.
+constexpr std::string_view kBackPictures[] = {"Common_Bt_Close_Normal.png", "Common_Bt_Back_Normal.png",
+                                              "bt_close_nor.png", "close_new_1.png", "Slots_Close_N.png"};
+
+bool IsBackPicture(std::string_view picture) {
+  return std::ranges::find(kBackPictures, picture) != std::end(kBackPictures);
+}
+
+std::string_view PictureOf(const Node& node) {
+  if (const auto* item = dynamic_cast<const MenuItem*>(&node)) {
+    return item->GetImage() ? item->GetImage()->ShownPicture() : std::string_view();
+  }
+  const auto* widget = dynamic_cast<const Widget*>(&node);
+  return widget && widget->IsTouchEnabled() ? widget->ShownPicture() : std::string_view();
+}
+
+// Walks the shown nodes under `node` from the front to the back, as a finger finds them, until `visit` says stop.
+// Windows inside others are not entered: they answer for themselves. Leaving windows count as gone.
+bool FrontToBack(Node& node, const std::function<bool(Node&)>& visit) {
+  const auto& children = node.GetChildren();
+  for (auto child = children.rbegin(); child != children.rend(); ++child) {
+    Node& shown = **child;
+    const auto* window = dynamic_cast<const ModalLayer*>(&shown);
+    if (!shown.IsVisible() || (window && window->IsLeaving())) continue;
+    if (visit(shown)) return true;
+    if (!window && FrontToBack(shown, visit)) return true;
+  }
+  return false;
+}
+
+ModalLayer* FrontWindow(Scene& scene) {
+  ModalLayer* front = nullptr;
+  FrontToBack(scene, [&](Node& node) { return (front = dynamic_cast<ModalLayer*>(&node)) != nullptr; });
+  return front;
+}
+
+bool AnyWindowHasBackKey(Scene& scene) {
+  return FrontToBack(scene, [](Node& node) {
+    const auto* window = dynamic_cast<ModalLayer*>(&node);
+    return window && window->HasBackKey();
+  });
+}
+
+Node* FindBackButton(const Node& window) {
+  Node* button = nullptr;
+  FrontToBack(const_cast<Node&>(window), [&](Node& node) {
+    if (IsBackPicture(PictureOf(node))) button = &node;
+    return button != nullptr;
+  });
+  return button;
+}
+
+// As a finger would: nothing when the button or its menu is switched off.
+void Press(Node& button) {
+  if (auto* item = dynamic_cast<MenuItem*>(&button)) {
+    const auto* menu = dynamic_cast<const Menu*>(item->GetParent());
+    if (!menu || menu->IsEnabled()) item->Activate();
+  } else if (auto* widget = dynamic_cast<Widget*>(&button)) {
+    widget->Click();
+  }
+}
+
+}  // namespace
+
 bool ModalLayer::Init() {
   CreatListen();
+  ListenForBackKey();
   return true;
+}
+
+void ModalLayer::OnBackKey() {
+  Scene* scene = RunningScene();
+  if (!scene || FrontWindow(*scene) != this) return;
+  if (TakeBackKey() || AnyWindowHasBackKey(*scene)) Input::Get().ConsumeKey();
 }
 
 ModalLayerEx::~ModalLayerEx() { ModalManager::getInstance()->EarseRemovedLayer(GetName(), GetZ()); }
@@ -32,6 +111,18 @@ bool ModalLayerEx::OnTouchBegan(const Touch& touch) {
   if (touchable_ && touchRect_ != Rect() && !touchRect_.Contains(touch.location)) TouchLayerOutSide();
   return true;
 }
+
+bool ModalLayerEx::TakeBackKey() {
+  if (Node* button = FindBackButton(*this)) {
+    Press(*button);
+    return true;
+  }
+  if (touchRect_ == Rect()) return false;
+  if (touchable_) TouchLayerOutSide();
+  return true;
+}
+
+bool ModalLayerEx::HasBackKey() const { return touchRect_ != Rect() || FindBackButton(*this); }
 
 void ModalLayerEx::ShowLayer() {
   PlaySound("Sound.bundle/achieve.mp3");

@@ -5,14 +5,32 @@
 #include "framework/resources/ResAutoPool.h"
 
 // A layer that swallows every touch that reaches it. A subclass's Init must call this one's.
+//
+// The back key goes to the window in front of all others on the scene, and to it alone. One that can be closed or left
+// by a button or a touch takes the key as that; one that cannot lets the key through to the screen below, unless it
+// covers a window that could, as it would cover that window's buttons from a finger.
 class ModalLayer : public engine::Layer {
  public:
   bool Init();
   virtual void CreatListen() { ListenForTouches(); }
+
+  // Uses the back key as the window's own back or close, and says whether it had one.
+  virtual bool TakeBackKey() { return false; }
+  // Whether TakeBackKey would take it.
+  virtual bool HasBackKey() const { return false; }
+  // A window on its way out has handed the screen back: the back key passes it by.
+  virtual bool IsLeaving() const { return false; }
+
+ private:
+  void OnBackKey() override;
 };
 
-// Blocks touches, unseen, while a window waits to be shown.
-class TransitionModal : public ModalLayer {};
+// Blocks touches, unseen, while a window waits to be shown, and the back key with them.
+class TransitionModal : public ModalLayer {
+ public:
+  bool TakeBackKey() override { return true; }
+  bool HasBackKey() const override { return true; }
+};
 
 // The base of every pop-up window. It covers the design area, its content is laid out in design points, and the window
 // as a whole moves. ModalManager shows and closes it; nothing closes it by itself.
@@ -55,6 +73,11 @@ class ModalLayerEx : public ModalLayer, public ResAutoPool {
   virtual void HideLayerFinishCallBack() { RemoveFromParent(); }
 
   bool OnTouchBegan(const engine::Touch& touch) override;
+  // As a press of the window's back or close button, the one in front when there are several; or, for a window that a
+  // touch outside its touch rectangle closes, as such a touch.
+  bool TakeBackKey() override;
+  bool HasBackKey() const override;
+  bool IsLeaving() const override { return hiding_; }
 
  private:
   struct Path {
