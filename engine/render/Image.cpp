@@ -120,6 +120,22 @@ void Image::FlipVertically() {
   for (int y = 0; y < height_ / 2; ++y) std::swap_ranges(&At(0, y), &At(0, y) + width_, &At(0, height_ - 1 - y));
 }
 
+Image Image::Halved() const {
+  Image half(std::max(1, width_ / 2), std::max(1, height_ / 2));
+  if (IsEmpty()) return half;
+  for (int y = 0; y < half.height_; ++y) {
+    const int top = std::min(2 * y, height_ - 1), bottom = std::min(2 * y + 1, height_ - 1);
+    for (int x = 0; x < half.width_; ++x) {
+      const int left = std::min(2 * x, width_ - 1), right = std::min(2 * x + 1, width_ - 1);
+      const Color a = At(left, top), b = At(right, top), c = At(left, bottom), d = At(right, bottom);
+      const auto mean = [](int p, int q, int r, int s) { return static_cast<std::uint8_t>((p + q + r + s + 2) / 4); };
+      half.At(x, y) = {mean(a.r, b.r, c.r, d.r), mean(a.g, b.g, c.g, d.g), mean(a.b, b.b, c.b, d.b),
+                       mean(a.a, b.a, c.a, d.a)};
+    }
+  }
+  return half;
+}
+
 void Image::Premultiply() {
   for (Color& pixel : pixels_) {
     if (pixel.a != kOpaque) pixel = pixel.Premultiplied();

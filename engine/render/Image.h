@@ -33,6 +33,9 @@ class Image {
   // `part` must fit with its top left corner at (x, y).
   void Paste(const Image& part, int x, int y);
   void FlipVertically();
+  // Half as wide and half as high, at least one pixel each way; each pixel the mean of the two by two it covers; the
+  // last row or column of an odd size is left out.
+  Image Halved() const;
   void Premultiply();
   void Unpremultiply();
 

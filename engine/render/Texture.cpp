@@ -2,6 +2,8 @@
 
 #include <GLES2/gl2.h>
 
+#include <utility>
+
 #include "engine/core/Problems.h"
 #include "engine/render/GlPipeline.h"
 
@@ -15,6 +17,10 @@ Texture::Texture(Image image, float pixelsPerPoint)
 Texture::Texture(Image image, Premultiplied)
     : pixels_(std::move(image)), pixelSize_(pixels_.GetWidth(), pixels_.GetHeight()) {}
 
+Texture::Texture(Image image, Premultiplied, std::vector<Image> smaller) : Texture(std::move(image), Premultiplied{}) {
+  smaller_ = std::move(smaller);
+}
+
 Texture::Texture(std::string fileBytes, Size pixelSize) : fileBytes_(std::move(fileBytes)), pixelSize_(pixelSize) {}
 
 Texture::Texture(Size pixelSize, float pixelsPerPoint) : pixelSize_(pixelSize), pixelsPerPoint_(pixelsPerPoint) {}
@@ -27,6 +33,7 @@ void Texture::Update(const Image& part, int x, int y) {
   Image premultiplied = part;
   premultiplied.Premultiply();
   if (!glName_) {
+    TakeSmallerLevels();  // Made of the pixels before the change; GL makes them anew.
     PreparePixels();
     return pixels_.Paste(premultiplied, x, y);
   }
@@ -34,6 +41,31 @@ void Texture::Update(const Image& part, int x, int y) {
   glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, part.GetWidth(), part.GetHeight(), GL_RGBA, GL_UNSIGNED_BYTE,
                   premultiplied.Data());
   if (mipmapped_) glGenerateMipmap(GL_TEXTURE_2D);
+}
+
+std::vector<Image> Texture::SmallerLevels(const Image& pixels) {
+  std::vector<Image> levels;
+  for (const Image* last = &pixels; last->GetWidth() > 1 || last->GetHeight() > 1; last = &levels.back()) {
+    levels.push_back(last->Halved());
+  }
+  return levels;
+}
+
+void Texture::PrepareSmallerLevels() {
+  // Small pictures take less time to halve than a worker takes to start.
+  constexpr int kPixelsWorthAWorker = 256 * 256;
+  if (!mipmapped_ || glName_ || pixels_.IsEmpty() || !smaller_.empty() || smallerUnderWay_.valid()) return;
+  if (pixels_.GetWidth() * pixels_.GetHeight() < kPixelsWorthAWorker) {
+    smaller_ = SmallerLevels(pixels_);
+    return;
+  }
+  smallerUnderWay_ =
+      std::async(std::launch::async, [&pixels = std::as_const(pixels_)] { return SmallerLevels(pixels); });
+}
+
+std::vector<Image> Texture::TakeSmallerLevels() {
+  if (smallerUnderWay_.valid()) smaller_ = smallerUnderWay_.get();
+  return std::exchange(smaller_, {});
 }
 
 void Texture::SetRepeats(bool repeats) {
@@ -64,13 +96,20 @@ void Texture::PreparePixels() {
 
 void Texture::Upload() {
   PreparePixels();
+  const std::vector<Image> smaller = TakeSmallerLevels();
   const Image pixels = std::exchange(pixels_, {});
   mipmapped_ = mipmapped_ && HasGlExtension("GL_OES_texture_npot");
   glGenTextures(1, &glName_);
   glBindTexture(GL_TEXTURE_2D, glName_);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, pixels.GetWidth(), pixels.GetHeight(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
-               pixels.Data());
-  if (mipmapped_) glGenerateMipmap(GL_TEXTURE_2D);
+  const auto upload = [](int level, const Image& image) {
+    glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA, image.GetWidth(), image.GetHeight(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 image.Data());
+  };
+  upload(0, pixels);
+  if (mipmapped_ && smaller.empty()) glGenerateMipmap(GL_TEXTURE_2D);
+  if (mipmapped_) {
+    for (std::size_t level = 0; level < smaller.size(); ++level) upload(static_cast<int>(level) + 1, smaller[level]);
+  }
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmapped_ ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
 }

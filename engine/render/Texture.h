@@ -1,6 +1,8 @@
 #pragma once
 
+#include <future>
 #include <string>
+#include <vector>
 
 #include "engine/core/Ref.h"
 #include "engine/render/Image.h"
@@ -17,6 +19,8 @@ class Texture : public Object {
   struct Premultiplied {};
   // Of pixels whose colours are already multiplied by their alpha.
   Texture(Image image, Premultiplied);
+  // Of premultiplied pixels with the smaller levels made of them ahead, as SmallerLevels gives them.
+  Texture(Image image, Premultiplied, std::vector<Image> smaller);
   // Keeps the bytes of a picture file and decodes them when first drawn.
   Texture(std::string fileBytes, Size pixelSize);
   // Blank, to be drawn into.
@@ -37,17 +41,25 @@ class Texture : public Object {
   void SetRepeats(bool repeats);
   // Keeps the picture smooth when drawn far smaller than it is. Set it before the first drawing.
   void SetMipmapped(bool mipmapped) { mipmapped_ = mipmapped; }
+  // Starts making the smaller levels of a mipmapped picture on a worker, so that its first drawing uploads them
+  // instead of having GL make them, which software GL does slowly. Nothing unless its pixels are here.
+  void PrepareSmallerLevels();
+  // Each half the size of the one before, down to one pixel.
+  static std::vector<Image> SmallerLevels(const Image& pixels);
 
   // Binds it to the current GL texture unit and returns its GL name. The pixels there have alpha multiplied in.
   unsigned Bind();
 
  private:
   void PreparePixels();
+  std::vector<Image> TakeSmallerLevels();
   void Upload();
 
   std::string name_;
   std::string fileBytes_;
   Image pixels_;  // Premultiplied; dropped once uploaded.
+  std::vector<Image> smaller_;
+  std::future<std::vector<Image>> smallerUnderWay_;  // Reads pixels_, so it is declared after them.
   Size pixelSize_;
   float pixelsPerPoint_ = kPicturePixelsPerPoint;
   unsigned glName_ = 0;

@@ -48,17 +48,20 @@ void TextureCache::Prefetch(std::string_view file) {
   if (prefetched_.contains(key)) return;
   prefetched_.emplace(std::move(key), std::async(std::launch::async, [bytes = Files::Get().Read(file)] {
                         auto image = Image::Decode(bytes.value_or(""));
-                        if (image) image->Premultiply();
-                        return image;
+                        if (!image) return std::optional<Decoded>();
+                        image->Premultiply();
+                        std::vector<Image> smaller = Texture::SmallerLevels(*image);
+                        return std::optional<Decoded>(Decoded{std::move(*image), std::move(smaller)});
                       }));
 }
 
 std::optional<Ref<Texture>> TextureCache::TakePrefetched(std::string_view file) {
   const auto found = prefetched_.find(PrefetchKey(file));
   if (found == prefetched_.end()) return std::nullopt;
-  std::optional<Image> image = found->second.get();
+  std::optional<Decoded> decoded = found->second.get();
   prefetched_.erase(found);
-  return image ? Create<Texture>(std::move(*image), Texture::Premultiplied{}) : nullptr;
+  if (!decoded) return nullptr;
+  return Create<Texture>(std::move(decoded->pixels), Texture::Premultiplied{}, std::move(decoded->smaller));
 }
 
 Ref<Texture> TextureCache::Decode(std::string bytes) const {
@@ -72,6 +75,7 @@ Texture* TextureCache::Keep(std::string_view file, Ref<Texture> texture) {
     return nullptr;
   }
   texture->SetMipmapped(true);
+  texture->PrepareSmallerLevels();
   Add(file, texture);
   return texture;
 }

@@ -54,7 +54,11 @@ class TextureCache {
   Textures::const_iterator Locate(std::string_view file) const;
 
   Textures textures_;  // By the name they were asked for.
-  std::map<std::string, std::future<std::optional<Image>>, std::less<>> prefetched_;
+  struct Decoded {
+    Image pixels;  // Premultiplied.
+    std::vector<Image> smaller;
+  };
+  std::map<std::string, std::future<std::optional<Decoded>>, std::less<>> prefetched_;
   std::unique_ptr<PictureLoader> loader_;
   bool decodesLazily_ = false;
 };

@@ -24,6 +24,13 @@ constexpr const char* kSheets[] = {
     "NormalTex.bundle/OtherEffect/LobbyEntrys.plist",   "NormalTex.bundle/OtherEffect/LobbySnooks.plist",
 };
 
+// Loaded by the lobby's panels: the money counters' sparkles and the shop strip's backing.
+constexpr const char* kPanelSheets[] = {
+    "NormalTex.bundle/OtherEffect/LobbyCoins.plist",
+    "NormalTex.bundle/OtherEffect/LobbyGems.plist",
+};
+constexpr char kShopBacking[] = "OtherImage.bundle/OtherImg/lb_down_bg.png";
+
 constexpr char kBackground[] = "OtherImage.bundle/OtherImg/LoginLayer_Bg.png";
 constexpr char kExitDialogTag[] = "MODEAL_TAG_GAMEEXICT";
 constexpr double kDoublePressSeconds = 2;
@@ -57,7 +64,9 @@ void LobbyLayer::OnExitStarted() {
 
 void LobbyLayer::PrefetchPictures() {
   for (const char* sheet : kSheets) FrameCache::Get().PrefetchSheet(sheet);
+  for (const char* sheet : kPanelSheets) FrameCache::Get().PrefetchSheet(sheet);
   TextureCache::Get().Prefetch(kBackground);
+  TextureCache::Get().Prefetch(kShopBacking);
 }
 
 void LobbyLayer::Init(bool online, bool showGuide) {

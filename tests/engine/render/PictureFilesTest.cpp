@@ -106,6 +106,37 @@ TEST_F(PictureFilesTest, APrefetchedPictureDrawsLikeOneLoadedOnTheSpot) {
   EXPECT_EQ(PixelAt(frame, {75, 50}), PixelAt(frame, {25, 50}));
 }
 
+// Pixels checkered in red and green: drawn far smaller, from smaller levels, they blend to a dark yellow.
+TEST_F(PictureFilesTest, APictureDrawnFarSmallerBlendsLikeOneWhoseSmallerLevelsGlMakes) {
+  const auto checkered = [](int side) {
+    Image image(side, side);
+    for (int y = 0; y < side; ++y) {
+      for (int x = 0; x < side; ++x) image.At(x, y) = (x + y) % 2 ? color::kRed : color::kGreen;
+    }
+    return image;
+  };
+  textures_.SetDecodesLazily(false);
+  const auto add = [&](const char* file, float x) { Stage().Add<Sprite>({.at = {x, 50}, .scale = 1.f / 16}, file); };
+  // Halved on a worker ahead, halved on a worker when loaded, halved on the spot when loaded, and by GL.
+  for (const char* file : {"ahead.png", "loaded.png"}) ASSERT_TRUE(checkered(320).Save(UserFolder() / file));
+  ASSERT_TRUE(checkered(96).Save(UserFolder() / "small.png"));
+  textures_.Prefetch("ahead.png");
+  const auto byGl = Create<Texture>(checkered(320));
+  byGl->SetMipmapped(true);
+  textures_.Add("gl.png", byGl);
+  add("ahead.png", 15);
+  add("loaded.png", 40);
+  add("gl.png", 65);
+  Stage().Add<Sprite>({.at = {88, 50}, .scale = 3.f / 16}, "small.png");
+  const Image frame = Capture();
+  for (const float x : {15.f, 40.f, 65.f, 88.f}) {
+    const Color drawn = PixelAt(frame, {x, 50});
+    EXPECT_NEAR(drawn.r, 128, 4) << x;
+    EXPECT_NEAR(drawn.g, 128, 4) << x;
+    EXPECT_EQ(drawn.b, 0) << x;
+  }
+}
+
 TEST_F(PictureFilesTest, BackgroundLoadsAnswerInOrderOnTheMainThread) {
   WritePicture("a.png", {7, 7});
   for (const bool lazily : {false, true}) {

@@ -46,5 +46,34 @@ TEST_F(Prefetch, ASheetPrefetchesItsTextureAndClearDropsWhatIsUnderWay) {
   EXPECT_THAT(TakeProblems(), IsEmpty()) << "what a prefetch misses is reported when it is loaded";
 }
 
+// The smaller levels are made on workers that read the pixels: changing or dropping a picture waits for them.
+TEST_F(Prefetch, ChangingOrDroppingAPictureWhoseSmallerLevelsAreUnderWayIsSafe) {
+  for (const char* file : {"a.png", "b.png", "c.png"}) WritePicture(file, {600, 400});
+  Texture* changed = textures_.Load("a.png");
+  ASSERT_TRUE(changed);
+  ASSERT_TRUE(textures_.Load("b.png"));
+  changed->Update(Image(10, 10, color::kRed), 5, 5);
+  textures_.Remove("b.png");
+  textures_.Prefetch("c.png");
+  ASSERT_TRUE(textures_.Load("c.png"));
+  textures_.Clear();
+  EXPECT_THAT(TakeProblems(), IsEmpty());
+}
+
+TEST(ImageHalved, AveragesEachTwoByTwoAndKeepsAtLeastAPixel) {
+  Image image(3, 1);
+  image.At(0, 0) = {0, 100, 255, 255};
+  image.At(1, 0) = {3, 200, 255, 1};
+  image.At(2, 0) = color::kRed;
+  const Image half = image.Halved();
+  ASSERT_EQ(half.GetWidth(), 1);
+  ASSERT_EQ(half.GetHeight(), 1);
+  EXPECT_EQ(half.At(0, 0), (Color{2, 150, 255, 128}));
+  const std::vector<Image> levels = Texture::SmallerLevels(Image(5, 2));
+  ASSERT_EQ(levels.size(), 2u);
+  EXPECT_EQ(levels.back().GetWidth(), 1);
+  EXPECT_EQ(levels.back().GetHeight(), 1);
+}
+
 }  // namespace
 }  // namespace engine
