@@ -47,6 +47,11 @@ Vec2 FromCentre(Vec2 offset) { return DesignCenter() + offset; }
 
 std::int64_t PlayerCoins() { return UserDoc().getuserInfo().coins; }
 
+// With its digit groups; the digit strip leaves a blank cell for the space between them.
+std::string Grouped(std::int64_t coins) {
+  return JxTool::MoneyToString(static_cast<std::uint64_t>(std::max<std::int64_t>(coins, 0)), " ");
+}
+
 Ref<Animation> HandlePull() {
   std::vector<Ref<SpriteFrame>> frames;
   for (const int frame : {1, 2, 1, 0}) {
@@ -111,7 +116,7 @@ void SlotsMachine::AddRewardDisplays() {
                             "0", kDigits, kDigitCell, '0');
   stakeLabel_ = Add<DigitLabel>(
       {.at = FromCentre({37, -170}), .z = 3, .anchor = anchor::kRight, .name = "Base_Label", .scale = 0.75f},
-      fmt::format("{}", m_nBase), kDigits, kDigitCell, '0');
+      Grouped(m_nBase), kDigits, kDigitCell, '0');
 }
 
 void SlotsMachine::AddHandle() {
@@ -132,8 +137,7 @@ void SlotsMachine::AddMoneyBar() {
 }
 
 void SlotsMachine::ShowCoins(std::int64_t coins) {
-  if (m_pCoinText)
-    m_pCoinText->SetText(JxTool::MoneyToString(static_cast<std::uint64_t>(std::max<std::int64_t>(coins, 0)), " "));
+  if (m_pCoinText) m_pCoinText->SetText(Grouped(coins));
 }
 
 void SlotsMachine::ShowPlayerCoins() { ShowCoins(PlayerCoins()); }
@@ -259,7 +263,7 @@ void SlotsMachine::showerCoins() {
 void SlotsMachine::RewardAction() {
   const std::int64_t target = m_nMultiple * m_nBase;
   shownReward_ = slots::NextCount(shownReward_, target);
-  reward_->SetText(fmt::format("{}", shownReward_));
+  reward_->SetText(Grouped(shownReward_));
   if (shownReward_ < target) return After(kCountStep, [this] { RewardAction(); });
   if (m_nMultiple != slots::kTopMultiplier) m_bBusy = false;
   effectMarquee(false);
@@ -299,7 +303,7 @@ void SlotsMachine::removePrixAnimation() {
 
 void SlotsMachine::baseChose(std::int64_t stake) {
   m_nBase = stake;
-  stakeLabel_->SetText(fmt::format("{}", stake));
+  stakeLabel_->SetText(Grouped(stake));
   m_pGuessBtn->SetEnabled(false);
 }
 
@@ -317,8 +321,8 @@ void BetLayer::Init(SlotsMachine& machine) {
                                      .name = fmt::format("Slots_Stake_{}", stake),
                                      .tag = static_cast<int>(stake),
                                      .size = {168, 34}});
-    item->Add<DigitLabel>({.at = {162, 17}, .anchor = anchor::kRight, .scale = 0.75f}, fmt::format("{}", stake),
-                          kDigits, kDigitCell, '0');
+    item->Add<DigitLabel>({.at = {162, 17}, .anchor = anchor::kRight, .scale = 0.75f}, Grouped(stake), kDigits,
+                          kDigitCell, '0');
     item->SetOnClick([this, stake] { baseChose(stake); });
   }
 }

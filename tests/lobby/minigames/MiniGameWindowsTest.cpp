@@ -72,7 +72,7 @@ TEST_F(MiniGameWindows, TheReelsStartToStopTwoThreeAndFourSecondsAfterTheAnswer)
   EXPECT_THAT(stopped, testing::ElementsAre(120, 180, 240));
   EXPECT_EQ(machine.IsBusy(), true);
   UntilIdle(machine);
-  EXPECT_TRUE(Sees("3000"));
+  EXPECT_TRUE(Sees("3 000"));
   EXPECT_TRUE(Find("Slots_Guess")->IsShown());
 }
 
@@ -115,7 +115,7 @@ TEST_F(MiniGameWindows, AMultiplierWithoutAPictureStillCounts) {
   Pull();
   Answer(7000);
   UntilIdle(machine);
-  EXPECT_EQ(Find<DigitLabel>("Reward_Label")->GetText(), "7000");
+  EXPECT_EQ(Find<DigitLabel>("Reward_Label")->GetText(), "7 000");
   EXPECT_TRUE(Find<Widget>("Slots_Guess")->IsEnabled());
 }
 
@@ -164,7 +164,7 @@ TEST_F(MiniGameWindows, TheStakePickerClosesOnATouchOutside) {
   Tap("Slots_Stake_50000");
   EXPECT_EQ(pickers(), 0);
   EXPECT_EQ(machine.Stake(), 50000);
-  EXPECT_TRUE(Sees("50000"));
+  EXPECT_EQ(Find<DigitLabel>("Base_Label")->GetText(), "50 000");
 }
 
 class ClawWindow : public MiniGameWindows {

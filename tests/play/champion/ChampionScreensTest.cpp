@@ -43,6 +43,23 @@ TEST_F(ChampionScreens, APaidPackIsAddedToTheProgressFromTheWebAndSentBack) {
   EXPECT_TRUE(UntilUploaded(game, "\"chips\":420"));
 }
 
+TEST_F(ChampionScreens, TheShopsCountFollowsThePaidChipsWithTheBar) {
+  Game game(road::Against(servers_));
+  ASSERT_TRUE(road::LogIn(game, annie_));
+  Enter(game);
+  for (const char* target : {"OpenShop", "Pack_1_Buy"}) ASSERT_TRUE(game.Tap(target));
+  const auto shown = [&](const char* name) {
+    const auto label = game.Find(name);
+    return label ? label->text : "none";
+  };
+  // The bar has the chips once the payment's answer is in.
+  for (int frame = 0; frame < 1200 && shown("ChipCount") != "420"; ++frame) ASSERT_TRUE(game.Wait(1));
+  ASSERT_EQ(shown("ChipCount"), "420");
+  EXPECT_TRUE(servers_.Books(annie_.id)["orders"][0]["paid"].asBool());
+  ASSERT_TRUE(game.Wait(10));
+  EXPECT_EQ(shown("ShopChips"), "420");
+}
+
 TEST_F(ChampionScreens, ProgressThatHasPartedIsThePlayersChoice) {
   const TempFolder device;
   GameSetup setup = road::Against(servers_);

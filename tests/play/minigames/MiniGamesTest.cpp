@@ -26,7 +26,10 @@ struct Device {
 class MiniGames : public testing::TestWithParam<Device> {
  protected:
   void OpenSlots(int coins = kCoins) {
-    me_ = servers_.CreateAccount("Annie", fmt::format(R"({{"experience": 100, "coins": {}}})", coins));
+    // A levelled cue, so that the store opens without its upgrade lesson.
+    me_ = servers_.CreateAccount(
+        "Annie",
+        fmt::format(R"({{"experience": 100, "coins": {}, "bag": {{"71": {{"count": 1, "level": 1}}}}}})", coins));
     game_.emplace(road::Against(
         servers_, {"--size", GetParam().size, "--set", fmt::format("device.language={}", GetParam().language)}));
     ASSERT_TRUE(road::LogIn(*game_, me_));
@@ -108,6 +111,19 @@ class MiniGames : public testing::TestWithParam<Device> {
     return Text(name) == text;
   }
 
+  // The servers' figure, with its digit groups.
+  std::string Booked(std::int64_t less = 0) {
+    const std::int64_t coins = Coins() - less;
+    return coins >= 1000 ? fmt::format("{} {:03}", coins / 1000, coins % 1000) : std::to_string(coins);
+  }
+
+  // Within ten frames of the target's coming, the screen shows the booked figure.
+  void ExpectBookedOn(std::string_view target) {
+    ASSERT_TRUE(game_->Until(target));
+    ASSERT_TRUE(game_->Wait(10));
+    EXPECT_TRUE(game_->Sees(Booked())) << target;
+  }
+
   int Requests() {
     const auto journal = servers_.Journal();
     return static_cast<int>(std::count(journal.begin(), journal.end(), kSpin));
@@ -123,7 +139,7 @@ TEST_P(MiniGames, TheServerDecidesEachSpin) {
   servers_.Set(R"({"slotsPayouts": [3000, 0, 100000, 2500]})");
   OpenSlots();
   Look("slots");
-  EXPECT_EQ(Text("Base_Label"), "1000");
+  EXPECT_EQ(Text("Base_Label"), "1 000");
 
   Pull();
   const Spin win = WatchReels();
@@ -139,7 +155,7 @@ TEST_P(MiniGames, TheServerDecidesEachSpin) {
   }
   EXPECT_TRUE(game_->Until("Small_x3.png"));
   Look("slots-x3");
-  EXPECT_TRUE(AwaitText("Reward_Label", "3000"));
+  EXPECT_TRUE(AwaitText("Reward_Label", "3 000"));
   EXPECT_EQ(Coins(), kCoins + 2000);
   EXPECT_TRUE(game_->Sees("52 000"));
   Look("slots-counted");
@@ -156,12 +172,12 @@ TEST_P(MiniGames, TheServerDecidesEachSpin) {
   EXPECT_TRUE(game_->Until("JinBiBaoXiang"));
   EXPECT_TRUE(game_->Until("Coin_Light.png"));
   Look("slots-top");
-  EXPECT_TRUE(AwaitText("Reward_Label", "100000"));
+  EXPECT_TRUE(AwaitText("Reward_Label", "100 000"));
   EXPECT_TRUE(game_->UntilGone("JinBiBaoXiang"));
 
   Pull();
   WatchReels();
-  EXPECT_TRUE(AwaitText("Reward_Label", "2000"));
+  EXPECT_TRUE(AwaitText("Reward_Label", "2 000"));
   EXPECT_EQ(Coins(), kCoins + 1000 + 99000 + 1500);
   EXPECT_EQ(Requests(), 4);
 }
@@ -173,7 +189,7 @@ TEST_P(MiniGames, TheStakePickerAndTheRules) {
   Look("slots-stakes");
   ASSERT_TRUE(game_->Tap("Slots_Stake_5000"));
   EXPECT_TRUE(game_->UntilGone("Base_Frame"));
-  EXPECT_EQ(Text("Base_Label"), "5000");
+  EXPECT_EQ(Text("Base_Label"), "5 000");
   ASSERT_TRUE(game_->Tap("Button_Help"));
   ASSERT_TRUE(game_->Until("Modal_Tag_SlotHelp"));
   ASSERT_TRUE(game_->Wait(60));
@@ -196,7 +212,7 @@ TEST_P(MiniGames, TheGuessDoublesOrLosesTheWin) {
   OpenSlots();
   Pull();
   WatchReels();
-  ASSERT_TRUE(AwaitText("Reward_Label", "3000"));
+  ASSERT_TRUE(AwaitText("Reward_Label", "3 000"));
   ASSERT_TRUE(game_->Tap("Slots_Guess"));
   ASSERT_TRUE(game_->Until("Claw_Solid"));
   ASSERT_TRUE(game_->Wait(60));
@@ -226,12 +242,47 @@ TEST_P(MiniGames, TheGuessDoublesOrLosesTheWin) {
   EXPECT_EQ(Requests(), 3);
 }
 
+// The claw's bar is the player's coins, the payout in play included; its own box holds the coins not in play.
+TEST_P(MiniGames, AGuessesWinIsTheSameFigureOnTheClawTheMachineAndTheLobby) {
+  servers_.Set(R"({"slotsPayouts": [3000], "clawPayouts": [6000]})");
+  OpenSlots();
+  Pull();
+  WatchReels();
+  ASSERT_TRUE(AwaitText("Reward_Label", "3 000"));
+  ASSERT_TRUE(game_->Tap("Slots_Guess"));
+  ASSERT_TRUE(game_->Until("Claw_Solid"));
+  ASSERT_TRUE(game_->Wait(60));
+  ASSERT_TRUE(game_->Tap("Claw_Solid"));
+  for (int look = 0; look < 300 && Coins() != kCoins + 2000 + 3000; ++look) ASSERT_TRUE(game_->Wait(5));
+  ASSERT_EQ(Coins(), kCoins + 2000 + 3000);
+  ASSERT_TRUE(AwaitText("Claw_Stake", "6 000"));
+  ASSERT_TRUE(game_->Wait(10));
+  EXPECT_TRUE(game_->Sees(Booked()));
+  EXPECT_EQ(Text("Claw_Coins"), Booked(6000));
+  ASSERT_TRUE(game_->UntilGone("Claw_Ball"));
+
+  ASSERT_TRUE(game_->Tap("Claw_Close"));
+  ASSERT_TRUE(game_->UntilGone("Claw_Solid"));
+  ExpectBookedOn("Slots_Handle");
+  ASSERT_TRUE(game_->Tap("Button_Close"));
+  ASSERT_TRUE(game_->UntilGone("Slots_Handle"));
+  ExpectBookedOn("NAME_RECHARGE_COIN");
+  ASSERT_TRUE(game_->Wait(60));
+  ASSERT_TRUE(game_->Tap("lb_head"));
+  ExpectBookedOn("UserInfo_Close");
+  ASSERT_TRUE(game_->Tap("UserInfo_Close"));
+  ASSERT_TRUE(game_->UntilGone("UserInfo_Close"));
+  ASSERT_TRUE(game_->Wait(30));
+  ASSERT_TRUE(game_->Tap("lb_shop"));
+  ExpectBookedOn("TAG_ADDCOINMENU");
+}
+
 TEST_P(MiniGames, ARefusedOrUnansweredGuessKeepsItsStake) {
   servers_.Set(R"({"slotsPayouts": [3000]})");
   OpenSlots();
   Pull();
   WatchReels();
-  ASSERT_TRUE(AwaitText("Reward_Label", "3000"));
+  ASSERT_TRUE(AwaitText("Reward_Label", "3 000"));
   ASSERT_TRUE(game_->Tap("Slots_Guess"));
   ASSERT_TRUE(game_->Until("Claw_Solid"));
   ASSERT_TRUE(game_->Wait(60));

@@ -7,6 +7,7 @@
 
 #include "framework/base/LevelTable.h"
 #include "tests/support/roads/Roads.h"
+#include "tests/support/roads/Table.h"
 
 namespace {
 
@@ -42,7 +43,8 @@ class BalanceRoads : public testing::TestWithParam<Screen> {
     Must(game_->Wait(10));
     EXPECT_TRUE(game_->Sees(Booked())) << target;
   }
-  // The lobby, the own card over it, and the store.
+  // The lobby, the own card over it, and the store. The player has a levelled cue, or the store would open in its
+  // upgrade lesson, which holds the way back until a cue is upgraded.
   void ExpectBookedAround() {
     ExpectBookedOn("NAME_RECHARGE_COIN");
     Must(game_->Wait(60));
@@ -54,6 +56,11 @@ class BalanceRoads : public testing::TestWithParam<Screen> {
     Must(game_->Wait(30));
     Must(game_->Tap("lb_shop"));
     ExpectBookedOn("TAG_ADDCOINMENU");
+    game_->Screenshot(Shot("balance-store"));
+    // The store's way back leaves the lobby as it was.
+    Must(game_->Tap("Common_Bt_Back_Normal.png"));
+    Must(game_->UntilGone("TAG_ADDCOINMENU"));
+    ExpectBookedOn("NAME_RECHARGE_COIN");
   }
 
   test::StandIn servers_;
@@ -62,7 +69,8 @@ class BalanceRoads : public testing::TestWithParam<Screen> {
 };
 
 TEST_P(BalanceRoads, ASaleInTheBagReachesTheLobbyTheCardAndTheStore) {
-  Start(R"({"experience": 100, "coins": 89550, "bag": {"702": {"count": 5}}})", {"--set", "dev.window=bag"});
+  Start(R"({"experience": 100, "coins": 89550, "bag": {"702": {"count": 5}, "71": {"count": 1, "level": 1}}})",
+        {"--set", "dev.window=bag"});
   Must(game_->Until("PackageLayer_Grid"));
   Must(game_->Wait(60));
   const auto slot = game_->Find("x5");
@@ -89,7 +97,8 @@ TEST_P(BalanceRoads, LastWeeksPrizeIsToldOfAndCountedAtOnce) {
   constexpr std::int64_t kWeek = 7 * 86400;
   const std::int64_t week = (std::time(nullptr) + 3 * 86400) / kWeek;
   servers_.Set(fmt::format(R"({{"timeShift": {}}})", kWeek));
-  Start(fmt::format(R"({{"experience": {}, "coins": 50000, "coinsWonByWeek": {{"{}": 500}}}})",
+  Start(fmt::format(R"({{"experience": {}, "coins": 50000, "coinsWonByWeek": {{"{}": 500}},
+                              "bag": {{"71": {{"count": 1, "level": 1}}}}}})",
                     MPLOGIC_JKQ::GetExpByLevel(39) + 1, week));
   Must(game_->Until("MODE_TAG_WEEKLYRESULT"));
   Must(game_->Wait(40));
@@ -100,6 +109,53 @@ TEST_P(BalanceRoads, LastWeeksPrizeIsToldOfAndCountedAtOnce) {
   EXPECT_TRUE(game_->Sees(Booked()));
   Must(game_->Tap("BTN_TAG_CLOSE"));
   Must(game_->UntilGone("MODE_TAG_WEEKLYRESULT"));
+  ExpectBookedAround();
+}
+
+TEST_P(BalanceRoads, ACueBoughtOnTheResultIsPaidOnTheResultAndTheLobby) {
+  for (const char* control :
+       {"seed 1", "robot-wait 0", "robot-skill 1000", "clock 3000", "breaker 0", "layout 0 10 8  8 26 12  9 -20 0"}) {
+    servers_.Control(control);
+  }
+  Start(R"({"experience": 195, "coins": 50000, "bag": {"71": {"count": 1, "level": 1, "durability": 50}}})");
+  Must(game_->Wait(70));
+  Must(game_->Tap("ModeCard_1v1"));
+  Must(game_->Wait(40));
+  Must(game_->Tap("btncard"));
+  Must(game_->UntilAlongside("BallDeskLayer_TimeBg.png", {}));
+  Must(game_->UntilGone("ModalLayer_Tag_NetVsLayer"));
+  Must(game_->UntilAlongside(test::road::kPowerBar, {}));
+  Must(game_->Wait(40));
+  Must(test::road::AimBy(*game_, 200, 42));
+  Must(test::road::PullPower(*game_, 0.3F));
+  Must(game_->UntilAlongside("MODE_TAG_UPGRADELAYER", {}));
+  Must(game_->Wait(60));
+  Must(game_->Tap("BTN_TAG_OK"));
+  Must(game_->Until("MODE_TAG_UNLOCKCUELAYER"));
+  Must(game_->Wait(60));
+  const std::int64_t won = servers_.Books(annie_.id)["coins"].asInt64();
+  Must(game_->Tap("UnlockCueButton_45"));
+  // The answer has come when the servers' books have the cue.
+  for (int look = 0; look < 300 && servers_.Books(annie_.id)["bag"]["45"]["count"].asInt() == 0; ++look) {
+    Must(game_->Wait(6));
+  }
+  ASSERT_EQ(servers_.Books(annie_.id)["bag"]["45"]["count"].asInt(), 1);
+  ASSERT_LT(servers_.Books(annie_.id)["coins"].asInt64(), won);
+  Must(game_->UntilGone("MODEAL_TAG_LOAD_BUYPROP"));
+  Must(game_->Tap("TAG_BT_CLOSE"));
+  Must(game_->UntilGone("MODE_TAG_UNLOCKCUELAYER"));
+  ExpectBookedOn("MODE_TAG_NETBALANCE");
+  game_->Screenshot(Shot("balance-result"));
+  Must(game_->Tap("Balance_Button_Back"));
+  Must(game_->Until("LobbyLayer"));
+  ExpectBookedOn("NAME_RECHARGE_COIN");
+  // After a win the lobby asks once for a rating: "later", its lowest answer.
+  Must(game_->Until("MODEAL_TAG_EVALUATIONFRAME"));
+  Must(game_->Wait(30));
+  const auto rating = game_->Find("MODEAL_TAG_EVALUATIONFRAME");
+  ASSERT_TRUE(rating);
+  Must(game_->Tap(rating->x + rating->width / 2, rating->y + rating->height / 2 - 97));
+  Must(game_->UntilGone("MODEAL_TAG_EVALUATIONFRAME"));
   ExpectBookedAround();
 }
 

@@ -70,7 +70,10 @@ function Shop.refresh()
   if not shelves then return end
   shelves:removeAllChildren()
   Ui.sprite(shelves, "Road_Chip.png", { 200, 240 })
-  Ui.label(shelves, Progress.chips(), { 232, 240, name = "ShopChips", anchor = { 0, 0.5 } }, { size = 26 })
+  local count =
+    Ui.label(shelves, Progress.chips(), { 232, 240, name = "ShopChips", anchor = { 0, 0.5 } }, { size = 26 })
+  -- Like the bar's, it follows the progress: a paid pack's chips are in it before the player is told.
+  count:every("count", 0.1, function() count:setText(tostring(Progress.chips())) end)
   for index, bonus in ipairs(Progress.BONUSES) do addBonus(shelves, bonus, (index - 2) * 284) end
   addPacks(shelves)
 end
