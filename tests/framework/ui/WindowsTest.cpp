@@ -232,9 +232,10 @@ TEST_F(WindowsTest, TheBackKeyIsTheFrontWindowsBackOrClose) {
   using Kind = ButtonWindow::Kind;
   auto* screen = Stage().Add<Screen>();
   const auto open = [&](const std::string& tag, Kind kind, std::string_view picture = "Common_Bt_Close_Normal.png") {
-    const auto window = Create<ButtonWindow>(kind, picture);
+    // Held here, so that a window's count of presses can still be read once it has closed.
+    auto window = Create<ButtonWindow>(kind, picture);
     Modals().AddModalLayer(window, tag);
-    return window.Get();
+    return window;
   };
   const auto back = [&] {
     PressKey(Key::Back);
@@ -250,13 +251,13 @@ TEST_F(WindowsTest, TheBackKeyIsTheFrontWindowsBackOrClose) {
       {"a button that leads back", Kind::Widget, "Common_Bt_Back_Normal.png"},
   };
   for (const auto& c : closing) {
-    ButtonWindow* lower = open("lower", c.button, c.picture);
-    ButtonWindow* upper = open("upper", c.button, c.picture);
+    const auto lower = open("lower", c.button, c.picture);
+    const auto upper = open("upper", c.button, c.picture);
     Settle();
     back();
     EXPECT_EQ(upper->presses, 1) << c.kind;
     EXPECT_EQ(Modals().GetModalLayer("upper"), nullptr) << c.kind;
-    ASSERT_EQ(Modals().GetModalLayer("lower"), lower) << c.kind << ": only the front window closes";
+    ASSERT_EQ(Modals().GetModalLayer("lower"), lower.Get()) << c.kind << ": only the front window closes";
     EXPECT_EQ(lower->presses, 0) << c.kind;
     back();
     EXPECT_EQ(Modals().getModalCount(), 0) << c.kind;
@@ -264,7 +265,7 @@ TEST_F(WindowsTest, TheBackKeyIsTheFrontWindowsBackOrClose) {
   }
 
   // A message box has neither: over the screen the key is the screen's, over a window it is nobody's.
-  ButtonWindow* store = open("store", Kind::MenuItem);
+  const auto store = open("store", Kind::MenuItem);
   open("question", Kind::None);
   back();
   EXPECT_EQ(store->presses, 0);
@@ -276,7 +277,7 @@ TEST_F(WindowsTest, TheBackKeyIsTheFrontWindowsBackOrClose) {
   Modals().DelModalLayer("question");
 
   // A switched-off close keeps the window open and the key from the screen.
-  ButtonWindow* busy = open("busy", Kind::MenuItem);
+  const auto busy = open("busy", Kind::MenuItem);
   busy->button->SetEnabled(false);
   back();
   EXPECT_EQ(busy->presses, 0);

@@ -57,7 +57,10 @@ class FriendsListTest : public ShopWindowTest {
   float FrameHeight(int index) { return Unit(index).FindChild("UnitFrame")->GetContentSize().height; }
   float ContentY(int index) { return Unit(index).FindChild("UnitNode")->GetPosition().y; }
   bool Marked(int index) { return Unit(index).FindChild("FolderImg")->IsVisible(); }
-  bool Waiting() { return Modals().GetModalLayer(AttentionLayer::kLoadTag) != nullptr; }
+  // Until the waiting dialog has left the scene: while it slides away it still takes every touch.
+  bool Waiting() {
+    return Modals().GetModalLayer(AttentionLayer::kLoadTag) != nullptr || Stage().FindChild(AttentionLayer::kLoadTag);
+  }
   // A request that cannot be sent shows the waiting dialog, which ends in the time-out toast.
   void ExpectTimeOutToast(std::string_view what) {
     RunSeconds(1);
@@ -116,6 +119,8 @@ TEST_P(FriendsListTest, OneAndSeventeenBytesToastAndSendNothingTwoAndSixteenGoWh
   LogIn(R"({"coins": 20000, "experience": 300})");
   Open();
   const auto clear = [this] {
+    // An answer that came after the waiting dialog showed leaves it sliding away over the box.
+    Await([this] { return !Waiting(); });
     Tap("InputBox");
     for (int i = 0; i < 20; ++i) PressKey(engine::Key::Backspace);
     PressKey(engine::Key::Return);
@@ -134,7 +139,7 @@ TEST_P(FriendsListTest, OneAndSeventeenBytesToastAndSendNothingTwoAndSixteenGoWh
     } else {
       // The sent search must have reached the server, and its answer the list, before the next one is counted: a late
       // answer after the search is cleared would leave its waiting dialog over the box.
-      Await([&] { return Searches() == before + 1 && !Modals().GetModalLayer(AttentionLayer::kLoadTag); });
+      Await([&] { return Searches() == before + 1 && !Waiting(); });
     }
     clear();
   }
