@@ -95,7 +95,9 @@ TEST_F(KnockoutConnectionCheckTest, SaysNothingOverTheFinalsMessage) {
   LoseTheFirstRound();
   ViewTheBracket();
   RunFrames(kCheckFrames - 2 * engine::kFramesPerSecond);
-  ASSERT_FALSE(Knockout()->View().IsFinalShown()) << "the final came before the test was ready for it";
+  // The robots play the other tables on the servers' clock; a machine that runs 8 s of frames slower than they play
+  // the whole knockout cannot set the case up, which says nothing of the check.
+  if (Knockout()->View().IsFinalShown()) GTEST_SKIP() << "the final came before the test was ready for it";
 
   servers_.Control("pace 0");
   servers_.Control("knockout-pace 0");
