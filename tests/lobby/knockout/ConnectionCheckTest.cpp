@@ -1,0 +1,115 @@
+// The bracket's ten-second look at the room connection, counted in frames. While the servers' word is on its way the
+// test lets only the network's handlers run, so that no game time passes: where in the check's period the final is
+// decided, and where the room is gone, is the test's choice and not the machine's speed.
+#include <chrono>
+#include <thread>
+
+#include "app/Wiring.h"
+#include "framework/ui/modal/ModalManager.h"
+#include "lobby/knockout/EightMatchLayer.h"
+#include "lobby/knockout/EightMatchView.h"
+#include "net/room/ServerSocket.h"
+#include "net/socket/NcSocketApi.h"
+#include "tests/desk/online/OnlineDeskTest.h"
+
+namespace test {
+namespace {
+
+constexpr char kRoom[] = "knockout-macao";
+constexpr char kLost[] = "The connection to the room was lost.";
+constexpr char kLostTag[] = "Modal_Msg_AutoGameFail";
+constexpr char kOver[] = "The knockout is over";
+constexpr int kCheckFrames = 10 * engine::kFramesPerSecond;
+
+class KnockoutConnectionCheckTest : public OnlineDeskTest {
+ protected:
+  KnockoutConnectionCheckTest() {
+    LaunchSteps unused;
+    WireLayers(unused);
+    // The robot breaks and pots the black. The other tables play on slowly, so that the final waits for the test.
+    for (const char* control : {"robots on", "robot-wait 0", "robot-skill 1000", "pace 1", "knockout-pace 5",
+                                "breaker 1", "layout 0 10 8  8 26 12  9 -20 0"})
+      servers_.Control(control);
+  }
+
+  static EightMatchLayer* Knockout() { return EightMatchLayer::Running(); }
+  static bool ShowsBracket() { return Knockout() && Knockout()->View().IsVisible(); }
+  static bool RoomGone() {
+    const ServerSocket* room = CurrentRoomSocket();
+    return !room || !room->IsConnected();
+  }
+
+  // The network's handlers, and nothing else, until `done`. The wait on the clock only bounds a failure.
+  static void PumpUntil(const std::function<bool()>& done, const char* what) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(90);
+    while (!done()) {
+      if (std::chrono::steady_clock::now() > end) throw std::runtime_error(std::string("waited in vain: ") + what);
+      NCLIB::NcPumpEvents();
+      std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+  }
+
+  // From the room to the first-round loss's result panel.
+  void LoseTheFirstRound() {
+    LogIn();
+    Rooms().ConnectServerSocket(kRoom, ServerSocketType::Normal, 0);
+    Await([] { return ShowsBracket(); });
+    Await([] { return NetGameDesk::Running() != nullptr; });
+    Await([this] { return Find(KnockoutWindow::kResultPanelName) != nullptr; });
+    RunSeconds(2);
+  }
+
+  // Back to the bracket; the frame on which it shows is where the check's period begins.
+  void ViewTheBracket() {
+    Tap("EightBalance_View_Bt");
+    for (int frame = 0; frame < 120 && !ShowsBracket(); ++frame) RunFrames();
+    ASSERT_TRUE(ShowsBracket());
+  }
+
+  // Frames one by one, and whether the dialog that tells of the lost room opened on any of them. It drops in, so it is
+  // known by its opening before its text can be seen.
+  static bool LostIsOpen() { return ModalManager::getInstance()->GetModalLayer(kLostTag) != nullptr; }
+  bool ToldLostWithin(int frames) {
+    for (int frame = 0; frame < frames; ++frame) {
+      RunFrames();
+      if (LostIsOpen() || Find(kLost)) return true;
+    }
+    return false;
+  }
+};
+
+// The room closed while the result panel was up, so the bracket hears of it only from the check.
+TEST_F(KnockoutConnectionCheckTest, TellsOfARoomLostBeforeTheFinalAtTheEndOfItsPeriod) {
+  LoseTheFirstRound();
+  servers_.Cut(me_.id, "room");
+  PumpUntil(RoomGone, "the room to close");
+  ViewTheBracket();
+  ASSERT_FALSE(Knockout()->View().IsFinalShown());
+  EXPECT_FALSE(ToldLostWithin(kCheckFrames - 2));
+  EXPECT_TRUE(ToldLostWithin(4));
+  EXPECT_TRUE(Until(kLost));
+}
+
+// The room closes behind the decided final, two seconds before the check is due and within the final's message.
+TEST_F(KnockoutConnectionCheckTest, SaysNothingOverTheFinalsMessage) {
+  LoseTheFirstRound();
+  ViewTheBracket();
+  RunFrames(kCheckFrames - 2 * engine::kFramesPerSecond);
+  // The robots play the other tables on the servers' clock; a machine that runs 8 s of frames slower than they play
+  // the whole knockout cannot set the case up, which says nothing of the check.
+  if (Knockout()->View().IsFinalShown()) GTEST_SKIP() << "the final came before the test was ready for it";
+
+  servers_.Control("pace 0");
+  servers_.Control("knockout-pace 0");
+  PumpUntil([] { return Knockout()->View().IsFinalShown(); }, "the final's result");
+  servers_.Cut(me_.id, "room");
+  PumpUntil(RoomGone, "the room to close");
+
+  EXPECT_FALSE(ToldLostWithin(engine::kFramesPerSecond));
+  EXPECT_TRUE(Sees(kOver));
+  EXPECT_FALSE(ToldLostWithin(kCheckFrames));
+  EXPECT_TRUE(Find("LobbyLayer")) << "the final's message goes on to the lobby";
+}
+
+}  // namespace
+}  // namespace test
