@@ -83,7 +83,8 @@ TEST_F(CueDialogsTest, AttributesOpenedBeforeTheLevelRowsWidenWhenTheyCome) {
   Open(ADJustLayer::create(kRisen, false));
   EXPECT_TRUE(Sees("80-0"));
   EXPECT_FALSE(Find("ADJUST_MINUS_1"));
-  GameData().AnalyticalPciMsg(rowOf(fmt::format("{},{},{}", row3.force / 100.0, row3.spin / 100.0, row3.aimLine / 100.0)));
+  GameData().AnalyticalPciMsg(
+      rowOf(fmt::format("{},{},{}", row3.force / 100.0, row3.spin / 100.0, row3.aimLine / 100.0)));
   PushNotification("Notification_StoreListUpdata", "");
   Settle();
   EXPECT_TRUE(Sees(fmt::format("80-{}", row3.force)));
