@@ -60,8 +60,9 @@ bool ADJustLayer::Init(int cue, bool tutorial) {
     auto* box = bg.Add<NineSlice>({.at = {175, y}, .z = 2}, "Common_Gray.png", Size(270, 60));
     box->Add<Label>({.at = {15, 30}, .anchor = anchor::kLeft}, Loc(kNames[static_cast<std::size_t>(i)]),
                     TextStyle{.font = LocFont(), .size = 21, .color = kGrey, .maxWidth = 140});
-    box->Add<Label>({.at = {255, 30}, .anchor = anchor::kRight, .name = fmt::format("ADJUST_RANGE_{}", i)},
-                    fmt::format("{}-{}", getMinValue(i), getMaxValue(i)), TextStyle{.font = kNumberFont, .size = 20});
+    ranges_[static_cast<std::size_t>(i)] =
+        box->Add<Label>({.at = {255, 30}, .anchor = anchor::kRight, .name = fmt::format("ADJUST_RANGE_{}", i)}, "",
+                        TextStyle{.font = kNumberFont, .size = 20});
     rowMenu_->Add<MenuItem>({.at = {345, y}, .name = fmt::format("ADJUST_MINUS_{}", i), .tag = kMinus + i},
                             "gs_atbbt_subnm.png", "gs_atbbt_subpr.png",
                             [this](MenuItem& button) { setCallBack(button); });
@@ -69,7 +70,6 @@ bool ADJustLayer::Init(int cue, bool tutorial) {
     auto* slider = bg.Add<Slider>(
         {.at = {540, y - 6}, .z = 3, .name = fmt::format("ADJUST_SLIDER_{}", i), .tag = kSlider + i},
         "gs_progress_bg.png", kBars[static_cast<std::size_t>(i)], "gs_pro_bt_nm.png", "gs_pro_bt_pr.png");
-    slider->SetRange(static_cast<float>(getMinValue(i)), static_cast<float>(getMaxValue(i)));
     slider->SetOnChanged([this](Slider& moved) { slideCallback(moved); });
     bg.Add<Label>({.at = {540, y + 19}, .z = 3, .name = fmt::format("ADJUST_VALUE_{}", i), .tag = kValue + i}, "",
                   TextStyle{.font = kNumberFont, .size = 20, .color = kColours[static_cast<std::size_t>(i)]});
@@ -98,6 +98,8 @@ bool ADJustLayer::Init(int cue, bool tutorial) {
     setMenuEnabed(false);
   }
   AddObNotification("Notification_ChangeSkinResult");
+  // The catalogue's level rows come after its cues: a dialog opened in between widens when they arrive.
+  AddObNotification("Notification_StoreListUpdata");
   return true;
 }
 
@@ -118,14 +120,20 @@ Slider* ADJustLayer::SliderOf(int attribute) const { return Background().FindChi
 
 int ADJustLayer::ValueOf(int attribute) const { return static_cast<int>(SliderOf(attribute)->GetValue()); }
 
-void ADJustLayer::InitAttribute() {
+void ADJustLayer::InitAttribute() { SetRanges(false); }
+
+void ADJustLayer::SetRanges(bool keepMoves) {
   CueAttributes saved = UserDoc().GetUserCueConfig(cueId_).attributes;
   for (int i = 0; i < 3; ++i) {
     Slider* slider = SliderOf(i);
+    auto& built = built_[static_cast<std::size_t>(i)];
+    const bool moved = keepMoves && ValueOf(i) != built;
+    const int value = moved ? ValueOf(i) : Column(saved, i);
     slider->SetRange(static_cast<float>(getMinValue(i)), static_cast<float>(getMaxValue(i)));
-    slider->SetValue(static_cast<float>(Column(saved, i)));
+    slider->SetValue(static_cast<float>(value));
     // A worn cue's narrower range clamps what the slider shows; only a move of the player's is stored.
-    built_[static_cast<std::size_t>(i)] = static_cast<std::uint16_t>(ValueOf(i));
+    if (!moved) built = static_cast<std::uint16_t>(ValueOf(i));
+    ranges_[static_cast<std::size_t>(i)]->SetText(fmt::format("{}-{}", getMinValue(i), getMaxValue(i)));
     setBtState(i);
   }
 }
@@ -203,4 +211,7 @@ void ADJustLayer::UpdateFace() {
                 {.at = {bg.GetWidth() / 2, kPanelY}, .name = "NAME_CUE_ICON"});
 }
 
-void ADJustLayer::OnNotification(const std::string& /*name*/, const Value& /*value*/) { UpdateFace(); }
+void ADJustLayer::OnNotification(const std::string& name, const Value& /*value*/) {
+  if (name == "Notification_StoreListUpdata") return SetRanges(true);
+  UpdateFace();
+}

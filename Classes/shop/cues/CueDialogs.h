@@ -42,10 +42,13 @@ class ADJustLayer : public GSModalLayer, public Notification {
   void menuCallBack();
   engine::Slider* SliderOf(int attribute) const;
   int ValueOf(int attribute) const;
+  // Reads the ranges again; with `keepMoves`, a value the player has moved stays, the others follow the saved one.
+  void SetRanges(bool keepMoves);
 
   int cueId_ = 0;
   bool tutorial_ = false;
   std::array<std::uint16_t, 3> built_{};
+  std::array<engine::Label*, 3> ranges_{};
   engine::Node* picture_ = nullptr;
   engine::Menu* rowMenu_ = nullptr;
   engine::Menu* panelMenu_ = nullptr;

@@ -149,6 +149,8 @@ TEST_P(CueRoads, AGrade6CuesSkinAndAttributesSurviveARestart) {
   OpenDetails(103);
   Tap("KEY_CUEINFOLAYER_ADJUSTCUE");
   ASSERT_TRUE(game_->Until("MODEAL_TAG_SETATTRIBUTE"));
+  // A fresh login may open the dialog before the cues' level rows have come; its ranges widen when they do.
+  ASSERT_TRUE(game_->Until("ADJUST_MINUS_1"));
   const std::string spin = TextOf("ADJUST_VALUE_1");
   Tap("ADJUST_MINUS_1");
   Tap("ADJUST_MINUS_1");

@@ -69,6 +69,37 @@ TEST_F(CueDialogsTest, AttributesKeepTheirBoundsAndOnlyAChangeIsStored) {
   EXPECT_EQ(redraws.heard, 1);
 }
 
+// The catalogue's level rows are answered after its cues: a dialog opened in between shows no range, and takes the
+// ranges when the rows come, with the saved values and the player's moves kept.
+TEST_F(CueDialogsTest, AttributesOpenedBeforeTheLevelRowsWidenWhenTheyCome) {
+  LogIn(R"({"coins": 1000, "bag": {"103": {"count": 1, "level": 2, "rentEnd": 4102444800}}})");
+  const CueAttributes row3 = GameData().GetPropInfo(kRisen)->maxima[3];
+  const CueSaveConfig before = UserDoc().GetUserCueConfig(kRisen);
+  const auto rowOf = [](std::string_view maxima) {
+    return MPMSG::MsgPCI{{{.cueNumber = kRisen - MPMSG::CueConfigInfo::kFirstCueBase, .row = 3, .maxima = maxima}}};
+  };
+  GameData().AnalyticalPciMsg(rowOf("0,0,0"));
+
+  Open(ADJustLayer::create(kRisen, false));
+  EXPECT_TRUE(Sees("80-0"));
+  EXPECT_FALSE(Find("ADJUST_MINUS_1"));
+  GameData().AnalyticalPciMsg(
+      rowOf(fmt::format("{},{},{}", row3.force / 100.0, row3.spin / 100.0, row3.aimLine / 100.0)));
+  PushNotification("Notification_StoreListUpdata", "");
+  Settle();
+  EXPECT_TRUE(Sees(fmt::format("80-{}", row3.force)));
+  EXPECT_TRUE(Sees(fmt::format("40-{}", row3.spin)));
+  EXPECT_EQ(Find<engine::Label>("ADJUST_VALUE_1")->GetText(), fmt::format("{}", before.attributes.spin));
+  ASSERT_TRUE(Sees("ADJUST_MINUS_1"));
+  Tap("ADJUST_MINUS_1");
+  PushNotification("Notification_StoreListUpdata", "");
+  Settle();
+  EXPECT_EQ(Find<engine::Label>("ADJUST_VALUE_1")->GetText(), fmt::format("{}", before.attributes.spin - 1));
+  CloseDialog();
+  EXPECT_EQ(UserDoc().GetUserCueConfig(kRisen).attributes.spin, before.attributes.spin - 1);
+  EXPECT_EQ(UserDoc().GetUserCueConfig(kRisen).attributes.force, before.attributes.force);
+}
+
 TEST_F(CueDialogsTest, TheSkinChooserStoresAndReportsOnlyANewSkin) {
   LogIn(R"({"coins": 1000, "bag": {"103": {"count": 1, "rentEnd": 4102444800}}})");
   Listener& redraws = Listen("Notification_ChangeSkinResult");
