@@ -25,8 +25,10 @@ constexpr Size kBackground{960, 580};
 constexpr Size kList{930, 475};
 constexpr float kPictureWidth = 600;
 constexpr int kButtonOffset = 10000;
-// The button (160 wide, 7 from the right) and the attribute box (146 from the right) overlap by this much.
-constexpr float kButtonOverBox = 160 + 7 - 146;
+// The button stands 7 from the right and the attribute box 146: the button takes only what the box leaves, so that a
+// touch on the box never reaches it.
+constexpr float kButtonRight = 7;
+constexpr Size kButton{146 - kButtonRight, 100};
 constexpr char kBuying[] = "MODEAL_TAG_LOAD_BUYPROP";
 constexpr char kTip[] = "MODEAL_TAG_TIP_BUYPROP";
 
@@ -166,11 +168,9 @@ void UnLockCueLayer::AddRowButton(Node& background, int cue) {
                                           else if (kind == store::RowButton::Use)
                                             useCallBack(b);
                                         },
-                                        {160, 100});
-  // The attribute box ends where the button's left 21 points begin: its face starts beside the box.
-  store::NarrowFace(*button, kButtonOverBox);
+                                        kButton);
   auto* menu = background.Add<Menu>({.z = 30});
-  menu->AddChild(button, {.at = {background.GetWidth() - 80 - 7, height - 42},
+  menu->AddChild(button, {.at = {background.GetWidth() - kButton.width / 2 - kButtonRight, height - 42},
                           .name = FormatText("UnlockCueButton_%d", cue),
                           .tag = cue + kButtonOffset});
   if (kind == store::RowButton::Using) button->SetEnabled(false);
