@@ -268,6 +268,36 @@ TEST_P(StoreRoads, SellingTheCueInUseTakesUpTheFirstCueOfTheBook) {
   EXPECT_FALSE(game_->Find("StoreRowButton_42"));
 }
 
+// A cue row is two things to touch: its button, and the rest, which opens the details. Each edge of the line between
+// the attribute box and the button reaches one of them only.
+TEST_P(StoreRoads, TheCueBoxAndTheButtonBesideItEachTakeTheirOwnTouches) {
+  LogIn(R"({"experience": 300, "coins": 5000, "bag": {"71": {"count": 1, "level": 1, "durability": 50},
+            "42": {"count": 1, "durability": 50}}})");
+  OpenStore();
+  Tap("GameStoreTab_4");
+  FindRow(42);
+  const auto button = game_->Find("StoreRowButton_42");
+  ASSERT_TRUE(button);
+  const float middle = button->y + button->height / 2;
+  std::optional<test::Game::Node> box;
+  for (const test::Game::Node& node : game_->Tree()) {
+    if (node.name == "StoreCueAttributes" && node.y <= middle && middle <= node.y + node.height) box = node;
+  }
+  ASSERT_TRUE(box);
+  EXPECT_LE(box->x + box->width, button->x + 0.5F);
+  ASSERT_TRUE(game_->Tap(box->x + box->width - 3, box->y + box->height / 2));
+  ASSERT_TRUE(game_->Until("MODEAL_TAG_CUEINFOLAYER"));
+  Settle(40);
+  Shot("details-from-box");
+  Tap("GSModalLayer_Close");
+  ASSERT_TRUE(game_->UntilGone("MODEAL_TAG_CUEINFOLAYER"));
+  EXPECT_FALSE(InUse(42));
+  ASSERT_TRUE(game_->Tap(button->x + 3, middle));
+  Settle(40);
+  EXPECT_TRUE(InUse(42));
+  EXPECT_FALSE(game_->Find("MODEAL_TAG_CUEINFOLAYER"));
+}
+
 TEST_P(StoreRoads, AtLevelEightTheItemsOpenOnceAndStayOpen) {
   LogIn(R"({"experience": 3500, "coins": 50000, "bag": {"71": {"count": 1, "level": 1}}})");
   ASSERT_TRUE(game_->Tap("lb_shop"));
