@@ -195,6 +195,30 @@ TEST_P(CueRoads, TheDetailsShowLevelRowsThatCameAfterThem) {
   EXPECT_EQ(TextOf("CUEINFO_VALUE_2"), "23 > 34");
 }
 
+// The same for a broken cue's repair dialog: the rows of the broken and of the repaired cue.
+TEST_P(CueRoads, TheRepairOfABrokenCueShowsLevelRowsThatCameAfterIt) {
+  servers_.Set(R"({"ignore": [4270]})");
+  LogIn(R"({"experience": 100, "coins": 5000, "bag": {"71": {"count": 1, "level": 1},
+            "44": {"count": 1, "durability": 0, "level": 1}}})");
+  OpenDetails(44);
+  Tap("CUEINFO_REPAIR");
+  ASSERT_TRUE(game_->Until("MODEAL_TAG_REPAIRDAMAGED"));
+  Settle();
+  EXPECT_EQ(TextOf("REPAIR_REPAIRED_0"), "0");
+  const auto row = [](std::uint8_t number, std::string_view maxima) {
+    return MPMSG::CueConfigInfo{.cueNumber = 44 - MPMSG::CueConfigInfo::kFirstCueBase, .row = number, .maxima = maxima};
+  };
+  ASSERT_EQ(servers_.Inject(annie_.id, "login", MPMSG::Encode(MPMSG::MsgPCI{{row(0, "0.31,0.32,0.33"),
+                                                                               row(2, "0.61,0.42,0.23")}})),
+            1);
+  ASSERT_TRUE(game_->Until("61"));
+  Shot("repair-late-rows");
+  EXPECT_EQ(TextOf("REPAIR_BROKEN_0"), "31");
+  EXPECT_EQ(TextOf("REPAIR_BROKEN_2"), "33");
+  EXPECT_EQ(TextOf("REPAIR_REPAIRED_1"), "42");
+  EXPECT_EQ(TextOf("REPAIR_REPAIRED_2"), "23");
+}
+
 TEST_P(CueRoads, ASaleFromTheDetailsPaysWhatTheServerPays) {
   LogIn(R"({"experience": 100, "coins": 5000, "bag": {"71": {"count": 1, "level": 1},
             "44": {"count": 1, "durability": 30, "level": 3}}})");
