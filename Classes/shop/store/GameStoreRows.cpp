@@ -186,21 +186,21 @@ void GameStoreLayer::AddCueRow(TableRow& /*row*/, Node& background, int cue) {
   const bool equipped = owned && UserDoc().GetCurEquipProp(PropItemType::Cue) == cue;
   const store::RowButton kind = store::ChooseRowButton(owned, equipped);
   const bool guided = guide_.firstTutorial || guide_.upgradeTutorial;
-  auto* button =
-      AddRowMenu(background)
-          .AddChild(store::MakeActionButton(kind, guided, false,
-                                            [this, kind](MenuItem& b) {
-                                              if (kind == store::RowButton::Buy)
-                                                buyCalBack(b);
-                                              else if (kind == store::RowButton::Use)
-                                                useCallBack(b);
-                                              else
-                                                useingCallBack(b);
-                                            },
-                                            kCueButton),
-                    {.at = {box.x + store::kCueBox.width + kCueButton.width / 2, box.y + 41},
-                     .name = ButtonName(cue),
-                     .tag = cue + kActionOffset});
+  auto* button = AddRowMenu(background)
+                     .AddChild(store::MakeActionButton(
+                                   kind, guided, false,
+                                   [this, kind](MenuItem& b) {
+                                     if (kind == store::RowButton::Buy)
+                                       buyCalBack(b);
+                                     else if (kind == store::RowButton::Use)
+                                       useCallBack(b);
+                                     else
+                                       useingCallBack(b);
+                                   },
+                                   kCueButton),
+                               {.at = {box.x + store::kCueBox.width + kCueButton.width / 2, box.y + 41},
+                                .name = ButtonName(cue),
+                                .tag = cue + kActionOffset});
   button->SetEnabled(owned ? !equipped : UserDoc().getbOnLineStatus());
 
   if (owned && cue != prop::kFreeCue) {

@@ -161,14 +161,15 @@ void UnLockCueLayer::AddRowButton(Node& background, int cue) {
   const bool owned = UserDoc().GetUserHaveProp(cue);
   const bool equipped = owned && UserDoc().GetCurEquipProp(PropItemType::Cue) == cue;
   const store::RowButton kind = store::ChooseRowButton(owned, equipped);
-  auto button = store::MakeActionButton(kind, false, false,
-                                        [this, kind](MenuItem& b) {
-                                          if (kind == store::RowButton::Buy)
-                                            buyCallBack(b);
-                                          else if (kind == store::RowButton::Use)
-                                            useCallBack(b);
-                                        },
-                                        kButton);
+  auto button = store::MakeActionButton(
+      kind, false, false,
+      [this, kind](MenuItem& b) {
+        if (kind == store::RowButton::Buy)
+          buyCallBack(b);
+        else if (kind == store::RowButton::Use)
+          useCallBack(b);
+      },
+      kButton);
   auto* menu = background.Add<Menu>({.z = 30});
   menu->AddChild(button, {.at = {background.GetWidth() - kButton.width / 2 - kButtonRight, height - 42},
                           .name = FormatText("UnlockCueButton_%d", cue),

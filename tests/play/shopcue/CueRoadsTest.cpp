@@ -186,7 +186,8 @@ TEST_P(CueRoads, TheDetailsShowLevelRowsThatCameAfterThem) {
   const auto row = [](std::uint8_t number, std::string_view maxima) {
     return MPMSG::CueConfigInfo{.cueNumber = 44 - MPMSG::CueConfigInfo::kFirstCueBase, .row = number, .maxima = maxima};
   };
-  ASSERT_EQ(servers_.Inject(annie_.id, "login", MPMSG::Encode(MPMSG::MsgPCI{{row(2, "0.61,0.42,0.23"), row(3, "0.72,0.53,0.34")}})),
+  ASSERT_EQ(servers_.Inject(annie_.id, "login",
+                            MPMSG::Encode(MPMSG::MsgPCI{{row(2, "0.61,0.42,0.23"), row(3, "0.72,0.53,0.34")}})),
             1);
   ASSERT_TRUE(game_->Until("61 > 72"));
   Shot("details-late-rows");
@@ -208,8 +209,8 @@ TEST_P(CueRoads, TheRepairOfABrokenCueShowsLevelRowsThatCameAfterIt) {
   const auto row = [](std::uint8_t number, std::string_view maxima) {
     return MPMSG::CueConfigInfo{.cueNumber = 44 - MPMSG::CueConfigInfo::kFirstCueBase, .row = number, .maxima = maxima};
   };
-  ASSERT_EQ(servers_.Inject(annie_.id, "login", MPMSG::Encode(MPMSG::MsgPCI{{row(0, "0.31,0.32,0.33"),
-                                                                               row(2, "0.61,0.42,0.23")}})),
+  ASSERT_EQ(servers_.Inject(annie_.id, "login",
+                            MPMSG::Encode(MPMSG::MsgPCI{{row(0, "0.31,0.32,0.33"), row(2, "0.61,0.42,0.23")}})),
             1);
   ASSERT_TRUE(game_->Until("61"));
   Shot("repair-late-rows");
