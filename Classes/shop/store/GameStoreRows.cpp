@@ -25,6 +25,9 @@ constexpr Color kNameBlue{100, 200, 232};
 constexpr int kActionOffset = 1000;
 constexpr int kPictureOffset = 2000;
 constexpr int kFirstMeasuredCue = 42, kLastMeasuredCue = 249, kMeasuredSkins = 3;
+// A cue row's button ends 343 points right of the attribute box and begins where the box ends, so that a touch on the
+// box's edge opens the details instead.
+constexpr Size kCueButton{155 + 188 - store::kCueBox.width, 98};
 
 bool IsCueFace(GAMESTOREFACE face) { return face == kStoreCoinCues || face == kStoreGemCues || face == kStoreMyCues; }
 
@@ -183,19 +186,21 @@ void GameStoreLayer::AddCueRow(TableRow& /*row*/, Node& background, int cue) {
   const bool equipped = owned && UserDoc().GetCurEquipProp(PropItemType::Cue) == cue;
   const store::RowButton kind = store::ChooseRowButton(owned, equipped);
   const bool guided = guide_.firstTutorial || guide_.upgradeTutorial;
-  auto* button =
-      AddRowMenu(background)
-          .AddChild(store::MakeActionButton(kind, guided, false,
-                                            [this, kind](MenuItem& b) {
-                                              if (kind == store::RowButton::Buy)
-                                                buyCalBack(b);
-                                              else if (kind == store::RowButton::Use)
-                                                useCallBack(b);
-                                              else
-                                                useingCallBack(b);
-                                            },
-                                            {188, 98}),
-                    {.at = {box.x + 155 + 94, box.y + 41}, .name = ButtonName(cue), .tag = cue + kActionOffset});
+  auto* button = AddRowMenu(background)
+                     .AddChild(store::MakeActionButton(
+                                   kind, guided, false,
+                                   [this, kind](MenuItem& b) {
+                                     if (kind == store::RowButton::Buy)
+                                       buyCalBack(b);
+                                     else if (kind == store::RowButton::Use)
+                                       useCallBack(b);
+                                     else
+                                       useingCallBack(b);
+                                   },
+                                   kCueButton),
+                               {.at = {box.x + store::kCueBox.width + kCueButton.width / 2, box.y + 41},
+                                .name = ButtonName(cue),
+                                .tag = cue + kActionOffset});
   button->SetEnabled(owned ? !equipped : UserDoc().getbOnLineStatus());
 
   if (owned && cue != prop::kFreeCue) {

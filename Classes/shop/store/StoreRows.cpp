@@ -159,8 +159,8 @@ void AddCountPair(Node& background, std::string_view key, std::int64_t count, fl
 }
 
 void AddCueAttributes(Node& background, Vec2 box, const CueAttributes& shown, bool worn) {
-  auto* frame = background.Add<DrawNode>({.z = 3});
-  frame->DrawRect(Rect(box.x, box.y, 162, 82), kDarkFill, 2, kDarkEdge);
+  auto* frame = background.Add<DrawNode>({.at = box, .z = 3, .name = "StoreCueAttributes", .size = kCueBox});
+  frame->DrawRect(Rect(Vec2(), kCueBox), kDarkFill, 2, kDarkEdge);
   const struct {
     const char* key;
     int value;
@@ -192,21 +192,6 @@ void AddLockBox(Node& background, Vec2 at, int level) {
   box->Add<Sprite>({.at = {87, 43}, .scale = 0.8f}, "Shop_Lock_Icon.png");
   box->Add<Label>({.at = {87, 0}, .anchor = anchor::kBottom}, FormatText("Lv.%02d", level),
                   TextStyle{.font = kNumberFont, .size = 18, .outline = {color::kBlack, 2}});
-}
-
-void NarrowFace(MenuItemSpriteEx& button, float left) {
-  constexpr MenuItem::State kStates[] = {MenuItem::State::Normal, MenuItem::State::Selected, MenuItem::State::Disabled};
-  for (const auto state : kStates) {
-    Node* image = button.GetImage(state);
-    if (!image) continue;
-    image->SetContentSize({image->GetWidth() - left, image->GetHeight()});
-    image->SetPosition(image->GetPosition() + Vec2(left, 0));
-    if (Label* caption = button.GetCaption(state)) caption->SetPosition(image->GetContentCenter());
-  }
-  if (Node* bottom = button.GetBottomImage()) {
-    bottom->SetContentSize({bottom->GetWidth() - left, bottom->GetHeight()});
-    bottom->SetPosition(bottom->GetPosition() + Vec2(left, 0));
-  }
 }
 
 void HideFace(MenuItem& button) {

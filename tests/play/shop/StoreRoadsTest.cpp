@@ -268,6 +268,36 @@ TEST_P(StoreRoads, SellingTheCueInUseTakesUpTheFirstCueOfTheBook) {
   EXPECT_FALSE(game_->Find("StoreRowButton_42"));
 }
 
+// A cue row is two things to touch: its button, and the rest, which opens the details. Each edge of the line between
+// the attribute box and the button reaches one of them only.
+TEST_P(StoreRoads, TheCueBoxAndTheButtonBesideItEachTakeTheirOwnTouches) {
+  LogIn(R"({"experience": 300, "coins": 5000, "bag": {"71": {"count": 1, "level": 1, "durability": 50},
+            "42": {"count": 1, "durability": 50}}})");
+  OpenStore();
+  Tap("GameStoreTab_4");
+  FindRow(42);
+  const auto button = game_->Find("StoreRowButton_42");
+  ASSERT_TRUE(button);
+  const float middle = button->y + button->height / 2;
+  std::optional<test::Game::Node> box;
+  for (const test::Game::Node& node : game_->Tree()) {
+    if (node.name == "StoreCueAttributes" && node.y <= middle && middle <= node.y + node.height) box = node;
+  }
+  ASSERT_TRUE(box);
+  EXPECT_LE(box->x + box->width, button->x + 0.5F);
+  ASSERT_TRUE(game_->Tap(box->x + box->width - 3, box->y + box->height / 2));
+  ASSERT_TRUE(game_->Until("MODEAL_TAG_CUEINFOLAYER"));
+  Settle(40);
+  Shot("details-from-box");
+  Tap("GSModalLayer_Close");
+  ASSERT_TRUE(game_->UntilGone("MODEAL_TAG_CUEINFOLAYER"));
+  EXPECT_FALSE(InUse(42));
+  ASSERT_TRUE(game_->Tap(button->x + 3, middle));
+  Settle(40);
+  EXPECT_TRUE(InUse(42));
+  EXPECT_FALSE(game_->Find("MODEAL_TAG_CUEINFOLAYER"));
+}
+
 TEST_P(StoreRoads, AtLevelEightTheItemsOpenOnceAndStayOpen) {
   LogIn(R"({"experience": 3500, "coins": 50000, "bag": {"71": {"count": 1, "level": 1}}})");
   ASSERT_TRUE(game_->Tap("lb_shop"));
@@ -440,15 +470,30 @@ TEST_P(StoreRoads, AGameThatReachesLevelThreeShowsItsCuesToBuy) {
   Shot("unlocked");
   for (const int cue : {45, 60, 61}) EXPECT_TRUE(game_->Sees(fmt::format("UnlockCueButton_{}", cue))) << cue;
   Tap("UnlockCueButton_45");
+  // The waiting dialog shows only after a moment: the purchase has been answered once the servers' books have it.
+  for (int look = 0; look < 300 && servers_.Books(annie_.id)["bag"]["45"]["count"].asInt() == 0; ++look) {
+    ASSERT_TRUE(game_->Wait(6));
+  }
+  ASSERT_EQ(servers_.Books(annie_.id)["bag"]["45"]["count"].asInt(), 1);
   ASSERT_TRUE(game_->UntilGone("MODEAL_TAG_LOAD_BUYPROP"));
-  Settle();
-  EXPECT_EQ(servers_.Books(annie_.id)["bag"]["45"]["count"].asInt(), 1);
   const std::string use = GetParam().language == std::string("en") ? "Use" : "使用";
+  const std::string using_ = GetParam().language == std::string("en") ? "In use" : "使用中";
+  ASSERT_TRUE(game_->Until(use));
+  Settle();
   const auto button = game_->Find("UnlockCueButton_45");
   ASSERT_TRUE(button);
   const auto caption = game_->Find(use);
   ASSERT_TRUE(caption);
   EXPECT_NEAR(caption->y + caption->height / 2, button->y + button->height / 2, 30);
+  // A touch on the right edge of the attribute box beside the button reaches no button; one on the button does.
+  const auto attributes = game_->Find("UnlockCueAttributes_45");
+  ASSERT_TRUE(attributes);
+  EXPECT_LE(attributes->x + attributes->width, button->x + 0.5F);
+  ASSERT_TRUE(game_->Tap(attributes->x + attributes->width - 3, attributes->y + attributes->height / 2));
+  Settle(20);
+  EXPECT_FALSE(game_->Find(using_));
+  Tap("UnlockCueButton_45");
+  EXPECT_TRUE(game_->Sees(using_));
   Tap("UnlockCueButton_60");
   EXPECT_TRUE(game_->Until("MODEAL_TAG_BUYPROPLAYER"));
 }
