@@ -203,7 +203,7 @@ TEST_F(TableWatchdog, ReconnectsAfterTwelveSilentSeconds) {
   Desk* desk = Stage().AddChild(engine::Create<Desk>());
   desk->SetName(std::string(kOnlineDeskName));
   GameData().RgsIsCanSend(&desk->table);
-  desk->table.MarkReceived();
+  desk->table.MarkReceived(MPMSG::Encode(MPMSG::MsgLTM{}));
   RushSeconds(13);
   GameData().RgsIsCanSend(&desk->table);
   RushSeconds(11);
