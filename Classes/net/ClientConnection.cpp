@@ -13,8 +13,9 @@ namespace {
 constexpr int kHeartBeatMs = 30000;
 constexpr int kSilentPeriodsAllowed = 6;
 
-// The requests that a server answers, each with the messages that may answer it. The others go unanswered, or the
-// answer waits on another player. Pushes arrive at any time, between a request and its answer too.
+// The requests that a server always answers, each with the messages that may answer it. The others go unanswered at
+// times (GCA when there is no prize to claim), or their answer waits on another player. Pushes arrive at any time,
+// between a request and its answer too.
 struct Exchange {
   MsgId request;
   std::array<MsgId, 2> answers;
@@ -50,13 +51,13 @@ constexpr Exchange kExchanges[] = {
     {MsgId::QUM, {MsgId::RUM}},
     {MsgId::GCW, {MsgId::RCW}},
     {MsgId::GCH, {MsgId::RCH}},
-    {MsgId::GCA, {MsgId::RCA}},
     // Gems buy on the login server and at the table alike.
     {MsgId::BPD, {MsgId::RPD, MsgId::RLA}},
-    // The room and table servers. An RER about the request refuses it; STD has no other answer.
+    // The room and table servers. An RER about the request refuses it; STD has no other answer. A knockout room
+    // seats its entrants only when their game starts.
     {MsgId::LGN, {MsgId::RoomAccepted}},
-    {MsgId::SIT, {MsgId::SeatResult}},
-    {MsgId::RLG, {MsgId::SeatResult}},
+    {MsgId::SIT, {MsgId::RoomEntered, MsgId::SeatResult}},
+    {MsgId::RLG, {MsgId::RoomEntered, MsgId::SeatResult}},
     {MsgId::STD, {}},
     {MsgId::QII, {MsgId::RPA}},
     {MsgId::BUY, {MsgId::RLA}},
@@ -100,7 +101,8 @@ void ClientConnection::MarkReceived(wire::ByteView message) {
 // The oldest request that the message answers, or that a refusal names.
 void ClientConnection::Answer(MsgId answer, bool refused) {
   const auto answered = std::ranges::find_if(unanswered_, [&](const Unanswered& request) {
-    return (refused && request.request == answer) || std::ranges::find(request.answers, answer) != request.answers.end();
+    return (refused && request.request == answer) ||
+           std::ranges::find(request.answers, answer) != request.answers.end();
   });
   if (answered == unanswered_.end()) return;
   unanswered_.erase(answered);

@@ -62,8 +62,8 @@ TEST_F(RoomConnectionTest, TheWaitForARequestEndsWithItsAnswerItsRefusalOrTheClo
     std::vector<wire::Bytes> afterTheSeatIsAskedFor;
     bool waits;
   } cases[] = {
-      {{Encode(MsgRoomEntered{}), Encode(MsgRoomFlags{}), Encode(MsgRER{MsgId::RLG, 1})}, true},
-      {{Encode(MsgRoomEntered{}), Encode(kSeated)}, false},
+      {{Encode(MsgMatchUserCount{}), Encode(MsgRoomFlags{}), Encode(MsgRER{MsgId::RLG, 1})}, true},
+      {{Encode(MsgMatchUserCount{}), Encode(kSeated)}, false},
       {{Encode(MsgRER{MsgId::SIT, 1})}, false},
   };
   for (const auto& c : cases) {

@@ -69,7 +69,8 @@ TEST_F(Prefetch, PicturesDecodedOnSeveralThreadsAtOnceComeOutWhole) {
     const char* file;
     Color color;
   };
-  const std::vector<Case> cases = {{"a.png", {10, 200, 30, 255}}, {"b.png", {200, 10, 30, 128}}, {"c.jpg", color::kRed}};
+  const std::vector<Case> cases = {
+      {"a.png", {10, 200, 30, 255}}, {"b.png", {200, 10, 30, 128}}, {"c.jpg", color::kRed}};
   std::vector<std::string> files;
   for (const Case& c : cases) {
     WritePicture(c.file, {40, 30}, c.color);
