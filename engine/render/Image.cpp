@@ -23,8 +23,8 @@ constexpr std::string_view kJpegStart = "\xff\xd8";
 constexpr std::string_view kJpegScan = "\xff\xda";
 constexpr std::string_view kJpegEnd = "\xff\xd9";
 
-// SDL's surfaces share their pixel formats through one cache for the process, which the last surface of a format
-// frees it from: surfaces are made and freed under this lock. PNG files, which workers decode by the sheet, do without.
+// SDL's surfaces share one cache of pixel formats for the whole process, and freeing the last surface of a format frees
+// the format: surfaces are made and freed under this lock. PNG files, which workers decode by the sheet, need none.
 std::unique_lock<std::mutex> LockSurfaces() {
   static std::mutex surfaces;
   std::unique_lock lock(surfaces);
