@@ -1,8 +1,11 @@
 // Pictures decoded on workers ahead of need, without drawing.
 #include <gmock/gmock.h>
 
+#include <future>
+
 #include "engine/render/FrameCache.h"
 #include "engine/render/TextureCache.h"
+#include "engine/services/Files.h"
 #include "engine/services/Plist.h"
 #include "tests/support/engine/EngineTest.h"
 
@@ -58,6 +61,37 @@ TEST_F(Prefetch, ChangingOrDroppingAPictureWhoseSmallerLevelsAreUnderWayIsSafe) 
   ASSERT_TRUE(textures_.Load("c.png"));
   textures_.Clear();
   EXPECT_THAT(TakeProblems(), IsEmpty());
+}
+
+// Workers and the main thread decode at once: PNG and JPEG, opaque and translucent, whole and cut.
+TEST_F(Prefetch, PicturesDecodedOnSeveralThreadsAtOnceComeOutWhole) {
+  struct Case {
+    const char* file;
+    Color color;
+  };
+  const std::vector<Case> cases = {
+      {"a.png", {10, 200, 30, 255}}, {"b.png", {200, 10, 30, 128}}, {"c.jpg", color::kRed}};
+  std::vector<std::string> files;
+  for (const Case& c : cases) {
+    WritePicture(c.file, {40, 30}, c.color);
+    files.push_back(Files::Get().Read(c.file).value_or(""));
+  }
+  const std::string cut = files[0].substr(0, files[0].size() / 2);
+  constexpr int kThreads = 4, kRounds = 20;
+  std::vector<std::future<int>> workers;
+  for (int thread = 0; thread < kThreads; ++thread) {
+    workers.push_back(std::async(std::launch::async, [&, thread] {
+      int whole = 0;
+      for (int round = 0; round < kRounds; ++round) {
+        const std::size_t which = (thread + round) % cases.size();
+        const auto image = Image::Decode(files[which]);
+        whole += image && image->GetWidth() == 80 && test::IsNear(image->At(79, 59), cases[which].color, 8);
+        whole += !Image::Decode(cut);
+      }
+      return whole;
+    }));
+  }
+  for (auto& worker : workers) EXPECT_EQ(worker.get(), 2 * kRounds);
 }
 
 TEST(ImageHalved, AveragesEachTwoByTwoAndKeepsAtLeastAPixel) {
