@@ -194,6 +194,22 @@ void AddLockBox(Node& background, Vec2 at, int level) {
                   TextStyle{.font = kNumberFont, .size = 18, .outline = {color::kBlack, 2}});
 }
 
+void NarrowFace(MenuItemSpriteEx& button, float left) {
+  constexpr MenuItem::State kStates[] = {MenuItem::State::Normal, MenuItem::State::Selected, MenuItem::State::Disabled};
+  for (const auto state : kStates) {
+    Node* image = button.GetImage(state);
+    if (!image) continue;
+    image->SetContentSize({image->GetWidth() - left, image->GetHeight()});
+    image->SetPosition(image->GetPosition() + Vec2(left, 0));
+    if (Label* caption = button.GetCaption(state)) caption->SetPosition(image->GetContentCenter());
+  }
+  if (Node* bottom = button.GetBottomImage()) {
+    bottom->SetContentSize({bottom->GetWidth() - left, bottom->GetHeight()});
+    bottom->SetPosition(bottom->GetPosition() + Vec2(left, 0));
+  }
+  button.SetTouchArea(Rect(left, 0, button.GetWidth() - left, button.GetHeight()));
+}
+
 void HideFace(MenuItem& button) {
   if (Node* price = button.FindChild("StorePrice")) price->SetVisible(false);
   auto* standard = dynamic_cast<MenuItemSpriteEx*>(&button);

@@ -48,6 +48,9 @@ void AddCueAttributes(engine::Node& background, engine::Vec2 box, const CueAttri
 void AddLevelStars(engine::Node& background, engine::Vec2 first, int level);
 // Over the button of a cue that the player's level has not reached. `at` is the middle of its left edge.
 void AddLockBox(engine::Node& background, engine::Vec2 at, int level);
+// Draws the button's pictures `left` points in from its left edge, the button keeping its size, and takes its touches
+// on them only: for a button that the row's layout sets over the end of a box beside it.
+void NarrowFace(MenuItemSpriteEx& button, float left);
 // Hides the price and the caption of a button that a lock box covers.
 void HideFace(engine::MenuItem& button);
 void AddExperience(engine::Node& background, float factor);

@@ -25,10 +25,9 @@ constexpr Size kBackground{960, 580};
 constexpr Size kList{930, 475};
 constexpr float kPictureWidth = 600;
 constexpr int kButtonOffset = 10000;
-// The button stands 7 from the right and the attribute box 146: the button takes only what the box leaves, so that a
-// touch on the box never reaches it.
-constexpr float kButtonRight = 7;
-constexpr Size kButton{146 - kButtonRight, 100};
+// The button (160 wide, 7 from the right) and the attribute box (146 from the right) overlap by this much: the button's
+// face and touches begin where the box ends.
+constexpr float kButtonOverBox = 160 + 7 - 146;
 constexpr char kBuying[] = "MODEAL_TAG_LOAD_BUYPROP";
 constexpr char kTip[] = "MODEAL_TAG_TIP_BUYPROP";
 
@@ -161,17 +160,18 @@ void UnLockCueLayer::AddRowButton(Node& background, int cue) {
   const bool owned = UserDoc().GetUserHaveProp(cue);
   const bool equipped = owned && UserDoc().GetCurEquipProp(PropItemType::Cue) == cue;
   const store::RowButton kind = store::ChooseRowButton(owned, equipped);
-  auto button = store::MakeActionButton(
-      kind, false, false,
-      [this, kind](MenuItem& b) {
-        if (kind == store::RowButton::Buy)
-          buyCallBack(b);
-        else if (kind == store::RowButton::Use)
-          useCallBack(b);
-      },
-      kButton);
+  auto button = store::MakeActionButton(kind, false, false,
+                                        [this, kind](MenuItem& b) {
+                                          if (kind == store::RowButton::Buy)
+                                            buyCallBack(b);
+                                          else if (kind == store::RowButton::Use)
+                                            useCallBack(b);
+                                        },
+                                        {160, 100});
+  // The attribute box ends where the button's left 21 points begin: its face and touches start beside the box.
+  store::NarrowFace(*button, kButtonOverBox);
   auto* menu = background.Add<Menu>({.z = 30});
-  menu->AddChild(button, {.at = {background.GetWidth() - kButton.width / 2 - kButtonRight, height - 42},
+  menu->AddChild(button, {.at = {background.GetWidth() - 80 - 7, height - 42},
                           .name = FormatText("UnlockCueButton_%d", cue),
                           .tag = cue + kButtonOffset});
   if (kind == store::RowButton::Using) button->SetEnabled(false);
