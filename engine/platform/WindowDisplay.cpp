@@ -70,6 +70,8 @@ class WindowDisplay : public Display {
   WindowRequest PollEvents() override {
     for (SDL_Event event; SDL_PollEvent(&event);) {
       if (const WindowRequest request = RequestOf(event); request != WindowRequest::None) return request;
+      // SDL quits by itself only when its last window closes, and a hidden one may share GL with this.
+      if (IsClosing(event)) return WindowRequest::Quit;
       FeedInput(event);
     }
     return WindowRequest::None;
@@ -99,6 +101,11 @@ class WindowDisplay : public Display {
       default:
         return WindowRequest::None;
     }
+  }
+
+  bool IsClosing(const SDL_Event& event) const {
+    return event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_CLOSE &&
+           event.window.windowID == SDL_GetWindowID(window_);
   }
 
   void FeedInput(const SDL_Event& event) const {
