@@ -1,5 +1,6 @@
 #include <GLES2/gl2.h>
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 
 #include <chrono>
 #include <functional>
@@ -41,12 +42,24 @@ void Draw() {
   glFinish();
 }
 
-// Software GL at 1136x640 in a window, the way the game starts, with the common sheets loaded. False without GL.
+constexpr Size kFrameSize{1136, 640};
+
+// A window where there is a display to show it on, else a hidden one; in either GL may be software's.
+std::unique_ptr<Display> OpenScreen() {
+  std::string error;
+  if (auto window = engine::OpenWindow({.title = "pelmora-bench", .size = kFrameSize}, error)) return window;
+  return OpenHeadlessDisplay(kFrameSize);
+}
+
+// 1136x640, the way the game starts, with the common sheets loaded. False without GL.
 bool OpenWindow() {
   static const bool opened = [] {
+    // As the game's frame loop has it: pictures' buffers are mapped and unmapped whole.
+    constexpr int kLargeBlock = 256 * 1024;
+    mallopt(M_MMAP_THRESHOLD, kLargeBlock);
     Deployment::Set("device.network", "-1");
     Files::Get().SetResourceRoot(test::ResourcePath().string());
-    Director::Get().Open(OpenHeadlessDisplay({1136, 640}));
+    Director::Get().Open(OpenScreen());
     if (!Director::Get().GetDisplay()->PrepareGl()) return false;
     // As in a window: pictures decode when they are loaded, not when they are first drawn.
     TextureCache::Get().SetDecodesLazily(false);
@@ -92,6 +105,7 @@ void TimeRoad(benchmark::State& state, const std::function<void()>& change) {
     // Building scenes and loading pictures; the rest of a frame is drawing, which uploads new textures.
     state.counters["worst_tick_ms"] = worstTick.count();
   }
+  state.SetLabel(Director::Get().GetDisplay()->IsWatched() ? "window" : "headless");
 }
 
 // One frame of the game at 60 frames a second: `input` comes first, as the window's events do.

@@ -152,12 +152,14 @@ bool StartVisibleVideo() {
 std::unique_ptr<Display> OpenWindow(const WindowOptions& options, std::string& error) {
   if (!StartVisibleVideo()) {
     error = "there is no display";
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
     return nullptr;
   }
   const Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   SDL_Window* window = OpenGlWindow(options, options.fullscreen ? flags | SDL_WINDOW_FULLSCREEN_DESKTOP : flags);
   if (window) return std::make_unique<WindowDisplay>(*window);
   error = SDL_GetError();
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);  // So that a headless display may start its own.
   return nullptr;
 }
 
