@@ -1,6 +1,11 @@
 #include "desk/view/DeskLayer.h"
 
+#include <algorithm>
+#include <optional>
+#include <vector>
+
 #include "Tool/AnimatePacker.h"
+#include "data/UserDocData.h"
 #include "desk/balls/BallPainter.h"
 #include "desk/controls/FineTuningPanel.h"
 #include "desk/controls/HitSetPragmaLayer.h"
@@ -8,8 +13,11 @@
 #include "desk/cue/RepairKeys.h"
 #include "desk/view/DeskSounds.h"
 #include "engine/particles/ParticleEmitter.h"
+#include "engine/platform/Display.h"
+#include "engine/render/PictureNode.h"
 #include "engine/render/TextureCache.h"
 #include "framework/config/GameConfig.h"
+#include "framework/tool/JxTool.h"
 #include "framework/ui/UiKit.h"
 #include "framework/ui/text/NoticeLayer.h"
 
@@ -35,10 +43,39 @@ DeskMetrics MeasureDesk(BALLTABLE_TYPE type, DeskLayoutType layout) {
 constexpr const char* kSheets[] = {"NormalTex.bundle/MainGame/MainGame_1.plist",
                                    "NormalTex.bundle/MainGame/MainGame_2.plist",
                                    "NormalTex.bundle/MainGame/MainGame_3.plist"};
+// What the table's build loads besides its sheets, the cloth, the cue and the balls.
+constexpr const char* kBuildSheets[] = {"NormalTex.bundle/AnimationRes/BlackHole.plist"};
+constexpr const char* kBuildPictures[] = {
+    "OtherImage.bundle/Num/Desk_Combo_Num.png", "OtherImage.bundle/Num/CycleGameScoreList.png",
+    "OtherImage.bundle/OtherImg/FineTuning_Down.png", "OtherImage.bundle/Particle/DeskLuck.png"};
 
 constexpr const char* kAnimationSheets[] = {"NormalTex.bundle/AnimationRes/BlackBall.plist",
                                             "NormalTex.bundle/AnimationRes/CueComob.plist"};
 constexpr char kFloorPicture[] = "OtherImage.bundle/OtherImg/BallDeskLayer_BgNew.png";
+
+constexpr char kUploadTimer[] = "uploadPictures";
+// Smaller pictures cost their first drawing little.
+constexpr float kLargePixels = 512 * 512;
+
+float PixelsOf(const Texture& texture) { return texture.GetPixelSize().width * texture.GetPixelSize().height; }
+
+// Of the pictures under `node`, the large ones, the largest last.
+std::vector<Ref<Texture>> LargePicturesUnder(const Node& node) {
+  std::vector<Ref<Texture>> pictures;
+  std::vector<const Node*> open{&node};
+  while (!open.empty()) {
+    const Node* next = open.back();
+    open.pop_back();
+    for (const Ref<Node>& child : next->GetChildren()) open.push_back(child.Get());
+    const auto* picture = dynamic_cast<const PictureNode*>(next);
+    Texture* texture = picture ? picture->GetTexture() : nullptr;
+    const auto known = [texture](const Ref<Texture>& picture) { return picture.Get() == texture; };
+    if (texture && PixelsOf(*texture) >= kLargePixels && std::ranges::none_of(pictures, known))
+      pictures.emplace_back(texture);
+  }
+  std::ranges::sort(pictures, {}, [](const Ref<Texture>& texture) { return PixelsOf(*texture); });
+  return pictures;
+}
 
 void ClickIfPressed(const Node* sender) {
   if (sender) PlayButtonSound();
@@ -51,8 +88,18 @@ DeskLayer::~DeskLayer() = default;
 
 void DeskLayer::PrefetchPictures() {
   for (const char* sheet : kSheets) FrameCache::Get().PrefetchSheet(sheet);
+  for (const char* sheet : kBuildSheets) FrameCache::Get().PrefetchSheet(sheet);
   for (const char* sheet : kAnimationSheets) FrameCache::Get().PrefetchSheet(sheet);
   TextureCache::Get().Prefetch(kFloorPicture);
+  for (const char* picture : kBuildPictures) TextureCache::Get().Prefetch(picture);
+  const int cueId = UserDoc().GetCurEquipProp(PropItemType::Cue);
+  TextureCache::Get().Prefetch(JxTool::GetCueResFileName(cueId, UserDoc().GetUserCueConfig(cueId).skin));
+  BallPainter::PrefetchPictures();
+}
+
+void DeskLayer::PrefetchPictures(BALLTABLE_TYPE type) {
+  PrefetchPictures();
+  TextureCache::Get().Prefetch(ClothPicture(type == kSnookerTable, UserDoc().GetCurEquipProp(PropItemType::Table)));
 }
 
 bool DeskLayer::Init(BALLTABLE_TYPE type) {
@@ -66,7 +113,21 @@ bool DeskLayer::Init(BALLTABLE_TYPE type) {
   RestartCueEffect();
   ListenForTouches();
   ListenForBackKey();
+  UploadPicturesAhead();
   return true;
+}
+
+// While a transition still shows the scene before, the table's large pictures reach GL one a frame, so that its first
+// drawing does not upload them all at once. A run that draws nothing has no GL to give them to.
+void DeskLayer::UploadPicturesAhead() {
+  if (!Director::Get().GetDisplay() || !Director::Get().GetDisplay()->IsWatched()) return;
+  EveryFrame(kUploadTimer, [this, pictures = std::optional<std::vector<Ref<Texture>>>()]() mutable {
+    // By the first frame the derived desk has built its part too.
+    if (!pictures) pictures = LargePicturesUnder(*this);
+    if (pictures->empty()) return CancelTimer(kUploadTimer);
+    pictures->back()->Bind();
+    pictures->pop_back();
+  });
 }
 
 void DeskLayer::OnEnterFinished() {
