@@ -73,37 +73,47 @@ bool OpenWindow() {
   return opened;
 }
 
+using Clock = std::chrono::steady_clock;
+constexpr auto kFramePeriod = std::chrono::microseconds(1000000 / 60);
+
 // Half a second of the screen before, at 60 frames a second.
 void ShowScreenBefore() {
   constexpr int kFrames = 30;
   for (int frame = 0; frame < kFrames; ++frame) {
-    const auto next = std::chrono::steady_clock::now() + std::chrono::microseconds(1000000 / 60);
+    const auto next = Clock::now() + kFramePeriod;
     Director::Get().Tick();
     Draw();
     std::this_thread::sleep_until(next);
   }
 }
 
-// `change` runs in a frame, as a timer or a touch would run it; then the frames of the transition follow.
+// `change` runs in a frame, as a timer or a touch would run it; the scene may change then or some frames later, and
+// the frames of the transition follow. Frames rest until their time, as in the game.
 void TimeRoad(benchmark::State& state, const std::function<void()>& change) {
+  constexpr int kMostFramesBeforeChange = 120;
   if (!OpenWindow()) return state.SkipWithError("no GL");
   ShowScreenBefore();
   for ([[maybe_unused]] auto run : state) {
     Milliseconds worst{}, worstTick{}, total{};
-    for (int frame = 0; frame <= kFramesAfterChange; ++frame) {
-      const auto start = std::chrono::steady_clock::now();
+    const Scene* before = RunningScene();
+    std::optional<int> changedAt;
+    for (int frame = 0; frame <= changedAt.value_or(kMostFramesBeforeChange) + kFramesAfterChange; ++frame) {
+      const auto start = Clock::now();
       if (frame == 0) change();
       Director::Get().Tick();
-      worstTick = std::max(worstTick, Milliseconds(std::chrono::steady_clock::now() - start));
+      worstTick = std::max(worstTick, Milliseconds(Clock::now() - start));
       Draw();
-      const Milliseconds took = std::chrono::steady_clock::now() - start;
+      const Milliseconds took = Clock::now() - start;
       worst = std::max(worst, took);
       total += took;
+      if (!changedAt && RunningScene() != before) changedAt = frame;
+      std::this_thread::sleep_until(start + kFramePeriod);
     }
     state.SetIterationTime(total.count() / 1000);
     state.counters["worst_frame_ms"] = worst.count();
     // Building scenes and loading pictures; the rest of a frame is drawing, which uploads new textures.
     state.counters["worst_tick_ms"] = worstTick.count();
+    state.counters["frames_before_change"] = changedAt.value_or(-1);
   }
   state.SetLabel(Director::Get().GetDisplay()->IsWatched() ? "window" : "headless");
 }
@@ -113,13 +123,13 @@ struct FrameTime {
   Milliseconds tick, whole;
 };
 FrameTime RunFrame(const std::function<void()>& input = {}) {
-  const auto start = std::chrono::steady_clock::now();
+  const auto start = Clock::now();
   if (input) input();
   Director::Get().Tick();
-  const Milliseconds tick = std::chrono::steady_clock::now() - start;
+  const Milliseconds tick = Clock::now() - start;
   Draw();
-  const Milliseconds whole = std::chrono::steady_clock::now() - start;
-  std::this_thread::sleep_until(start + std::chrono::microseconds(1000000 / 60));
+  const Milliseconds whole = Clock::now() - start;
+  std::this_thread::sleep_until(start + kFramePeriod);
   return {tick, whole};
 }
 
@@ -190,7 +200,11 @@ void Report(benchmark::State& state, const FrameTimes& times) {
 // From the login screen to the lobby: the lobby's pictures are not loaded yet. The login screen asks for them.
 void LoginToLobby(benchmark::State& state) {
   if (OpenWindow()) LobbyLayer::PrefetchPictures();
-  TimeRoad(state, [] { Director::Get().ReplaceScene(LobbyLayer::scene(false, false), Transition::ZoomFlip()); });
+  TimeRoad(state, [] {
+    // As the login screen leaves.
+    LobbyLayer::AwaitPictures(
+        *RunningScene(), [] { Director::Get().ReplaceScene(LobbyLayer::scene(false, false), Transition::ZoomFlip()); });
+  });
 }
 BENCHMARK(LoginToLobby)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
@@ -232,6 +246,7 @@ void LobbyToTable(benchmark::State& state) {
     if (!times.arrived) return state.SkipWithError(("the table never showed:\n" + DescribeVisibleNodes()).c_str());
     Report(state, times);
   }
+  state.SetLabel(Director::Get().GetDisplay()->IsWatched() ? "window" : "headless");
 }
 BENCHMARK(LobbyToTable)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 

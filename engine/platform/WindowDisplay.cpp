@@ -65,6 +65,7 @@ class WindowDisplay : public Display {
   bool IsWatched() const override { return true; }
   bool PrepareGl() override { return true; }
   void SwapBuffers() override { SDL_GL_SwapWindow(window_); }
+  std::unique_ptr<SharedGl> ShareGl() override { return ShareCurrentGl(); }
 
   WindowRequest PollEvents() override {
     for (SDL_Event event; SDL_PollEvent(&event);) {

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/core/Background.h"
 #include "engine/core/Problems.h"
+#include "engine/platform/Display.h"
 #include "engine/render/PictureLoader.h"
 #include "engine/scene/Scheduler.h"
 #include "engine/services/Files.h"
@@ -46,12 +48,16 @@ void TextureCache::Prefetch(std::string_view file) {
   if (decodesLazily_ || Find(file)) return;
   std::string key = PrefetchKey(file);
   if (prefetched_.contains(key)) return;
-  prefetched_.emplace(std::move(key), std::async(std::launch::async, [bytes = Files::Get().Read(file)] {
-                        auto image = Image::Decode(bytes.value_or(""));
+  prefetched_.emplace(std::move(key), std::async(std::launch::async, [file = std::string(file), uploads = uploads_] {
+                        GiveWayToFrames();
+                        auto image = Image::Decode(Files::Get().Read(file).value_or(""));
                         if (!image) return std::optional<Decoded>();
                         image->Premultiply();
                         std::vector<Image> smaller = Texture::SmallerLevels(*image);
-                        return std::optional<Decoded>(Decoded{std::move(*image), std::move(smaller)});
+                        if (!uploads) return std::optional<Decoded>(Decoded{std::move(*image), std::move(smaller)});
+                        const Size pixelSize(image->GetWidth(), image->GetHeight());
+                        auto uploaded = uploads->Upload(std::move(*image), std::move(smaller), true);
+                        return std::optional<Decoded>(Decoded{.pixelSize = pixelSize, .uploaded = std::move(uploaded)});
                       }));
 }
 
@@ -61,6 +67,7 @@ std::optional<Ref<Texture>> TextureCache::TakePrefetched(std::string_view file) 
   std::optional<Decoded> decoded = found->second.get();
   prefetched_.erase(found);
   if (!decoded) return nullptr;
+  if (decoded->uploaded.IsValid()) return Create<Texture>(decoded->pixelSize, std::move(decoded->uploaded));
   return Create<Texture>(std::move(decoded->pixels), Texture::Premultiplied{}, std::move(decoded->smaller));
 }
 
@@ -75,9 +82,25 @@ Texture* TextureCache::Keep(std::string_view file, Ref<Texture> texture) {
     return nullptr;
   }
   texture->SetMipmapped(true);
-  texture->PrepareSmallerLevels();
+  uploads_ ? texture->UploadInBackground(*uploads_) : texture->PrepareSmallerLevels();
   Add(file, texture);
   return texture;
+}
+
+bool TextureCache::IsPreparing() {
+  using namespace std::chrono_literals;
+  const auto decoding = [](const auto& entry) { return entry.second.wait_for(0s) != std::future_status::ready; };
+  return std::ranges::any_of(prefetched_, decoding) || (uploads_ && !uploads_->IsIdle());
+}
+
+void TextureCache::OnFrameShown() {
+  if (uploads_) uploads_->OnFrameShown();
+}
+
+void TextureCache::UploadInBackground(std::unique_ptr<SharedGl> gl) {
+  uploads_ = TextureUploads::Start(std::move(gl));
+  if (!uploads_) return;
+  for (const auto& [name, entry] : textures_) entry.texture->UploadInBackground(*uploads_);
 }
 
 void TextureCache::LoadInBackground(std::string_view file, std::function<void(Texture*)> done) {
@@ -121,6 +144,7 @@ void TextureCache::Clear() {
   loader_.reset();
   prefetched_.clear();
   textures_.clear();
+  uploads_.reset();
 }
 
 }  // namespace engine
