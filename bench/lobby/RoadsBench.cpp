@@ -212,20 +212,23 @@ BENCHMARK(LoginToLobby)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillis
 // Null when they fail.
 test::StandIn* GoOnline() {
   static test::StandIn* const servers = []() -> test::StandIn* {
-    auto* started = new test::StandIn;  // Lives as long as the process, as the game's connections do.
-    for (const char* control : {"seed 1", "robot-wait 0", "clock 3000", "breaker 0"}) started->Control(control);
-    started->Deploy();
+    // The player's files and the servers, as long as the process lives.
+    static const test::TempFolder userFolder;
+    Files::Get().SetWritablePath(userFolder.Path().string());
+    static test::StandIn started;
+    for (const char* control : {"seed 1", "robot-wait 0", "clock 3000", "breaker 0"}) started.Control(control);
+    started.Deploy();
     Deployment::Set("device.network", "1");
     LaunchSteps steps;
     WireLayers(steps);
     steps.startNetwork();
-    const test::StandIn::Account annie = started->CreateAccount("Annie", test::road::kRegular);
+    const test::StandIn::Account annie = started.CreateAccount("Annie", test::road::kRegular);
     GameData().LmLoginWithAccount(annie.name, annie.passwordDigest, AccountType::Password);
     if (!RunFramesUntil([] { return UserDoc().getuserInfo().coins > 0; })) return nullptr;
     UserDoc().setbOnLineStatus(true);
     GameData().LmUpdataAfterLogin();
     if (!RunFramesUntil([] { return !GameData().GetStoreLists().offers.empty(); })) return nullptr;
-    return started;
+    return &started;
   }();
   return servers;
 }

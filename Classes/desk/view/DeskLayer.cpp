@@ -1,9 +1,5 @@
 #include "desk/view/DeskLayer.h"
 
-#include <algorithm>
-#include <optional>
-#include <vector>
-
 #include "Tool/AnimatePacker.h"
 #include "data/UserDocData.h"
 #include "desk/balls/BallPainter.h"
@@ -13,8 +9,6 @@
 #include "desk/cue/RepairKeys.h"
 #include "desk/view/DeskSounds.h"
 #include "engine/particles/ParticleEmitter.h"
-#include "engine/platform/Display.h"
-#include "engine/render/PictureNode.h"
 #include "engine/render/TextureCache.h"
 #include "framework/config/GameConfig.h"
 #include "framework/tool/JxTool.h"
@@ -53,30 +47,6 @@ constexpr const char* kAnimationSheets[] = {"NormalTex.bundle/AnimationRes/Black
                                             "NormalTex.bundle/AnimationRes/CueComob.plist"};
 constexpr char kFloorPicture[] = "OtherImage.bundle/OtherImg/BallDeskLayer_BgNew.png";
 
-constexpr char kUploadTimer[] = "uploadPictures";
-// Smaller pictures cost their first drawing little.
-constexpr float kLargePixels = 512 * 512;
-
-float PixelsOf(const Texture& texture) { return texture.GetPixelSize().width * texture.GetPixelSize().height; }
-
-// Of the pictures under `node`, the large ones, the largest last.
-std::vector<Ref<Texture>> LargePicturesUnder(const Node& node) {
-  std::vector<Ref<Texture>> pictures;
-  std::vector<const Node*> open{&node};
-  while (!open.empty()) {
-    const Node* next = open.back();
-    open.pop_back();
-    for (const Ref<Node>& child : next->GetChildren()) open.push_back(child.Get());
-    const auto* picture = dynamic_cast<const PictureNode*>(next);
-    Texture* texture = picture ? picture->GetTexture() : nullptr;
-    const auto known = [texture](const Ref<Texture>& picture) { return picture.Get() == texture; };
-    if (texture && PixelsOf(*texture) >= kLargePixels && std::ranges::none_of(pictures, known))
-      pictures.emplace_back(texture);
-  }
-  std::ranges::sort(pictures, {}, [](const Ref<Texture>& texture) { return PixelsOf(*texture); });
-  return pictures;
-}
-
 void ClickIfPressed(const Node* sender) {
   if (sender) PlayButtonSound();
 }
@@ -113,21 +83,7 @@ bool DeskLayer::Init(BALLTABLE_TYPE type) {
   RestartCueEffect();
   ListenForTouches();
   ListenForBackKey();
-  UploadPicturesAhead();
   return true;
-}
-
-// While a transition still shows the scene before, the table's large pictures reach GL one a frame, so that its first
-// drawing does not upload them all at once. A run that draws nothing has no GL to give them to.
-void DeskLayer::UploadPicturesAhead() {
-  if (!Director::Get().GetDisplay() || !Director::Get().GetDisplay()->IsWatched()) return;
-  EveryFrame(kUploadTimer, [this, pictures = std::optional<std::vector<Ref<Texture>>>()]() mutable {
-    // By the first frame the derived desk has built its part too.
-    if (!pictures) pictures = LargePicturesUnder(*this);
-    if (pictures->empty()) return CancelTimer(kUploadTimer);
-    pictures->back()->Bind();
-    pictures->pop_back();
-  });
 }
 
 void DeskLayer::OnEnterFinished() {

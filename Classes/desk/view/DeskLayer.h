@@ -294,7 +294,6 @@ class DeskLayer : public engine::Layer, public ResAutoPool, public Notification 
 
   // Builds every child and fills `screen_`.
   void InitDeskLayer();
-  void UploadPicturesAhead();
   void InitMeshObj();
   void InitStrip();
   void ReadEquipment();
