@@ -31,7 +31,18 @@ TextureCache& TextureCache::Get() {
 }
 
 Texture* TextureCache::Load(std::string_view file) {
-  if (Texture* loaded = Find(file)) return loaded;
+  if (Texture* loaded = Find(file)) {
+    if (!wanted_.empty()) wanted_.erase(PrefetchKey(file));  // Loaded as wished.
+    return loaded;
+  }
+  if (!setAside_.empty()) {
+    if (const auto aside = setAside_.find(PrefetchKey(file)); aside != setAside_.end()) {
+      const Ref<Texture> texture = std::move(aside->second);
+      setAside_.erase(aside);
+      Add(file, texture);
+      return texture;
+    }
+  }
   if (!prefetched_.empty()) {
     if (auto prefetched = TakePrefetched(file)) return Keep(file, std::move(*prefetched));
   }
@@ -45,9 +56,13 @@ std::string TextureCache::PrefetchKey(std::string_view file) {
 }
 
 void TextureCache::Prefetch(std::string_view file) {
-  if (decodesLazily_ || Find(file)) return;
+  if (decodesLazily_) return;
   std::string key = PrefetchKey(file);
-  if (prefetched_.contains(key)) return;
+  if (Find(file)) {
+    wanted_.insert(std::move(key));
+    return;
+  }
+  if (prefetched_.contains(key) || setAside_.contains(key)) return;
   prefetched_.emplace(std::move(key), std::async(std::launch::async, [file = std::string(file), uploads = uploads_] {
                         GiveWayToFrames();
                         auto image = Image::Decode(Files::Get().Read(file).value_or(""));
@@ -137,12 +152,19 @@ void TextureCache::Add(std::string_view name, Ref<Texture> texture) {
 }
 
 void TextureCache::Remove(std::string_view file) {
-  if (const auto found = Locate(file); found != textures_.end()) textures_.erase(found);
+  const auto found = Locate(file);
+  if (found == textures_.end()) return;
+  if (std::string key = PrefetchKey(file); wanted_.erase(key)) {
+    setAside_.insert_or_assign(std::move(key), found->second.texture);
+  }
+  textures_.erase(found);
 }
 
 void TextureCache::Clear() {
   loader_.reset();
   prefetched_.clear();
+  wanted_.clear();
+  setAside_.clear();
   textures_.clear();
   uploads_.reset();
 }

@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -23,7 +24,8 @@ class TextureCache {
   // Null, and reported, when the file is missing or corrupt.
   Texture* Load(std::string_view file);
   // Starts decoding a picture on a worker of its own, so that a Load in a later frame need not decode it; a Load
-  // before the worker is done waits for that picture. Nothing when it is loaded or when PNG files decode lazily.
+  // before the worker is done waits for that picture. Nothing when PNG files decode lazily. A picture loaded already
+  // is set aside when it is removed, for that Load.
   void Prefetch(std::string_view file);
   // Decodes on a worker. `done` is called on the main thread in a later frame, with null on failure.
   void LoadInBackground(std::string_view file, std::function<void(Texture*)> done);
@@ -69,6 +71,8 @@ class TextureCache {
     PendingUpload uploaded;
   };
   std::map<std::string, std::future<std::optional<Decoded>>, std::less<>> prefetched_;
+  std::set<std::string, std::less<>> wanted_;                  // Paths prefetched while loaded.
+  std::map<std::string, Ref<Texture>, std::less<>> setAside_;  // Wanted, and removed since.
   std::unique_ptr<PictureLoader> loader_;
   std::shared_ptr<TextureUploads> uploads_;  // Shared with the workers that prefetch.
   bool decodesLazily_ = false;

@@ -31,6 +31,19 @@ TEST_F(Prefetch, ALoadBeforeTheWorkerIsDoneWaitsForItsPicture) {
   EXPECT_THAT(TakeProblems(), ElementsAre("missing picture: absent.png"));
 }
 
+// As when the screen that holds a picture goes just after the next screen asked for it.
+TEST_F(Prefetch, APictureLoadedWhenPrefetchedIsSetAsideWhenRemovedForTheNextLoad) {
+  WritePicture("a.png", {7, 5});
+  const Ref<Texture> first = textures_.Load("a.png");
+  ASSERT_TRUE(first);
+  textures_.Prefetch("a.png");
+  textures_.Remove("a.png");
+  EXPECT_FALSE(textures_.Find("a.png"));
+  EXPECT_EQ(textures_.Load("a.png"), first.Get());
+  textures_.Remove("a.png");
+  EXPECT_NE(textures_.Load("a.png"), first.Get()) << "set aside for one load only";
+}
+
 TEST_F(Prefetch, ASheetPrefetchesItsTextureAndClearDropsWhatIsUnderWay) {
   WriteFile("sheets/s.plist",
             FormatPlist(ValueMap{{"frames", ValueMap{{"f.png", ValueMap{{"width", 8}, {"height", 4}}}}},
