@@ -21,12 +21,10 @@ class ChampionScreens : public testing::Test {
   }
 
   // The web's copy follows a little after each change.
-  bool UntilUploaded(Game& game, std::string_view part) {
-    const auto has = [&] {
-      return servers_.Books(annie_.id)["championDocument"].asString().find(part) != std::string::npos;
-    };
-    for (int look = 0; look < 300 && !has(); ++look) EXPECT_TRUE(game.Wait(10));
-    return has();
+  Game::Result UntilUploaded(Game& game, std::string_view part) {
+    return road::Eventually(
+        game, [&] { return servers_.Books(annie_.id)["championDocument"].asString().find(part) != std::string::npos; },
+        fmt::format("the web's copy has {}", part));
   }
 
   StandIn servers_;
