@@ -49,14 +49,14 @@ Game::Result AwaitRequest(Game& game, StandIn& servers, std::string_view request
       game, [&] { return servers.HasHad(request, since); }, fmt::format("\"{}\" reached the servers", request));
 }
 
-Game::Result Eventually(Game& game, const std::function<bool()>& holds, std::string_view what) {
+Game::Result Eventually(Game& game, const std::function<bool()>& holds, std::string_view what, int framesPerLook) {
   using namespace std::chrono_literals;
   // A message that asks no answer holds the game back in no way, so its frames would pass faster than it travels.
-  constexpr int kFramesPerLook = 6, kMostLooks = 600;
-  for (int look = 0; look < kMostLooks; ++look) {
+  const auto end = std::chrono::steady_clock::now() + 1min;
+  while (std::chrono::steady_clock::now() < end) {
     if (holds()) return ::testing::AssertionSuccess();
-    const auto lookEnd = std::chrono::steady_clock::now() + 100ms;
-    if (Game::Result waited = game.Wait(kFramesPerLook); !waited) return waited;
+    const auto lookEnd = std::chrono::steady_clock::now() + framesPerLook * 1000ms / 60;
+    if (Game::Result waited = game.Wait(framesPerLook); !waited) return waited;
     std::this_thread::sleep_until(lookEnd);
   }
   return holds() ? ::testing::AssertionSuccess()
