@@ -440,9 +440,10 @@ TEST_P(StoreRoads, AGameThatReachesLevelThreeShowsItsCuesToBuy) {
   Shot("unlocked");
   for (const int cue : {45, 60, 61}) EXPECT_TRUE(game_->Sees(fmt::format("UnlockCueButton_{}", cue))) << cue;
   Tap("UnlockCueButton_45");
+  // The waiting dialog shows only after a moment, so its absence alone does not tell that the answer is in.
+  EXPECT_TRUE(Eventually([this] { return servers_.Books(annie_.id)["bag"]["45"]["count"].asInt() == 1; }));
   ASSERT_TRUE(game_->UntilGone("MODEAL_TAG_LOAD_BUYPROP"));
   Settle();
-  EXPECT_EQ(servers_.Books(annie_.id)["bag"]["45"]["count"].asInt(), 1);
   const std::string use = GetParam().language == std::string("en") ? "Use" : "使用";
   const auto button = game_->Find("UnlockCueButton_45");
   ASSERT_TRUE(button);
