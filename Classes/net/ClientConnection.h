@@ -1,7 +1,9 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
+#include <vector>
 
 #include "engine/core/OutsideWork.h"
 #include "net/socket/CNcBaseObjectEx.h"
@@ -24,10 +26,23 @@ class ClientConnection : public CNcBaseObjectEx {
   void OnConnFailEx() override;
 
  protected:
-  void MarkReceived();
+  // Also ends the wait for the oldest request that the message answers or refuses.
+  void MarkReceived(wire::ByteView message);
+  void OnSent(MPMSG::MsgId request) override;
 
  private:
+  struct Unanswered {
+    MPMSG::MsgId request;
+    std::span<const MPMSG::MsgId> answers;
+  };
+
+  void Answer(MPMSG::MsgId answer, bool refused);
+  void Forget();
+
+  // From the connect to its outcome, and while any request waits for its answer.
+  std::optional<engine::OutsideWork> connecting_;
   std::optional<engine::OutsideWork> awaited_;
   std::optional<engine::OutsideWork> listening_;
+  std::vector<Unanswered> unanswered_;
   bool received_ = false;
 };

@@ -11,6 +11,16 @@ namespace engine {
 // What the user asked of the window since it was last polled.
 enum class WindowRequest { None, Quit, Background, Foreground };
 
+// A GL context in the display's share group, for one worker thread: what it makes there, the display's context uses.
+class SharedGl {
+ public:
+  virtual ~SharedGl() = default;
+  // On the worker, before its first GL call. False when the context cannot be used there.
+  virtual bool MakeCurrent() = 0;
+  // On the worker, after its last GL call.
+  virtual void Release() = 0;
+};
+
 // Where frames are shown and input comes from. GL is OpenGL ES 2.0 with 8 bits a channel, depth 24 and stencil 8.
 class Display {
  public:
@@ -23,6 +33,8 @@ class Display {
   // Makes sure of a current GL context. It lasts as long as the process.
   virtual bool PrepareGl() = 0;
   virtual void SwapBuffers() {}
+  // After PrepareGl, on the main thread. Null where GL cannot share.
+  virtual std::unique_ptr<SharedGl> ShareGl() { return nullptr; }
   // Feeds Input with what has happened, up to the first request.
   virtual WindowRequest PollEvents() { return WindowRequest::None; }
   // Starts typing into a field (frame pixels from the top left), or ends it.

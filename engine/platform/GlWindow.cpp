@@ -23,4 +23,38 @@ SDL_Window* OpenGlWindow(const WindowOptions& options, Uint32 flags) {
   return window && SDL_GL_CreateContext(window) ? window : nullptr;
 }
 
+namespace {
+
+class SdlSharedGl : public SharedGl {
+ public:
+  SdlSharedGl(SDL_Window& window, SDL_GLContext context) : window_(&window), context_(context) {}
+  ~SdlSharedGl() override {
+    SDL_GL_DeleteContext(context_);
+    SDL_DestroyWindow(window_);
+  }
+
+  bool MakeCurrent() override { return SDL_GL_MakeCurrent(window_, context_) == 0; }
+  void Release() override { SDL_GL_MakeCurrent(window_, nullptr); }
+
+ private:
+  SDL_Window* window_;
+  SDL_GLContext context_;
+};
+
+}  // namespace
+
+std::unique_ptr<SharedGl> ShareCurrentGl() {
+  SDL_Window* const shown = SDL_GL_GetCurrentWindow();
+  const SDL_GLContext current = SDL_GL_GetCurrentContext();
+  if (!shown || !current) return nullptr;
+  SDL_GL_SetAttribute(SDL_GL_SHARE_WITH_CURRENT_CONTEXT, 1);
+  SDL_Window* const hidden = OpenGlWindow({.size = {1, 1}}, SDL_WINDOW_HIDDEN);
+  SDL_GL_SetAttribute(SDL_GL_SHARE_WITH_CURRENT_CONTEXT, 0);
+  const SDL_GLContext shared = hidden ? SDL_GL_GetCurrentContext() : nullptr;
+  SDL_GL_MakeCurrent(shown, current);
+  if (shared && shared != current) return std::make_unique<SdlSharedGl>(*hidden, shared);
+  if (hidden) SDL_DestroyWindow(hidden);
+  return nullptr;
+}
+
 }  // namespace engine

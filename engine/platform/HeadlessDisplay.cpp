@@ -24,6 +24,7 @@ class HeadlessDisplay : public Display {
     static const bool started = StartOffscreenGl(frameSize_);
     return started;
   }
+  std::unique_ptr<SharedGl> ShareGl() override { return ShareCurrentGl(); }
 
  private:
   Size frameSize_;

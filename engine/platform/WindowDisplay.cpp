@@ -65,10 +65,13 @@ class WindowDisplay : public Display {
   bool IsWatched() const override { return true; }
   bool PrepareGl() override { return true; }
   void SwapBuffers() override { SDL_GL_SwapWindow(window_); }
+  std::unique_ptr<SharedGl> ShareGl() override { return ShareCurrentGl(); }
 
   WindowRequest PollEvents() override {
     for (SDL_Event event; SDL_PollEvent(&event);) {
       if (const WindowRequest request = RequestOf(event); request != WindowRequest::None) return request;
+      // SDL quits by itself only when its last window closes, and a hidden one may share GL with this.
+      if (IsClosing(event)) return WindowRequest::Quit;
       FeedInput(event);
     }
     return WindowRequest::None;
@@ -98,6 +101,11 @@ class WindowDisplay : public Display {
       default:
         return WindowRequest::None;
     }
+  }
+
+  bool IsClosing(const SDL_Event& event) const {
+    return event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_CLOSE &&
+           event.window.windowID == SDL_GetWindowID(window_);
   }
 
   void FeedInput(const SDL_Event& event) const {
@@ -152,12 +160,14 @@ bool StartVisibleVideo() {
 std::unique_ptr<Display> OpenWindow(const WindowOptions& options, std::string& error) {
   if (!StartVisibleVideo()) {
     error = "there is no display";
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
     return nullptr;
   }
   const Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   SDL_Window* window = OpenGlWindow(options, options.fullscreen ? flags | SDL_WINDOW_FULLSCREEN_DESKTOP : flags);
   if (window) return std::make_unique<WindowDisplay>(*window);
   error = SDL_GetError();
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);  // So that a headless display may start its own.
   return nullptr;
 }
 

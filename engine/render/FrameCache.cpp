@@ -1,8 +1,12 @@
 #include "engine/render/FrameCache.h"
 
+#include <thread>
+
+#include "engine/core/Background.h"
 #include "engine/core/Immortal.h"
 #include "engine/core/Problems.h"
 #include "engine/render/TextureCache.h"
+#include "engine/scene/Scheduler.h"
 #include "engine/services/Files.h"
 #include "engine/services/Plist.h"
 
@@ -20,11 +24,16 @@ std::string TextureFileOf(std::string_view plistFile, const Value& sheet) {
   return std::string(plistFile.substr(0, plistFile.rfind('.'))) + ".png";
 }
 
-std::optional<Value> ReadSheet(std::string_view plistFile) {
+std::optional<Value> ReadSheetQuietly(std::string_view plistFile) {
   const auto text = Files::Get().Read(plistFile);
   auto sheet = text ? ParsePlist(*text) : std::nullopt;
-  if (sheet && sheet->Has("frames")) return sheet;
-  text ? ReportProblem("corrupt sprite sheet: " + std::string(plistFile)) : ReportMissing("sprite sheet", plistFile);
+  return sheet && sheet->Has("frames") ? sheet : std::nullopt;
+}
+
+std::optional<Value> ReadSheet(std::string_view plistFile) {
+  if (auto sheet = ReadSheetQuietly(plistFile)) return sheet;
+  Files::Get().Exists(plistFile) ? ReportProblem("corrupt sprite sheet: " + std::string(plistFile))
+                                 : ReportMissing("sprite sheet", plistFile);
   return std::nullopt;
 }
 
@@ -37,7 +46,14 @@ bool FrameCache::AddSheet(std::string_view plistFile) {
     for (const auto& frame : loaded->second) frames_.try_emplace(frame->GetName(), frame);
     return true;
   }
-  const auto sheet = ReadSheet(plistFile);
+  reading_.erase(std::string(plistFile));
+  std::optional<Value> sheet;
+  if (const auto read = read_.find(plistFile); read != read_.end()) {
+    sheet = std::move(read->second);
+    read_.erase(read);
+  } else {
+    sheet = ReadSheet(plistFile);
+  }
   Texture* texture = sheet ? TextureCache::Get().Load(TextureFileOf(plistFile, *sheet)) : nullptr;
   if (!texture) return false;
   Frames& frames = sheets_[std::string(plistFile)];
@@ -49,10 +65,18 @@ bool FrameCache::AddSheet(std::string_view plistFile) {
 }
 
 void FrameCache::PrefetchSheet(std::string_view plistFile) {
-  if (sheets_.contains(plistFile)) return;
-  const auto text = Files::Get().Read(plistFile);
-  const auto sheet = text ? ParsePlist(*text) : std::nullopt;
-  if (sheet && sheet->Has("frames")) TextureCache::Get().Prefetch(TextureFileOf(plistFile, *sheet));
+  if (sheets_.contains(plistFile) || reading_.contains(plistFile) || read_.contains(plistFile)) return;
+  reading_.emplace(plistFile);
+  // A large property list takes milliseconds to parse. What is missing or corrupt is reported by AddSheet.
+  std::thread([file = std::string(plistFile), generation = generation_] {
+    GiveWayToFrames();
+    PostToMainThread([file, generation, sheet = ReadSheetQuietly(file)]() mutable {
+      FrameCache& cache = Get();
+      if (generation != cache.generation_ || !cache.reading_.erase(file) || !sheet) return;
+      TextureCache::Get().Prefetch(TextureFileOf(file, *sheet));
+      cache.read_.insert_or_assign(file, std::move(*sheet));
+    });
+  }).detach();
 }
 
 void FrameCache::RemoveSheet(std::string_view plistFile) {
@@ -80,6 +104,9 @@ void FrameCache::Remove(std::string_view name) { frames_.erase(std::string(name)
 void FrameCache::Clear() {
   frames_.clear();
   sheets_.clear();
+  reading_.clear();
+  read_.clear();
+  ++generation_;
 }
 
 Ref<SpriteFrame> FindPicture(std::string_view name) {

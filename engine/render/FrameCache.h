@@ -1,11 +1,13 @@
 #pragma once
 
 #include <map>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/render/SpriteFrame.h"
+#include "engine/services/Value.h"
 
 namespace engine {
 
@@ -17,7 +19,8 @@ class FrameCache {
   // Loads a sheet's property list (docs/asset-formats.md) and its texture, unless it is loaded already.
   // False, and reported, when either is missing or corrupt.
   bool AddSheet(std::string_view plistFile);
-  // Starts decoding the sheet's picture on a worker, for an AddSheet in a later frame (TextureCache::Prefetch).
+  // Starts reading the sheet's property list and decoding its picture on workers, for an AddSheet in a later frame
+  // (TextureCache::Prefetch).
   void PrefetchSheet(std::string_view plistFile);
   void RemoveSheet(std::string_view plistFile);
   bool HasSheet(std::string_view plistFile) const { return sheets_.contains(plistFile); }
@@ -33,6 +36,9 @@ class FrameCache {
 
   std::map<std::string, Ref<SpriteFrame>, std::less<>> frames_;
   std::map<std::string, Frames, std::less<>> sheets_;
+  std::set<std::string, std::less<>> reading_;      // Prefetched sheets whose property lists are on their way.
+  std::map<std::string, Value, std::less<>> read_;  // And those that have come.
+  int generation_ = 0;                              // Clear drops what is on its way.
 };
 
 // The loaded frame of that name, or else the whole picture file of that name. Null, and reported, when neither exists.

@@ -1,6 +1,7 @@
 #include "engine/render/Image.h"
 
 #include <SDL_image.h>
+#include <png.h>
 #include <zlib.h>
 
 #include <algorithm>
@@ -22,10 +23,14 @@ constexpr std::string_view kJpegStart = "\xff\xd8";
 constexpr std::string_view kJpegScan = "\xff\xda";
 constexpr std::string_view kJpegEnd = "\xff\xd9";
 
-// SDL_image starts its codecs on first use, which two threads must not do at once.
-void StartCodecs() {
+// SDL's surfaces share one cache of pixel formats for the whole process, and freeing the last surface of a format frees
+// the format: surfaces are made and freed under this lock. PNG files, which workers decode by the sheet, need none.
+std::unique_lock<std::mutex> LockSurfaces() {
+  static std::mutex surfaces;
+  std::unique_lock lock(surfaces);
   static std::once_flag once;
   std::call_once(once, [] { IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG); });
+  return lock;
 }
 
 std::uint32_t BigEndianAt(std::string_view bytes, std::size_t offset) {
@@ -52,17 +57,39 @@ bool IsWholeJpeg(std::string_view bytes) {
   return bytes.starts_with(kJpegStart) && bytes.find(kJpegEnd, bytes.rfind(kJpegScan)) != std::string_view::npos;
 }
 
-Surface DecodeSurface(std::string_view bytes) {
-  StartCodecs();
+// libpng's own reader keeps all its state in the one picture.
+std::optional<Image> DecodePng(std::string_view bytes) {
+  png_image png{};
+  png.version = PNG_IMAGE_VERSION;
+  if (!png_image_begin_read_from_memory(&png, bytes.data(), bytes.size())) return std::nullopt;
+  if (std::max(png.width, png.height) > kLongestSide) {
+    png_image_free(&png);
+    return std::nullopt;
+  }
+  png.format = PNG_FORMAT_RGBA;
+  Image image(static_cast<int>(png.width), static_cast<int>(png.height));
+  if (!png_image_finish_read(&png, nullptr, image.Data(), 0, nullptr)) return std::nullopt;
+  return image;
+}
+
+std::optional<Image> DecodeJpeg(std::string_view bytes) {
+  const auto lock = LockSurfaces();
   const Surface decoded(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1),
                         SDL_FreeSurface);
-  const bool usable = decoded && decoded->w <= kLongestSide && decoded->h <= kLongestSide;
-  return {usable ? SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0) : nullptr, SDL_FreeSurface};
+  if (!decoded || decoded->w > kLongestSide || decoded->h > kLongestSide) return std::nullopt;
+  const Surface surface(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface);
+  if (!surface) return std::nullopt;
+  Image image(surface->w, surface->h);
+  for (int y = 0; y < surface->h; ++y) {
+    const char* row = static_cast<const char*>(surface->pixels) + static_cast<std::ptrdiff_t>(y) * surface->pitch;
+    std::memcpy(static_cast<void*>(&image.At(0, y)), row, surface->w * sizeof(Color));
+  }
+  return image;
 }
 
 std::optional<std::string> Encode(const Image& image, bool asJpeg) {
   constexpr std::size_t kRoomForHeaders = 4096;
-  StartCodecs();
+  const auto lock = LockSurfaces();
   const int pitch = image.GetWidth() * static_cast<int>(sizeof(Color));
   const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Color*>(image.Data()), image.GetWidth(),
                                                            image.GetHeight(), 32, pitch, SDL_PIXELFORMAT_RGBA32),
@@ -83,15 +110,8 @@ Image::Image(int width, int height, Color fill)
     : width_(std::max(width, 0)), height_(std::max(height, 0)), pixels_(Index(0, height_), fill) {}
 
 std::optional<Image> Image::Decode(std::string_view bytes) {
-  if (!PeekPngSize(bytes) && !IsWholeJpeg(bytes)) return std::nullopt;
-  const Surface surface = DecodeSurface(bytes);
-  if (!surface) return std::nullopt;
-  Image image(surface->w, surface->h);
-  for (int y = 0; y < surface->h; ++y) {
-    const char* row = static_cast<const char*>(surface->pixels) + static_cast<std::ptrdiff_t>(y) * surface->pitch;
-    std::memcpy(static_cast<void*>(&image.At(0, y)), row, surface->w * sizeof(Color));
-  }
-  return image;
+  if (PeekPngSize(bytes)) return DecodePng(bytes);
+  return IsWholeJpeg(bytes) ? DecodeJpeg(bytes) : std::nullopt;
 }
 
 std::optional<Size> Image::PeekPngSize(std::string_view bytes) {

@@ -1,5 +1,6 @@
 #include "engine/render/PictureLoader.h"
 
+#include "engine/core/Background.h"
 #include "engine/scene/Scheduler.h"
 #include "engine/services/Files.h"
 
@@ -33,6 +34,7 @@ std::optional<std::string> PictureLoader::WaitForFile() {
 }
 
 void PictureLoader::Work() {
+  GiveWayToFrames();
   while (const auto file = WaitForFile()) {
     auto image = Image::Decode(Files::Get().Read(*file).value_or(""));
     PostToMainThread([waiting = std::weak_ptr(requests_), image = std::move(image)]() mutable {

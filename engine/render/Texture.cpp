@@ -4,6 +4,7 @@
 
 #include <utility>
 
+#include "engine/core/Background.h"
 #include "engine/core/Problems.h"
 #include "engine/render/GlPipeline.h"
 
@@ -21,15 +22,19 @@ Texture::Texture(Image image, Premultiplied, std::vector<Image> smaller) : Textu
   smaller_ = std::move(smaller);
 }
 
+Texture::Texture(Size pixelSize, PendingUpload upload) : uploadUnderWay_(std::move(upload)), pixelSize_(pixelSize) {}
+
 Texture::Texture(std::string fileBytes, Size pixelSize) : fileBytes_(std::move(fileBytes)), pixelSize_(pixelSize) {}
 
 Texture::Texture(Size pixelSize, float pixelsPerPoint) : pixelSize_(pixelSize), pixelsPerPoint_(pixelsPerPoint) {}
 
 Texture::~Texture() {
+  if (uploadUnderWay_.IsValid()) TakeUpload();
   if (glName_) glDeleteTextures(1, &glName_);
 }
 
 void Texture::Update(const Image& part, int x, int y) {
+  if (uploadUnderWay_.IsValid()) TakeUpload();
   Image premultiplied = part;
   premultiplied.Premultiply();
   if (!glName_) {
@@ -59,8 +64,22 @@ void Texture::PrepareSmallerLevels() {
     smaller_ = SmallerLevels(pixels_);
     return;
   }
-  smallerUnderWay_ =
-      std::async(std::launch::async, [&pixels = std::as_const(pixels_)] { return SmallerLevels(pixels); });
+  smallerUnderWay_ = std::async(std::launch::async, [&pixels = std::as_const(pixels_)] {
+    GiveWayToFrames();
+    return SmallerLevels(pixels);
+  });
+}
+
+void Texture::UploadInBackground(TextureUploads& uploads) {
+  if (glName_ || uploadUnderWay_.IsValid() || pixels_.IsEmpty()) return;
+  std::vector<Image> smaller = TakeSmallerLevels();
+  uploadUnderWay_ = uploads.Upload(std::exchange(pixels_, {}), std::move(smaller), mipmapped_);
+}
+
+void Texture::TakeUpload() {
+  const UploadedTexture uploaded = uploadUnderWay_.Wait();
+  glName_ = uploaded.glName;
+  mipmapped_ = uploaded.mipmapped;
 }
 
 std::vector<Image> Texture::TakeSmallerLevels() {
@@ -74,6 +93,7 @@ void Texture::SetRepeats(bool repeats) {
 }
 
 unsigned Texture::Bind() {
+  if (uploadUnderWay_.IsValid()) TakeUpload();
   if (!glName_) Upload();
   glBindTexture(GL_TEXTURE_2D, glName_);
   if (std::exchange(wrapStale_, false)) {
@@ -99,19 +119,25 @@ void Texture::Upload() {
   const std::vector<Image> smaller = TakeSmallerLevels();
   const Image pixels = std::exchange(pixels_, {});
   mipmapped_ = mipmapped_ && HasGlExtension("GL_OES_texture_npot");
-  glGenTextures(1, &glName_);
-  glBindTexture(GL_TEXTURE_2D, glName_);
+  glName_ = PutInGl(pixels, smaller, mipmapped_);
+}
+
+unsigned Texture::PutInGl(const Image& pixels, const std::vector<Image>& smaller, bool mipmapped) {
+  unsigned glName = 0;
+  glGenTextures(1, &glName);
+  glBindTexture(GL_TEXTURE_2D, glName);
   const auto upload = [](int level, const Image& image) {
     glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA, image.GetWidth(), image.GetHeight(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
                  image.Data());
   };
   upload(0, pixels);
-  if (mipmapped_ && smaller.empty()) glGenerateMipmap(GL_TEXTURE_2D);
-  if (mipmapped_) {
+  if (mipmapped && smaller.empty()) glGenerateMipmap(GL_TEXTURE_2D);
+  if (mipmapped) {
     for (std::size_t level = 0; level < smaller.size(); ++level) upload(static_cast<int>(level) + 1, smaller[level]);
   }
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmapped_ ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmapped ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  return glName;
 }
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/render/Image.h"
+#include "engine/render/TextureUploads.h"
 
 namespace engine {
 
@@ -21,6 +22,8 @@ class Texture : public Object {
   Texture(Image image, Premultiplied);
   // Of premultiplied pixels with the smaller levels made of them ahead, as SmallerLevels gives them.
   Texture(Image image, Premultiplied, std::vector<Image> smaller);
+  // Of a picture that TextureUploads is putting in GL.
+  Texture(Size pixelSize, PendingUpload upload);
   // Keeps the bytes of a picture file and decodes them when first drawn.
   Texture(std::string fileBytes, Size pixelSize);
   // Blank, to be drawn into.
@@ -44,8 +47,12 @@ class Texture : public Object {
   // Starts making the smaller levels of a mipmapped picture on a worker, so that its first drawing uploads them
   // instead of having GL make them, which software GL does slowly. Nothing unless its pixels are here.
   void PrepareSmallerLevels();
+  // Hands the pixels to `uploads`, so that GL has them before the first drawing. Nothing unless they are here.
+  void UploadInBackground(TextureUploads& uploads);
   // Each half the size of the one before, down to one pixel.
   static std::vector<Image> SmallerLevels(const Image& pixels);
+  // Into a new GL texture, which stays bound. Without `smaller`, GL makes the levels of a mipmapped picture.
+  static unsigned PutInGl(const Image& pixels, const std::vector<Image>& smaller, bool mipmapped);
 
   // Binds it to the current GL texture unit and returns its GL name. The pixels there have alpha multiplied in.
   unsigned Bind();
@@ -54,12 +61,15 @@ class Texture : public Object {
   void PreparePixels();
   std::vector<Image> TakeSmallerLevels();
   void Upload();
+  // Waits for the worker that was uploading it.
+  void TakeUpload();
 
   std::string name_;
   std::string fileBytes_;
   Image pixels_;  // Premultiplied; dropped once uploaded.
   std::vector<Image> smaller_;
   std::future<std::vector<Image>> smallerUnderWay_;  // Reads pixels_, so it is declared after them.
+  PendingUpload uploadUnderWay_;
   Size pixelSize_;
   float pixelsPerPoint_ = kPicturePixelsPerPoint;
   unsigned glName_ = 0;

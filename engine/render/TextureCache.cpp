@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/core/Background.h"
 #include "engine/core/Problems.h"
+#include "engine/platform/Display.h"
 #include "engine/render/PictureLoader.h"
 #include "engine/scene/Scheduler.h"
 #include "engine/services/Files.h"
@@ -29,7 +31,18 @@ TextureCache& TextureCache::Get() {
 }
 
 Texture* TextureCache::Load(std::string_view file) {
-  if (Texture* loaded = Find(file)) return loaded;
+  if (Texture* loaded = Find(file)) {
+    if (!wanted_.empty()) wanted_.erase(PrefetchKey(file));  // Loaded as wished.
+    return loaded;
+  }
+  if (!setAside_.empty()) {
+    if (const auto aside = setAside_.find(PrefetchKey(file)); aside != setAside_.end()) {
+      const Ref<Texture> texture = std::move(aside->second);
+      setAside_.erase(aside);
+      Add(file, texture);
+      return texture;
+    }
+  }
   if (!prefetched_.empty()) {
     if (auto prefetched = TakePrefetched(file)) return Keep(file, std::move(*prefetched));
   }
@@ -43,15 +56,23 @@ std::string TextureCache::PrefetchKey(std::string_view file) {
 }
 
 void TextureCache::Prefetch(std::string_view file) {
-  if (decodesLazily_ || Find(file)) return;
+  if (decodesLazily_) return;
   std::string key = PrefetchKey(file);
-  if (prefetched_.contains(key)) return;
-  prefetched_.emplace(std::move(key), std::async(std::launch::async, [bytes = Files::Get().Read(file)] {
-                        auto image = Image::Decode(bytes.value_or(""));
+  if (Find(file)) {
+    wanted_.insert(std::move(key));
+    return;
+  }
+  if (prefetched_.contains(key) || setAside_.contains(key)) return;
+  prefetched_.emplace(std::move(key), std::async(std::launch::async, [file = std::string(file), uploads = uploads_] {
+                        GiveWayToFrames();
+                        auto image = Image::Decode(Files::Get().Read(file).value_or(""));
                         if (!image) return std::optional<Decoded>();
                         image->Premultiply();
                         std::vector<Image> smaller = Texture::SmallerLevels(*image);
-                        return std::optional<Decoded>(Decoded{std::move(*image), std::move(smaller)});
+                        if (!uploads) return std::optional<Decoded>(Decoded{std::move(*image), std::move(smaller)});
+                        const Size pixelSize(image->GetWidth(), image->GetHeight());
+                        auto uploaded = uploads->Upload(std::move(*image), std::move(smaller), true);
+                        return std::optional<Decoded>(Decoded{.pixelSize = pixelSize, .uploaded = std::move(uploaded)});
                       }));
 }
 
@@ -61,6 +82,7 @@ std::optional<Ref<Texture>> TextureCache::TakePrefetched(std::string_view file) 
   std::optional<Decoded> decoded = found->second.get();
   prefetched_.erase(found);
   if (!decoded) return nullptr;
+  if (decoded->uploaded.IsValid()) return Create<Texture>(decoded->pixelSize, std::move(decoded->uploaded));
   return Create<Texture>(std::move(decoded->pixels), Texture::Premultiplied{}, std::move(decoded->smaller));
 }
 
@@ -75,9 +97,25 @@ Texture* TextureCache::Keep(std::string_view file, Ref<Texture> texture) {
     return nullptr;
   }
   texture->SetMipmapped(true);
-  texture->PrepareSmallerLevels();
+  uploads_ ? texture->UploadInBackground(*uploads_) : texture->PrepareSmallerLevels();
   Add(file, texture);
   return texture;
+}
+
+bool TextureCache::IsPreparing() {
+  using namespace std::chrono_literals;
+  const auto decoding = [](const auto& entry) { return entry.second.wait_for(0s) != std::future_status::ready; };
+  return std::ranges::any_of(prefetched_, decoding) || (uploads_ && !uploads_->IsIdle());
+}
+
+void TextureCache::OnFrameShown() {
+  if (uploads_) uploads_->OnFrameShown();
+}
+
+void TextureCache::UploadInBackground(std::unique_ptr<SharedGl> gl) {
+  uploads_ = TextureUploads::Start(std::move(gl));
+  if (!uploads_) return;
+  for (const auto& [name, entry] : textures_) entry.texture->UploadInBackground(*uploads_);
 }
 
 void TextureCache::LoadInBackground(std::string_view file, std::function<void(Texture*)> done) {
@@ -114,13 +152,21 @@ void TextureCache::Add(std::string_view name, Ref<Texture> texture) {
 }
 
 void TextureCache::Remove(std::string_view file) {
-  if (const auto found = Locate(file); found != textures_.end()) textures_.erase(found);
+  const auto found = Locate(file);
+  if (found == textures_.end()) return;
+  if (std::string key = PrefetchKey(file); wanted_.erase(key)) {
+    setAside_.insert_or_assign(std::move(key), found->second.texture);
+  }
+  textures_.erase(found);
 }
 
 void TextureCache::Clear() {
   loader_.reset();
   prefetched_.clear();
+  wanted_.clear();
+  setAside_.clear();
   textures_.clear();
+  uploads_.reset();
 }
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -13,6 +14,7 @@
 namespace engine {
 
 class PictureLoader;
+class SharedGl;
 
 // Picture files by name, found along the search paths. Removing one leaves those who hold it unharmed.
 class TextureCache {
@@ -22,10 +24,13 @@ class TextureCache {
   // Null, and reported, when the file is missing or corrupt.
   Texture* Load(std::string_view file);
   // Starts decoding a picture on a worker of its own, so that a Load in a later frame need not decode it; a Load
-  // before the worker is done waits for that picture. Nothing when it is loaded or when PNG files decode lazily.
+  // before the worker is done waits for that picture. Nothing when PNG files decode lazily. A picture loaded already
+  // is set aside when it is removed, for that Load.
   void Prefetch(std::string_view file);
   // Decodes on a worker. `done` is called on the main thread in a later frame, with null on failure.
   void LoadInBackground(std::string_view file, std::function<void(Texture*)> done);
+  // Whether prefetched pictures are still being decoded, or pictures are on their way to GL.
+  bool IsPreparing();
   // Null unless it is loaded.
   Texture* Find(std::string_view file) const;
   void Add(std::string_view name, Ref<Texture> texture);
@@ -36,6 +41,11 @@ class TextureCache {
 
   // For runs that seldom draw: PNG files are decoded only when drawn, and background loads take exactly one frame.
   void SetDecodesLazily(bool lazily) { decodesLazily_ = lazily; }
+  // From now on, the pictures loaded or prefetched go to GL on a worker, and so do those loaded already. Nothing
+  // without `gl`; Clear stops it.
+  void UploadInBackground(std::unique_ptr<SharedGl> gl);
+  // Lets the worker take the next picture to GL.
+  void OnFrameShown();
 
  private:
   struct Entry {
@@ -55,11 +65,16 @@ class TextureCache {
 
   Textures textures_;  // By the name they were asked for.
   struct Decoded {
-    Image pixels;  // Premultiplied.
+    Image pixels;  // Premultiplied; or else in GL already, or on its way there.
     std::vector<Image> smaller;
+    Size pixelSize;
+    PendingUpload uploaded;
   };
   std::map<std::string, std::future<std::optional<Decoded>>, std::less<>> prefetched_;
+  std::set<std::string, std::less<>> wanted_;                  // Paths prefetched while loaded.
+  std::map<std::string, Ref<Texture>, std::less<>> setAside_;  // Wanted, and removed since.
   std::unique_ptr<PictureLoader> loader_;
+  std::shared_ptr<TextureUploads> uploads_;  // Shared with the workers that prefetch.
   bool decodesLazily_ = false;
 };
 

@@ -88,6 +88,7 @@ void Director::Open(std::unique_ptr<Display> display) {
   designSize_ = display_->GetFrameSize();
   framesBeforeStop_.reset();
   ended_ = false;
+  startsUploads_ = true;
   TextureCache::Get().SetDecodesLazily(!display_->IsWatched());
 }
 
@@ -118,6 +119,7 @@ void Director::Tick() {
 
 void Director::Present() {
   if (!display_ || !IsAnimating() || !display_->PrepareGl()) return;
+  if (std::exchange(startsUploads_, false)) TextureCache::Get().UploadInBackground(display_->ShareGl());
   RunRequestedLayouts();
   Renderer& renderer = Renderer::Get();
   renderer.TakeCounts();  // Those of off-screen pictures.
@@ -126,6 +128,7 @@ void Director::Present() {
   renderer.RunPass(pass, [this, &renderer] { DrawScenes(renderer); });
   stats_.Record(renderer);
   display_->SwapBuffers();
+  TextureCache::Get().OnFrameShown();
 }
 
 }  // namespace engine

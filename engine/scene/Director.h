@@ -95,6 +95,7 @@ class Director {
   std::optional<int> framesBeforeStop_;
   bool showsStats_ = false;
   bool ended_ = false;
+  bool startsUploads_ = false;  // Pictures go to GL on a worker once GL is there.
 };
 
 inline Size DesignSize() { return Director::Get().GetDesignSize(); }

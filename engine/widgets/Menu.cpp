@@ -53,6 +53,11 @@ void MenuItem::Activate() {
   if (enabled_) callback_(*this);
 }
 
+bool MenuItem::TakesTouchAt(Vec2 world) const {
+  if (!touchArea_) return IsHit(world);
+  return IsShown() && touchArea_->Contains(ToLocal(world)) && !IsClippedAt(world);
+}
+
 void MenuItem::OnChildRemoved(Node& child) { std::ranges::replace(images_, &child, nullptr); }
 
 void MenuItem::Show(State state) {
@@ -119,7 +124,7 @@ void Menu::OnChildRemoved(Node& child) {
 MenuItem* Menu::ItemAt(Vec2 world) const {
   MenuItem* found = nullptr;
   for (MenuItem* item : GetItems()) {
-    if (item->IsEnabled() && item->IsHit(world)) found = item;
+    if (item->IsEnabled() && item->TakesTouchAt(world)) found = item;
   }
   return found;
 }

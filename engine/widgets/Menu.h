@@ -36,6 +36,12 @@ class MenuItem : public Node {
   // Runs the callback, if enabled.
   void Activate();
 
+  // Where the menu takes touches for it, in its own space, if not on its whole content: for an item whose pictures
+  // leave part of it to what lies beneath.
+  void SetTouchArea(const Rect& area) { touchArea_ = area; }
+  // Whether it is shown and `world` is on its touch area, not clipped away by an ancestor.
+  bool TakesTouchAt(Vec2 world) const;
+
  protected:
   void OnChildRemoved(Node& child) override;
 
@@ -44,6 +50,7 @@ class MenuItem : public Node {
 
   std::array<Node*, 3> images_{};
   Handler<MenuItem> callback_;
+  std::optional<Rect> touchArea_;
   State shown_ = State::Normal;
   bool enabled_ = true;
   bool selected_ = false;

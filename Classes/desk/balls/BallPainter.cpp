@@ -26,12 +26,28 @@ void AddVertex(Mesh& mesh, float radius, int band, int meridian) {
   mesh.uvs.insert(mesh.uvs.end(), {1 - u, v});
 }
 
+constexpr char kLight[] = "OtherImage.bundle/OtherImg/BallDeskLayer_Light.png";
+constexpr char kDarkLight[] = "OtherImage.bundle/OtherImg/BallDeskLayer_Light_Black.png";
+constexpr char kBadSpot[] = "OtherImage.bundle/OtherImg/BallDeskLayer_Not.png";
+
+// Numbered pictures, from `first` on.
+struct PictureRun {
+  const char* pattern;
+  int first;
+  int count;
+};
+constexpr PictureRun kNumbered{"OtherImage.bundle/BallTex/%03d.png", 0, kPoolBallCount};
+constexpr PictureRun kNumberMarks{"OtherImage.bundle/OtherImg/BallIndex_%d.png", 0, kPoolBallCount};
+constexpr PictureRun kRoles{"OtherImage.bundle/BallTex/0_%d.png", 0, kPuzzleRoleCount};
+constexpr PictureRun kColours{"OtherImage.bundle/BallTex/s_%d.png", 1, 7};
+
 Ref<Texture> Load(ResAutoPool& pool, const std::string& file) {
   return TextureCache::Get().Load(pool.addImgFile(file));
 }
 
-void LoadRun(ResAutoPool& pool, std::span<Ref<Texture>> pictures, const char* pattern, int number) {
-  for (Ref<Texture>& picture : pictures) picture = Load(pool, FormatText(pattern, number++));
+void LoadRun(ResAutoPool& pool, std::span<Ref<Texture>> pictures, const PictureRun& run) {
+  int number = run.first;
+  for (Ref<Texture>& picture : pictures) picture = Load(pool, FormatText(run.pattern, number++));
 }
 
 glm::mat4 ToGlm(const Matrix4& matrix) { return glm::make_mat4(matrix.data()); }
@@ -73,13 +89,21 @@ BallPainter::BallPainter(ResAutoPool& pool, const DeskMetrics& desk, float radiu
     : mesh_(createBall(radius)),
       snooker_(desk.type == kSnookerTable),
       lightSide_(snooker_ ? kSnookerLightSide() / desk.scale : kPoolLightSide),
-      light_(Load(pool, "OtherImage.bundle/OtherImg/BallDeskLayer_Light.png")),
-      darkLight_(Load(pool, "OtherImage.bundle/OtherImg/BallDeskLayer_Light_Black.png")),
-      badSpot_(Load(pool, "OtherImage.bundle/OtherImg/BallDeskLayer_Not.png")) {
-  LoadRun(pool, numbered_, "OtherImage.bundle/BallTex/%03d.png", 0);
-  LoadRun(pool, numberMarks_, "OtherImage.bundle/OtherImg/BallIndex_%d.png", 0);
-  LoadRun(pool, roles_, "OtherImage.bundle/BallTex/0_%d.png", 0);
-  LoadRun(pool, colours_, "OtherImage.bundle/BallTex/s_%d.png", 1);
+      light_(Load(pool, kLight)),
+      darkLight_(Load(pool, kDarkLight)),
+      badSpot_(Load(pool, kBadSpot)) {
+  LoadRun(pool, numbered_, kNumbered);
+  LoadRun(pool, numberMarks_, kNumberMarks);
+  LoadRun(pool, roles_, kRoles);
+  LoadRun(pool, colours_, kColours);
+}
+
+void BallPainter::PrefetchPictures() {
+  for (const char* picture : {kLight, kDarkLight, kBadSpot}) TextureCache::Get().Prefetch(picture);
+  for (const PictureRun& run : {kNumbered, kNumberMarks, kRoles, kColours}) {
+    for (int number = run.first; number < run.first + run.count; ++number)
+      TextureCache::Get().Prefetch(FormatText(run.pattern, number));
+  }
 }
 
 Texture* BallPainter::SkinOf(const Ball& ball) const {

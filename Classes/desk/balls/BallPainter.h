@@ -26,6 +26,8 @@ class BallPainter {
 
   // The pictures are registered with `pool`.
   BallPainter(ResAutoPool& pool, const DeskMetrics& desk, float radius);
+  // Lets its pictures decode on a worker ahead of the painter.
+  static void PrefetchPictures();
 
   void Draw(engine::Renderer& renderer, const engine::Affine& toWorld, const Ball& ball) const;
   // The editor's marks: the ball's number, and a warning on a bad spot.

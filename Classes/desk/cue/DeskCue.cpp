@@ -115,8 +115,7 @@ int DeskLayer::ApplyEquippedCue() {
 bool DeskLayer::I_SetDeskIndex(int tableId) {
   if (!prop::IsTable(tableId)) tableId = prop::kFreeTable;
   if (std::exchange(equipment_.tableId, tableId) == tableId) return false;
-  screen_.table.cloth->SetPicture(addImgFile(IsSnooker() ? "OtherImage.bundle/AllDesk/GameDesk_Snooker_Bg.png"
-                                                         : JxTool::GetDeskResFileName(tableId)));
+  screen_.table.cloth->SetPicture(addImgFile(ClothPicture(IsSnooker(), tableId)));
   screen_.table.cloth->SetScale(metrics_.scale);
   return true;
 }

@@ -70,8 +70,7 @@ DeskScreen::Table AddTable(DeskLayer& desk) {
   Node* background = AddBackground(desk);
   desk.Add<NineSlice>({.z = kUnderBallsZ, .anchor = anchor::kBottomLeft}, "Desk_FrameEdgeBg.png", DesignSize(),
                       Rect(60, 60, 61, 61));
-  const std::string cloth = desk.IsSnooker() ? "OtherImage.bundle/AllDesk/GameDesk_Snooker_Bg.png"
-                                             : JxTool::GetDeskResFileName(desk.Equipment().tableId);
+  const std::string cloth = ClothPicture(desk.IsSnooker(), desk.Equipment().tableId);
   return {
       .background = background,
       .strip = AddStrip(desk, *background),
@@ -321,6 +320,10 @@ DeskScreen::Luck AddLuckMarks(Node& ballLayer) {
 }
 
 }  // namespace
+
+std::string ClothPicture(bool snooker, int tableId) {
+  return snooker ? "OtherImage.bundle/AllDesk/GameDesk_Snooker_Bg.png" : JxTool::GetDeskResFileName(tableId);
+}
 
 Vec2 BallRowPosition(bool left, bool championStage) {
   const float x = championStage ? (left ? -304 : 110) : (left ? -342 : 148);

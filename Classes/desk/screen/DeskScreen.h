@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 
 #include "engine/core/Geometry.h"
 #include "physics/TableSizes.h"
@@ -138,3 +139,5 @@ struct DeskScreen {
 
 // Where the left or the right row of pocketed balls starts.
 engine::Vec2 BallRowPosition(bool left, bool championStage);
+// The cloth's picture: a snooker table has one of its own, a pool table that of the table prop.
+std::string ClothPicture(bool snooker, int tableId);

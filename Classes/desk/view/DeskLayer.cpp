@@ -1,6 +1,7 @@
 #include "desk/view/DeskLayer.h"
 
 #include "Tool/AnimatePacker.h"
+#include "data/UserDocData.h"
 #include "desk/balls/BallPainter.h"
 #include "desk/controls/FineTuningPanel.h"
 #include "desk/controls/HitSetPragmaLayer.h"
@@ -10,6 +11,7 @@
 #include "engine/particles/ParticleEmitter.h"
 #include "engine/render/TextureCache.h"
 #include "framework/config/GameConfig.h"
+#include "framework/tool/JxTool.h"
 #include "framework/ui/UiKit.h"
 #include "framework/ui/text/NoticeLayer.h"
 
@@ -35,6 +37,11 @@ DeskMetrics MeasureDesk(BALLTABLE_TYPE type, DeskLayoutType layout) {
 constexpr const char* kSheets[] = {"NormalTex.bundle/MainGame/MainGame_1.plist",
                                    "NormalTex.bundle/MainGame/MainGame_2.plist",
                                    "NormalTex.bundle/MainGame/MainGame_3.plist"};
+// What the table's build loads besides its sheets, the cloth, the cue and the balls.
+constexpr const char* kBuildSheets[] = {"NormalTex.bundle/AnimationRes/BlackHole.plist"};
+constexpr const char* kBuildPictures[] = {
+    "OtherImage.bundle/Num/Desk_Combo_Num.png", "OtherImage.bundle/Num/CycleGameScoreList.png",
+    "OtherImage.bundle/OtherImg/FineTuning_Down.png", "OtherImage.bundle/Particle/DeskLuck.png"};
 
 constexpr const char* kAnimationSheets[] = {"NormalTex.bundle/AnimationRes/BlackBall.plist",
                                             "NormalTex.bundle/AnimationRes/CueComob.plist"};
@@ -51,8 +58,18 @@ DeskLayer::~DeskLayer() = default;
 
 void DeskLayer::PrefetchPictures() {
   for (const char* sheet : kSheets) FrameCache::Get().PrefetchSheet(sheet);
+  for (const char* sheet : kBuildSheets) FrameCache::Get().PrefetchSheet(sheet);
   for (const char* sheet : kAnimationSheets) FrameCache::Get().PrefetchSheet(sheet);
   TextureCache::Get().Prefetch(kFloorPicture);
+  for (const char* picture : kBuildPictures) TextureCache::Get().Prefetch(picture);
+  const int cueId = UserDoc().GetCurEquipProp(PropItemType::Cue);
+  TextureCache::Get().Prefetch(JxTool::GetCueResFileName(cueId, UserDoc().GetUserCueConfig(cueId).skin));
+  BallPainter::PrefetchPictures();
+}
+
+void DeskLayer::PrefetchPictures(BALLTABLE_TYPE type) {
+  PrefetchPictures();
+  TextureCache::Get().Prefetch(ClothPicture(type == kSnookerTable, UserDoc().GetCurEquipProp(PropItemType::Table)));
 }
 
 bool DeskLayer::Init(BALLTABLE_TYPE type) {

@@ -44,8 +44,10 @@ class DeskLayer : public engine::Layer, public ResAutoPool, public Notification 
   DeskLayer();
   ~DeskLayer() override;
   bool Init(BALLTABLE_TYPE type);
-  // Lets the table's sheets decode on a worker while the screens before it show.
+  // Lets the pictures that the table's build loads decode on workers while the screens before it show: those of
+  // every table, and with its type that table's cloth too.
   static void PrefetchPictures();
+  static void PrefetchPictures(BALLTABLE_TYPE type);
 
   // ---- Parts and fields
 

@@ -71,9 +71,10 @@ bool JxTool::HaveFile(const std::string& path) {
   return access(path.c_str(), R_OK | W_OK) == 0 && !std::filesystem::is_directory(path, ignored);
 }
 
-std::string JxTool::GetFileMd5(const std::string& path) {
-  const std::string bytes = engine::ReadWholeFile(path).value_or("");
-  return bytes.empty() ? "" : Md5Hex(bytes);
+std::optional<std::string> JxTool::GetFileMd5(const std::string& path) {
+  const std::optional<std::string> bytes = engine::ReadWholeFile(path);
+  if (!bytes) return std::nullopt;
+  return Md5Hex(*bytes);
 }
 
 std::optional<std::string> JxTool::XXTEA_DecryptFile(const std::string& path, std::string_view key) {

@@ -48,8 +48,8 @@ struct JxTool : TextTool, StageFiles {
 
   // Whether it can be read and written.
   static bool HaveFile(const std::string& path);
-  // Empty for a missing or empty file.
-  static std::string GetFileMd5(const std::string& path);
+  // Nothing for a file that is missing or cannot be read; an empty file has the digest of no bytes.
+  static std::optional<std::string> GetFileMd5(const std::string& path);
   // Nothing for an empty key, and for a file that is missing or does not decrypt.
   static std::optional<std::string> XXTEA_DecryptFile(const std::string& path, std::string_view key);
   // Replaces the file atomically. False when there is no data or it could not be written.

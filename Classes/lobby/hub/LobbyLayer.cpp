@@ -2,7 +2,6 @@
 #include "lobby/hub/LobbyLayer.h"
 
 #include "data/SystemData.h"
-#include "desk/view/DeskLayer.h"
 #include "engine/render/TextureCache.h"
 #include "framework/config/GameConfig.h"
 #include "framework/ui/UiKit.h"
@@ -69,12 +68,20 @@ void LobbyLayer::PrefetchPictures() {
   TextureCache::Get().Prefetch(kShopBacking);
 }
 
+void LobbyLayer::AwaitPictures(Node& waiter, std::function<void()> show) {
+  constexpr int kMostFrames = kFramesPerSecond;
+  if (!TextureCache::Get().IsPreparing()) return show();
+  waiter.EveryFrame("pictures", [&waiter, show = std::move(show), frames = 0]() mutable {
+    if (TextureCache::Get().IsPreparing() && ++frames < kMostFrames) return;
+    waiter.CancelTimer("pictures");
+    show();
+  });
+}
+
 void LobbyLayer::Init(bool online, bool showGuide) {
   m_bOnline = online;
   m_bShowGuide = showGuide;
   for (const char* sheet : kSheets) addListFile(sheet);
-  // Any room card leads to a table.
-  DeskLayer::PrefetchPictures();
   initRoomInfo();
   Add<Sprite>({.at = DesignCenter()}, addImgFile(kBackground));
   AddPanels();

@@ -1,5 +1,6 @@
 #include "data/SystemData.h"
 #include "data/UserDocData.h"
+#include "desk/view/DeskLayer.h"
 #include "engine/services/Settings.h"
 #include "framework/base/Port.h"
 #include "framework/config/GameConfig.h"
@@ -47,6 +48,8 @@ bool OfferSupply() {
 }  // namespace
 
 void LobbyLayer::OnEnterFinished() {
+  // Any room card leads to a table. Not before: the lobby's own pictures come first.
+  DeskLayer::PrefetchPictures();
   for (LobbyPanel* panel : Panels()) panel->updateInfo();
   ReopenLastStrip();
   After(kRankRewardDelay, AskForRankReward);

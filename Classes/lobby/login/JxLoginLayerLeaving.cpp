@@ -65,7 +65,8 @@ void JxLoginLayer::GoToLobby(bool online) {
   if (!lobby || std::exchange(m_bChangeScene, true)) return;
   UserDoc().setbOnLineStatus(online);
   LobbyLayer::ResetLastStrip();
-  Director::Get().ReplaceScene(lobby->scene(online, false), Transition::ZoomFlip());
+  LobbyLayer::AwaitPictures(
+      *this, [lobby, online] { Director::Get().ReplaceScene(lobby->scene(online, false), Transition::ZoomFlip()); });
 }
 
 void JxLoginLayer::GoToTable() {

@@ -120,7 +120,8 @@ bool StoreListFile(const PathInfo& version, std::string_view body) {
 }
 
 bool StoreFile(const FileInfo& file, std::string_view body) {
-  if (body.empty() || body.size() != file.size || Md5Hex(body) != file.md5) return false;
+  // An empty body is stored only for an entry of an empty file, which is what such an entry asks for.
+  if (body.size() != file.size || Md5Hex(body) != file.md5) return false;
   const std::filesystem::path path = LocalPath(file);
   return Utility::CreatDir(path.parent_path()) &&
          engine::WriteFileAtomically(path, body, engine::FileAccess::OwnerOnly);

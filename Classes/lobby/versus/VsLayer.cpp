@@ -55,7 +55,7 @@ VsLayer::~VsLayer() {
 bool VsLayer::Init() {
   if (!ModalLayerEx::Init()) return false;
   SetName(VersusPort::kTag);
-  DeskLayer::PrefetchPictures();
+  DeskLayer::PrefetchPictures(IsRoomOf(CurrentRoom(), MPMSG::RoomKind::kSnooker) ? kSnookerTable : kPoolTable);
   AddRoom();
   ownCard_ = Add<VersusCard>({.at = DesignCenter(), .z = 1}, /*left=*/true);
   opponentCard_ = Add<VersusCard>({.at = DesignCenter(), .z = 1}, /*left=*/false);

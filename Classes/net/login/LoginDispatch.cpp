@@ -126,7 +126,7 @@ void PostRefusal(MsgId request, int code) {
 
 bool LoginSocket::DisPatchMessage(wire::ByteView message) {
   if (IsClosingItself()) return true;
-  MarkReceived();
+  MarkReceived(message);
   GameData().StopCheckLmSend();
   switch (IdOf(message)) {
     case MsgId::MGI:

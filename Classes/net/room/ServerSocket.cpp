@@ -92,7 +92,7 @@ void ServerSocket::SendSTB() { SendPackMsg(MsgSTB::ForDesk(requests_.empty() ? 0
 
 // Once it is on its way out it must not act in the room's name, which a newer connection may hold by now.
 bool ServerSocket::DisPatchMessage(wire::ByteView message) {
-  MarkReceived();
+  MarkReceived(message);
   if (!IsClosingItself()) Handle(message);
   return true;
 }

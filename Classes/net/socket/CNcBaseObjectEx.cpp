@@ -23,7 +23,8 @@ void CNcBaseObjectEx::SendPackMsg(MPMSG::MsgId id, const void* record, std::uint
 
 void CNcBaseObjectEx::SendPayload(wire::ByteView payload) {
   const NCLIB::PackageRef package = CreatePackage();
-  if (package->SetData(payload.data(), static_cast<std::uint32_t>(payload.size()), false)) SendPackage(package);
+  if (!package->SetData(payload.data(), static_cast<std::uint32_t>(payload.size()), false)) return;
+  if (SendPackage(package)) OnSent(MPMSG::IdOf(payload));
 }
 
 bool CNcBaseObjectEx::HandlePackage(const NCLIB::PackageRef& package) {

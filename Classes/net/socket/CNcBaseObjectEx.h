@@ -53,6 +53,8 @@ class CNcBaseObjectEx : public NCLIB::CNcBaseObject {
 
  protected:
   void ClearHasConnected() { hasConnected_ = false; }
+  // Called for each message that is queued.
+  virtual void OnSent(MPMSG::MsgId) {}
 
  private:
   void SendPayload(wire::ByteView payload);

@@ -63,7 +63,7 @@ void GameSocket::ReportLoss() {
 }
 
 bool GameSocket::HandlePackage(const NCLIB::PackageRef& package) {
-  MarkReceived();
+  MarkReceived(package->Bytes());
   GameData().StopCheckRgsSend();
   NoteArrival(package->Bytes());
   return ClientConnection::HandlePackage(package);

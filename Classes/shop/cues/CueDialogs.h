@@ -72,10 +72,14 @@ class RepirDamaged : public GSModalLayer, public Notification {
   void repairBoxCallBack(engine::CheckBox& box);
   void checkBoxCallBack(engine::CheckBox& box);
   void BuildComparison();
+  // The figures of the broken and the repaired cue, from the catalogue's level rows as they stand.
+  void ShowComparison();
   static void timeOut();
 
   int cueId_ = 0;
   int period_ = kFirstPeriod;
+  std::array<engine::Label*, 3> broken_{};
+  std::array<engine::Label*, 3> repaired_{};
   engine::Node* periods_ = nullptr;
   engine::Label* perDay_ = nullptr;
   engine::Label* price_ = nullptr;

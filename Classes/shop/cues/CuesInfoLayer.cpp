@@ -116,6 +116,9 @@ bool CuesInfoLayer::Init(int cue, TECHTYPE teach) {
        {"Notification_GemResult", "Notification_CoinResult", "Notification_CueLvUpResult", "Notification_CueRiseResult",
         "Notification_ChangeSkinResult", "Notification_CueRepairResult"})
     AddObNotification(name);
+  // The catalogue's level rows and unlock levels come after its cues: a window opened in between shows them when they
+  // arrive.
+  AddObNotification("Notification_StoreListUpdata");
   return true;
 }
 
@@ -226,6 +229,11 @@ MenuItem* CuesInfoLayer::Button(int tag) const {
 // ---- The face
 
 void CuesInfoLayer::updateFace(int cue) {
+  if (!risePending_) AddPictureNode(false);
+  ShowFigures(cue);
+}
+
+void CuesInfoLayer::ShowFigures(int cue) {
   const PropTypeInfoEX* record = GameData().GetPropInfo(cue);
   const MPMSG::UserItemInfo* item = Owned(cue);
   const int level = LevelOf(item);
@@ -238,7 +246,6 @@ void CuesInfoLayer::updateFace(int cue) {
                          : color::kWhite);
   name_->SetPosition({grade_->GetBoundingBox().MaxX() + 10, kHeaderY});
 
-  if (!risePending_) AddPictureNode(false);
   if (record) ShowBuyPrice();
 
   if (!item) {
@@ -554,6 +561,7 @@ void CuesInfoLayer::OnNotification(const std::string& name, const Value& value) 
   if (name == "Notification_CueLvUpResult") return OnLevelUpResult(value);
   if (name == "Notification_CueRiseResult") return OnRiseResult(value);
   if (name == "Notification_ChangeSkinResult") return updateFace(cueId_);
+  if (name == "Notification_StoreListUpdata") return ShowFigures(cueId_);
   if (name == "Notification_CueRepairResult") {
     const Json::Value result = json::Parse(value.AsString());
     if (result.isNull() || json::IntMember(result, "code") != 0) return;

@@ -57,6 +57,8 @@ class CuesInfoLayer : public GSModalLayer, public Notification {
   void BuildAttributeBox();
   void BuildButtons();
   void BuildRadar();
+  // All of the face but the cue's picture, which keeps its running effect.
+  void ShowFigures(int cue);
   engine::MenuItem* AddButton(int tag, std::string_view colour, std::string_view textKey, engine::Size size,
                               engine::Vec2 at);
   engine::MenuItem* Button(int tag) const;

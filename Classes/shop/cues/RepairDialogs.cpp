@@ -196,32 +196,41 @@ bool RepirDamaged::Init(int cue) {
     updateCheckBox(kFirstPeriod);
   }
   ObserveResults(*this);
+  // The catalogue's level rows come after its cues: a dialog opened in between shows them when they arrive.
+  AddObNotification("Notification_StoreListUpdata");
   return true;
 }
 
 void RepirDamaged::BuildComparison() {
-  const PropTypeInfoEX& record = *GameData().GetPropInfo(cueId_);
   NineSlice& bg = Background();
   auto* panel = bg.Add<NineSlice>({.at = {bg.GetWidth() / 2, bg.GetHeight() - 160}, .z = 2}, "Common_Gray_Bg.png",
                                   Size(470, 115));
   const TextStyle head{.font = LocFont(), .size = 16, .color = kGrey};
   panel->Add<Label>({.at = {255, 98}}, Loc("KEY_REPAIRDAMAGED_DAMAGED"), head);
   panel->Add<Label>({.at = {395, 98}}, Loc("KEY_REPAIRDAMAGED_REPAIR"), head);
-  const MPMSG::UserItemInfo* item = UserDoc().GetUserPropInfo(cueId_);
-  const bool owned = item && item->count > 0;
-  const CueAttributes& brokenRow = cue_rules::RowOf(record, 0);
-  const CueAttributes& repairedRow = cue_rules::RowOf(record, owned ? std::min(item->level + 1, 9) : 0);
   for (std::size_t i = 0; i < 3; ++i) {
     const float y = 70 - 25 * static_cast<float>(i);
     panel->Add<Label>({.at = {25, y}, .anchor = anchor::kLeft}, Loc(kNames[i]),
                       TextStyle{.font = LocFont(), .size = 16, .color = kGrey, .maxWidth = 160});
-    panel->Add<Label>({.at = {255, y}, .name = fmt::format("REPAIR_BROKEN_{}", i)},
-                      fmt::format("{}", Column(brokenRow, i)),
-                      TextStyle{.font = kNumberFont, .size = 18, .color = Color(255, 70, 60)});
+    broken_[i] = panel->Add<Label>({.at = {255, y}, .name = fmt::format("REPAIR_BROKEN_{}", i)}, "",
+                                   TextStyle{.font = kNumberFont, .size = 18, .color = Color(255, 70, 60)});
     panel->Add<Sprite>({.at = {325, y}, .scale = 0.7F}, "gs_arraw_Icon.png");
-    panel->Add<Label>({.at = {395, y}, .name = fmt::format("REPAIR_REPAIRED_{}", i)},
-                      fmt::format("{}", Column(repairedRow, i)),
-                      TextStyle{.font = kNumberFont, .size = 18, .color = kRepairedColours[i]});
+    repaired_[i] = panel->Add<Label>({.at = {395, y}, .name = fmt::format("REPAIR_REPAIRED_{}", i)}, "",
+                                     TextStyle{.font = kNumberFont, .size = 18, .color = kRepairedColours[i]});
+  }
+  ShowComparison();
+}
+
+void RepirDamaged::ShowComparison() {
+  const PropTypeInfoEX* record = GameData().GetPropInfo(cueId_);
+  if (!record) return;
+  const MPMSG::UserItemInfo* item = UserDoc().GetUserPropInfo(cueId_);
+  const bool owned = item && item->count > 0;
+  const CueAttributes& brokenRow = cue_rules::RowOf(*record, 0);
+  const CueAttributes& repairedRow = cue_rules::RowOf(*record, owned ? std::min(item->level + 1, 9) : 0);
+  for (std::size_t i = 0; i < 3; ++i) {
+    broken_[i]->SetText(fmt::format("{}", Column(brokenRow, i)));
+    repaired_[i]->SetText(fmt::format("{}", Column(repairedRow, i)));
   }
 }
 
@@ -247,7 +256,10 @@ void RepirDamaged::menuCallBack(MenuItem& button) {
 
 void RepirDamaged::timeOut() { ShowFailure(); }
 
-void RepirDamaged::OnNotification(const std::string& name, const Value& value) { FinishRepair(*this, name, value); }
+void RepirDamaged::OnNotification(const std::string& name, const Value& value) {
+  if (name == "Notification_StoreListUpdata") return ShowComparison();
+  FinishRepair(*this, name, value);
+}
 
 // ---- A usable cue
 

@@ -25,6 +25,10 @@ constexpr Color kNameBlue{100, 200, 232};
 constexpr int kActionOffset = 1000;
 constexpr int kPictureOffset = 2000;
 constexpr int kFirstMeasuredCue = 42, kLastMeasuredCue = 249, kMeasuredSkins = 3;
+// A cue row's button stands 155 points right of the attribute box, over the box's last points: its face and its touches
+// begin where the box ends, so that a touch on the box's edge opens the details instead.
+constexpr Size kCueButton{188, 98};
+constexpr float kCueButtonOverBox = store::kCueBox.width - 155;
 
 bool IsCueFace(GAMESTOREFACE face) { return face == kStoreCoinCues || face == kStoreGemCues || face == kStoreMyCues; }
 
@@ -183,19 +187,22 @@ void GameStoreLayer::AddCueRow(TableRow& /*row*/, Node& background, int cue) {
   const bool equipped = owned && UserDoc().GetCurEquipProp(PropItemType::Cue) == cue;
   const store::RowButton kind = store::ChooseRowButton(owned, equipped);
   const bool guided = guide_.firstTutorial || guide_.upgradeTutorial;
-  auto* button =
-      AddRowMenu(background)
-          .AddChild(store::MakeActionButton(kind, guided, false,
-                                            [this, kind](MenuItem& b) {
-                                              if (kind == store::RowButton::Buy)
-                                                buyCalBack(b);
-                                              else if (kind == store::RowButton::Use)
-                                                useCallBack(b);
-                                              else
-                                                useingCallBack(b);
-                                            },
-                                            {188, 98}),
-                    {.at = {box.x + 155 + 94, box.y + 41}, .name = ButtonName(cue), .tag = cue + kActionOffset});
+  auto made = store::MakeActionButton(
+      kind, guided, false,
+      [this, kind](MenuItem& b) {
+        if (kind == store::RowButton::Buy)
+          buyCalBack(b);
+        else if (kind == store::RowButton::Use)
+          useCallBack(b);
+        else
+          useingCallBack(b);
+      },
+      kCueButton);
+  store::NarrowFace(*made, kCueButtonOverBox);
+  auto* button = AddRowMenu(background)
+                     .AddChild(made, {.at = {box.x + 155 + kCueButton.width / 2, box.y + 41},
+                                      .name = ButtonName(cue),
+                                      .tag = cue + kActionOffset});
   button->SetEnabled(owned ? !equipped : UserDoc().getbOnLineStatus());
 
   if (owned && cue != prop::kFreeCue) {
@@ -300,8 +307,11 @@ void GameStoreLayer::AddItemRow(TableRow& /*row*/, Node& background, int item) {
 
 Node* GameStoreLayer::AddPrice(MenuItem& button, bool gems, std::int64_t amount, float iconScale) {
   auto* sprite = static_cast<MenuItemSpriteEx*>(&button);
-  sprite->setLabelPos(button.GetWidth() / 2, 32);
-  return store::AddPriceTag(button, gems, amount, iconScale, {button.GetWidth() / 2, button.GetHeight() / 2 + 15});
+  // Centred on the face, which may leave the button's left edge to what lies beside it.
+  const Node& face = *button.GetImage();
+  sprite->setLabelPos(face.GetWidth() / 2, 32);
+  return store::AddPriceTag(button, gems, amount, iconScale,
+                            {face.GetX() + face.GetWidth() / 2, button.GetHeight() / 2 + 15});
 }
 
 // ---- Taps

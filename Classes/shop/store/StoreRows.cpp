@@ -159,8 +159,8 @@ void AddCountPair(Node& background, std::string_view key, std::int64_t count, fl
 }
 
 void AddCueAttributes(Node& background, Vec2 box, const CueAttributes& shown, bool worn) {
-  auto* frame = background.Add<DrawNode>({.z = 3});
-  frame->DrawRect(Rect(box.x, box.y, 162, 82), kDarkFill, 2, kDarkEdge);
+  auto* frame = background.Add<DrawNode>({.at = box, .z = 3, .name = "StoreCueAttributes", .size = kCueBox});
+  frame->DrawRect(Rect(Vec2(), kCueBox), kDarkFill, 2, kDarkEdge);
   const struct {
     const char* key;
     int value;
@@ -207,6 +207,7 @@ void NarrowFace(MenuItemSpriteEx& button, float left) {
     bottom->SetContentSize({bottom->GetWidth() - left, bottom->GetHeight()});
     bottom->SetPosition(bottom->GetPosition() + Vec2(left, 0));
   }
+  button.SetTouchArea(Rect(left, 0, button.GetWidth() - left, button.GetHeight()));
 }
 
 void HideFace(MenuItem& button) {

@@ -42,12 +42,14 @@ void AddSaleBadge(engine::Node& background, int discountTenths);
 // A caption and a count, centred together 270 points from the right edge.
 void AddCountPair(engine::Node& background, std::string_view key, std::int64_t count, float y);
 // `box` is the lower left corner of the box.
+// The attribute box of a cue row, by its bottom left corner.
+inline constexpr engine::Size kCueBox{162, 82};
 void AddCueAttributes(engine::Node& background, engine::Vec2 box, const CueAttributes& shown, bool worn);
 void AddLevelStars(engine::Node& background, engine::Vec2 first, int level);
 // Over the button of a cue that the player's level has not reached. `at` is the middle of its left edge.
 void AddLockBox(engine::Node& background, engine::Vec2 at, int level);
-// Draws the button's pictures `left` points in from its left edge, the button keeping its size: for a button that the
-// row's layout sets over the end of a box beside it.
+// Draws the button's pictures `left` points in from its left edge, the button keeping its size, and takes its touches
+// on them only: for a button that the row's layout sets over the end of a box beside it.
 void NarrowFace(MenuItemSpriteEx& button, float left);
 // Hides the price and the caption of a button that a lock box covers.
 void HideFace(engine::MenuItem& button);

@@ -25,7 +25,8 @@ constexpr Size kBackground{960, 580};
 constexpr Size kList{930, 475};
 constexpr float kPictureWidth = 600;
 constexpr int kButtonOffset = 10000;
-// The button (160 wide, 7 from the right) and the attribute box (146 from the right) overlap by this much.
+// The button (160 wide, 7 from the right) and the attribute box (146 from the right) overlap by this much: the button's
+// face and touches begin where the box ends.
 constexpr float kButtonOverBox = 160 + 7 - 146;
 constexpr char kBuying[] = "MODEAL_TAG_LOAD_BUYPROP";
 constexpr char kTip[] = "MODEAL_TAG_TIP_BUYPROP";
@@ -167,7 +168,7 @@ void UnLockCueLayer::AddRowButton(Node& background, int cue) {
                                             useCallBack(b);
                                         },
                                         {160, 100});
-  // The attribute box ends where the button's left 21 points begin: its face starts beside the box.
+  // The attribute box ends where the button's left 21 points begin: its face and touches start beside the box.
   store::NarrowFace(*button, kButtonOverBox);
   auto* menu = background.Add<Menu>({.z = 30});
   menu->AddChild(button, {.at = {background.GetWidth() - 80 - 7, height - 42},

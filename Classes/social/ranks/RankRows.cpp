@@ -146,6 +146,10 @@ void RankListLayer::BuildOwnBar() {
   const Size size(design.width - 16, kOwnBarHeight);
   ownBar_ =
       Add<NineSlice>({.at = {design.width / 2, kOwnBarCentre}, .z = 4, .name = "RankList_Own"}, "RL_BGColor.png", size);
+  // It lies over the list's lowest rows: a touch on it is for no button beneath, though a drag still moves the list.
+  ownBar_->AddTouchListener({.began = [bar = ownBar_](const Touch& touch) { return bar->IsHit(touch.location); },
+                             .swallows = false,
+                             .button = true});
   const float middle = kOwnBarHeight / 2;
   ownBar_->Add<NineSlice>({.at = {size.width / 2, middle}, .name = "BlueFrame"}, "RL_my.png", Size(size.width, 96));
   ownBar_->Add<ColorLayer>({.at = {64 - 48, middle - 22}, .name = "RANKBG"}, kRankBox, Size(96, 44));

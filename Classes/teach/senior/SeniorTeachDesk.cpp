@@ -13,6 +13,8 @@ namespace {
 
 constexpr char kCueEquipped[] = "Notification_EquipCue";
 constexpr char kFinger[] = "OtherImage.bundle/OtherImg/TeachGame_Fingle.png";
+// Slim enough to run down the power bar without covering the power number beside it.
+constexpr char kPowerFinger[] = "OtherImage.bundle/OtherImg/TeachGame_PowerFinger.png";
 
 constexpr int kPlayerSeat = 0;
 constexpr int kBallOff = 1;
@@ -75,6 +77,7 @@ void SeniorTeachDesk::HideUntaughtControls() {
 
 void SeniorTeachDesk::AddHints() {
   addImgFile(kFinger);
+  addImgFile(kPowerFinger);
   hints_.titleBar = Add<Sprite>({.at = TableCenter() + kTitleOffset, .z = kHintZ}, "Teach_TitleBg.png");
   hints_.titleBar->Add<Label>({.at = {202, 42}}, Loc("KEY_TEACH_TITLE"), LocFont(), 32.0F);
   hints_.tipBar =
@@ -83,7 +86,7 @@ void SeniorTeachDesk::AddHints() {
   hints_.tipLabel = hints_.tipBar->Add<Label>(
       {.at = kTipSize.Center()}, "",
       TextStyle{.font = LocFont(), .size = kTipTextSize, .align = Align::Center, .maxWidth = script_.textWidth});
-  hints_.finger = Add<Sprite>({.z = kHintZ, .anchor = {0.1F, 0.8F}, .visible = false}, kFinger);
+  hints_.finger = Add<Sprite>({.z = kHintZ, .anchor = {0.1F, 0.8F}, .name = "TeachFinger", .visible = false}, kFinger);
   hints_.ringMark = Add<Sprite>({.z = kHintZ, .visible = false}, "Teach_Round.png");
   hints_.dottedLine =
       Add<Sprite>({.z = kMarkZ, .anchor = anchor::kLeft, .visible = false}, "TeachGame_Dotted_Line.png");
@@ -210,6 +213,7 @@ void SeniorTeachDesk::ShowPowerBar() { Screen().panels.powerBar->SetVisible(true
 
 void SeniorTeachDesk::PointAtPowerBar() {
   const Rect bar = Screen().panels.powerBar->FrameBox();
+  hints_.finger->SetPicture(kPowerFinger);
   hints_.finger->SetFlippedX(false);
   hints_.finger->Place({.at = bar.At(anchor::kTop), .scale = 1, .visible = true});
   hints_.finger->RunAction(
@@ -218,6 +222,7 @@ void SeniorTeachDesk::PointAtPowerBar() {
 
 void SeniorTeachDesk::PointAtButton() {
   Screen().panels.hitPragma->SetMenuEnable(true);
+  hints_.finger->SetPicture(kFinger);
   hints_.finger->SetFlippedX(true);
   hints_.finger->Place({.at = DesignCenter() + kButtonFinger(), .scale = 1, .visible = true});
   hints_.finger->RunAction(Pulse(1.5F, 0.6F, 0.3F));
@@ -237,6 +242,7 @@ void SeniorTeachDesk::TraceLoop(Vec2 from, Vec2 to) {
   const Vec2 across = to - from;
   const Vec2 up(-across.y / 4, across.x / 4);
   hints_.finger->StopAllActions();
+  hints_.finger->SetPicture(kFinger);
   hints_.finger->Place({.at = from, .scale = 1, .visible = true});
   hints_.finger->RunAction(act::Forever(act::BezierTo(kLoopSeconds, from + up, to + up, to),
                                         act::BezierTo(kLoopSeconds, to - up, from - up, from)));

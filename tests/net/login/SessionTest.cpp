@@ -1,7 +1,9 @@
 #include "data/document/DataFiles.h"
 #include "data/system/WallClock.h"
+#include "engine/core/OutsideWork.h"
 #include "framework/config/Shortcuts.h"
 #include "framework/tool/TextTool.h"
+#include "net/login/LoginSocket.h"
 #include "net/messages/SessionMessages.h"
 #include "tests/net/login/LoginServerTest.h"
 
@@ -203,13 +205,48 @@ TEST_F(TableWatchdog, ReconnectsAfterTwelveSilentSeconds) {
   Desk* desk = Stage().AddChild(engine::Create<Desk>());
   desk->SetName(std::string(kOnlineDeskName));
   GameData().RgsIsCanSend(&desk->table);
-  desk->table.MarkReceived();
+  desk->table.MarkReceived(MPMSG::Encode(MPMSG::MsgLTM{}));
   RushSeconds(13);
   GameData().RgsIsCanSend(&desk->table);
   RushSeconds(11);
   EXPECT_EQ(desk->reconnects, 0);
   RushSeconds(1);
   EXPECT_EQ(desk->reconnects, 1);
+}
+
+using LoginWait = test::DataTest;
+
+// Notes the requests it would send.
+struct TappedLogin final : LoginSocket {
+  using LoginSocket::LoginSocket;
+  std::vector<MPMSG::MsgId> sent;
+
+  bool SendPackage(const NCLIB::PackageRef& package) override {
+    sent.push_back(MPMSG::IdOf(package->Bytes()));
+    return true;
+  }
+  void Receive(const auto& message) { DisPatchMessage(MPMSG::Encode(message)); }
+};
+
+// The server sends the room list and its clock before the answer to a login: a scripted run waits for the answer.
+TEST_F(LoginWait, TheLoginIsAwaitedPastWhatTheServerSendsBeforeItsAnswer) {
+  const auto waits = [] { return engine::OutsideWork::Any(engine::OutsideWork::Kind::Awaited); };
+  const auto login =
+      engine::Create<TappedLogin>(AccountInfo{.name = "Annie", .password = "0cc175b9c0f1b6a831c399e269772661"});
+  ASSERT_FALSE(waits());
+  login->OnConnect();
+  ASSERT_THAT(login->sent, ElementsAre(MBI));
+  login->Receive(MPMSG::MsgLTM{});
+  EXPECT_TRUE(waits()) << "for the versions";
+  login->Receive(MPMSG::MsgMGI{});
+  ASSERT_THAT(login->sent, testing::Contains(ULG));
+  for (const wire::Bytes& message : {MPMSG::Encode(MPMSG::MsgVER{}), MPMSG::Encode(MPMSG::MsgMCI{}),
+                                     MPMSG::Encode(MPMSG::MsgTYP{}), MPMSG::Encode(MPMSG::MsgLTM{})}) {
+    login->DisPatchMessage(message);
+    EXPECT_TRUE(waits()) << "for the login, after " << static_cast<int>(MPMSG::IdOf(message));
+  }
+  login->Receive(MPMSG::MsgERR{ULG, MPMSG::LoginError::kWrongSecret});
+  EXPECT_FALSE(waits());
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "engine/core/OutsideWork.h"
 #include "tests/net/table/Scripted.h"
 #include "tests/support/data/DataTest.h"
 
@@ -51,6 +52,36 @@ TEST_F(RoomConnectionTest, ARequestIsWorkedOnceWhenTheRoomAccepts) {
     room_->Receive(MsgRoomAccepted{});
     room_->Receive(MsgRoomAccepted{});
     EXPECT_EQ(room_->sent, c.sent) << c.room;
+  }
+}
+
+// A scripted run waits for the answer to a request, not for whatever the room sends first.
+TEST_F(RoomConnectionTest, TheWaitForARequestEndsWithItsAnswerItsRefusalOrTheClose) {
+  const auto waits = [] { return engine::OutsideWork::Any(engine::OutsideWork::Kind::Awaited); };
+  const struct {
+    std::vector<wire::Bytes> afterTheSeatIsAskedFor;
+    bool waits;
+  } cases[] = {
+      {{Encode(MsgMatchUserCount{}), Encode(MsgRoomFlags{}), Encode(MsgRER{MsgId::RLG, 1})}, true},
+      {{Encode(MsgMatchUserCount{}), Encode(kSeated)}, false},
+      {{Encode(MsgRER{MsgId::SIT, 1})}, false},
+  };
+  for (const auto& c : cases) {
+    room_ = engine::Create<Tapped<ServerSocket>>();
+    room_->ConnectServer("pool");
+    room_->OnConnect();
+    room_->StartEnter(ServerSocketType::Normal, 0);
+    ASSERT_FALSE(waits());
+    room_->Receive(MsgUIF{{.userId = kMe}});
+    room_->Receive(MsgRoomFlags{});
+    ASSERT_TRUE(waits()) << "for the room's acceptance";
+    room_->Receive(MsgRoomAccepted{});
+    ASSERT_THAT(room_->sent, ElementsAre(Encode(MsgLGN{}), Encode(MsgSIT{})));
+    ASSERT_TRUE(waits()) << "for the seat";
+    for (const wire::Bytes& message : c.afterTheSeatIsAskedFor) Feed(*room_, message);
+    EXPECT_EQ(waits(), c.waits);
+    room_->OnClose();
+    EXPECT_FALSE(waits());
   }
 }
 

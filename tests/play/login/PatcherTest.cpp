@@ -130,6 +130,18 @@ TEST_F(PatcherTest, FilesThatAreWrongOrUnsafeAreNotWrittenAndTheRestAre) {
   EXPECT_THAT(WrittenFiles(), ElementsAre("res/sound"));
 }
 
+// A list may name an empty file: it is stored as one, and once there it is not fetched again.
+TEST_F(PatcherTest, AnEmptyFileIsStoredAndFetchedOnlyOnce) {
+  OfferWorldVersions({{4000, ListOf({Entry("empty.txt", ""), Entry("full.txt", "bytes")})}});
+  ServeWorldFile("empty.txt", "");
+  ServeWorldFile("full.txt", "bytes");
+  RunToLogin();
+  EXPECT_EQ(engine::ReadWholeFile(UserFolder() / "res/empty.txt"), "");
+  EXPECT_THAT(WrittenFiles(), UnorderedElementsAre("res/empty.txt", "res/full.txt"));
+  RunToLogin();
+  EXPECT_THAT(Fetched(kWorldFiles), ElementsAre("empty.txt", "full.txt"));
+}
+
 TEST_F(PatcherTest, BadListFilesAreSkippedAndAskedForAgainNextTime) {
   OfferWorldVersions({{4001, "<html>Sign in to the hotel's network</html>"}, {4002, ""}, {4003, "{}"}});
   RunToLogin();

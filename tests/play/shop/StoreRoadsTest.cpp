@@ -22,6 +22,17 @@ struct Screen {
   const char* language;
 };
 
+// The shown picture of a button: the picture named `picture` whose middle lies on the button's node.
+std::optional<test::Game::Node> FaceOf(test::Game& game, const test::Game::Node& button, std::string_view picture) {
+  for (const test::Game::Node& node : game.Tree()) {
+    const float x = node.x + node.width / 2, y = node.y + node.height / 2;
+    const bool onButton =
+        button.x <= x && x <= button.x + button.width && button.y <= y && y <= button.y + button.height;
+    if (onButton && node.picture.ends_with(picture)) return node;
+  }
+  return std::nullopt;
+}
+
 std::string Sent(std::string_view server, MPMSG::MsgId id) {
   return fmt::format("{} {}", server, static_cast<std::uint32_t>(id));
 }
@@ -268,6 +279,41 @@ TEST_P(StoreRoads, SellingTheCueInUseTakesUpTheFirstCueOfTheBook) {
   EXPECT_FALSE(game_->Find("StoreRowButton_42"));
 }
 
+// A cue row is two things to touch: its button, and the rest, which opens the details. The button stands over the end
+// of the attribute box, its face beside it: each edge of the line between them reaches one of them only.
+TEST_P(StoreRoads, TheCueBoxAndTheButtonBesideItEachTakeTheirOwnTouches) {
+  LogIn(R"({"experience": 300, "coins": 5000, "bag": {"71": {"count": 1, "level": 1, "durability": 50},
+            "42": {"count": 1, "durability": 50}}})");
+  OpenStore();
+  Tap("GameStoreTab_4");
+  FindRow(42);
+  const auto button = game_->Find("StoreRowButton_42");
+  ASSERT_TRUE(button);
+  const float middle = button->y + button->height / 2;
+  std::optional<test::Game::Node> box;
+  for (const test::Game::Node& node : game_->Tree()) {
+    if (node.name == "StoreCueAttributes" && node.y <= middle && middle <= node.y + node.height) box = node;
+  }
+  ASSERT_TRUE(box);
+  const float boxEnd = box->x + box->width;
+  EXPECT_LT(button->x, boxEnd - 3);
+  const auto face = FaceOf(*game_, *button, "Common_Bt_Green2_Normal.png");
+  ASSERT_TRUE(face);
+  EXPECT_NEAR(face->x, boxEnd, 0.5F);
+  EXPECT_NEAR(face->x + face->width, button->x + button->width, 0.5F);
+  ASSERT_TRUE(game_->Tap(boxEnd - 3, box->y + box->height / 2));
+  ASSERT_TRUE(game_->Until("MODEAL_TAG_CUEINFOLAYER"));
+  Settle(40);
+  Shot("details-from-box");
+  Tap("GSModalLayer_Close");
+  ASSERT_TRUE(game_->UntilGone("MODEAL_TAG_CUEINFOLAYER"));
+  EXPECT_FALSE(InUse(42));
+  ASSERT_TRUE(game_->Tap(boxEnd + 3, middle));
+  Settle(40);
+  EXPECT_TRUE(InUse(42));
+  EXPECT_FALSE(game_->Find("MODEAL_TAG_CUEINFOLAYER"));
+}
+
 TEST_P(StoreRoads, AtLevelEightTheItemsOpenOnceAndStayOpen) {
   LogIn(R"({"experience": 3500, "coins": 50000, "bag": {"71": {"count": 1, "level": 1}}})");
   ASSERT_TRUE(game_->Tap("lb_shop"));
@@ -440,16 +486,34 @@ TEST_P(StoreRoads, AGameThatReachesLevelThreeShowsItsCuesToBuy) {
   Shot("unlocked");
   for (const int cue : {45, 60, 61}) EXPECT_TRUE(game_->Sees(fmt::format("UnlockCueButton_{}", cue))) << cue;
   Tap("UnlockCueButton_45");
-  // The waiting dialog shows only after a moment, so its absence alone does not tell that the answer is in.
-  EXPECT_TRUE(Eventually([this] { return servers_.Books(annie_.id)["bag"]["45"]["count"].asInt() == 1; }));
+  // The waiting dialog shows only after a moment: the purchase has been answered once the servers' books have it.
+  ASSERT_TRUE(Eventually([this] { return servers_.Books(annie_.id)["bag"]["45"]["count"].asInt() == 1; }));
   ASSERT_TRUE(game_->UntilGone("MODEAL_TAG_LOAD_BUYPROP"));
-  Settle();
   const std::string use = GetParam().language == std::string("en") ? "Use" : "使用";
+  const std::string using_ = GetParam().language == std::string("en") ? "In use" : "使用中";
+  ASSERT_TRUE(game_->Until(use));
+  Settle();
   const auto button = game_->Find("UnlockCueButton_45");
   ASSERT_TRUE(button);
   const auto caption = game_->Find(use);
   ASSERT_TRUE(caption);
   EXPECT_NEAR(caption->y + caption->height / 2, button->y + button->height / 2, 30);
+  // The button stands over the right end of the attribute box, its face beside the box: a touch on the box's edge
+  // reaches no button, and one just beyond it, on the face, does.
+  const auto attributes = game_->Find("UnlockCueAttributes_45");
+  ASSERT_TRUE(attributes);
+  const float boxEnd = attributes->x + attributes->width;
+  EXPECT_LT(button->x, boxEnd - 3);
+  const auto face = FaceOf(*game_, *button, "Common_Bt_Green2_Normal.png");
+  ASSERT_TRUE(face);
+  EXPECT_NEAR(face->x, boxEnd, 0.5F);
+  EXPECT_NEAR(caption->x + caption->width / 2, face->x + face->width / 2, 1);
+  ASSERT_TRUE(game_->Tap(boxEnd - 3, attributes->y + attributes->height / 2));
+  Settle(20);
+  EXPECT_FALSE(game_->Find(using_));
+  ASSERT_TRUE(game_->Tap(boxEnd + 3, attributes->y + attributes->height / 2));
+  Settle(40);
+  EXPECT_TRUE(game_->Sees(using_));
   Tap("UnlockCueButton_60");
   EXPECT_TRUE(game_->Until("MODEAL_TAG_BUYPROPLAYER"));
 }

@@ -4,6 +4,7 @@
 
 #include <ctime>
 
+#include "net/messages/CatalogueMessages.h"
 #include "net/messages/MsgId.h"
 #include "tests/support/roads/Roads.h"
 
@@ -173,6 +174,50 @@ TEST_P(CueRoads, AGrade6CuesSkinAndAttributesSurviveARestart) {
   ASSERT_TRUE(game_->Until("MODEAL_TAG_SETATTRIBUTE"));
   Shot("adjust-after-restart");
   EXPECT_EQ(TextOf("ADJUST_VALUE_1"), lowered);
+}
+
+// A first login whose level rows come only after the details window has opened: its figures follow them.
+TEST_P(CueRoads, TheDetailsShowLevelRowsThatCameAfterThem) {
+  servers_.Set(R"({"ignore": [4270]})");
+  LogIn(R"({"experience": 100, "coins": 5000, "bag": {"71": {"count": 1, "level": 1},
+            "44": {"count": 1, "durability": 50, "level": 1}}})");
+  OpenDetails(44);
+  EXPECT_EQ(TextOf("CUEINFO_VALUE_0"), "0 > 0");
+  const auto row = [](std::uint8_t number, std::string_view maxima) {
+    return MPMSG::CueConfigInfo{.cueNumber = 44 - MPMSG::CueConfigInfo::kFirstCueBase, .row = number, .maxima = maxima};
+  };
+  ASSERT_EQ(servers_.Inject(annie_.id, "login",
+                            MPMSG::Encode(MPMSG::MsgPCI{{row(2, "0.61,0.42,0.23"), row(3, "0.72,0.53,0.34")}})),
+            1);
+  ASSERT_TRUE(game_->Until("61 > 72"));
+  Shot("details-late-rows");
+  EXPECT_EQ(TextOf("CUEINFO_VALUE_0"), "61 > 72");
+  EXPECT_EQ(TextOf("CUEINFO_VALUE_1"), "42 > 53");
+  EXPECT_EQ(TextOf("CUEINFO_VALUE_2"), "23 > 34");
+}
+
+// The same for a broken cue's repair dialog: the rows of the broken and of the repaired cue.
+TEST_P(CueRoads, TheRepairOfABrokenCueShowsLevelRowsThatCameAfterIt) {
+  servers_.Set(R"({"ignore": [4270]})");
+  LogIn(R"({"experience": 100, "coins": 5000, "bag": {"71": {"count": 1, "level": 1},
+            "44": {"count": 1, "durability": 0, "level": 1}}})");
+  OpenDetails(44);
+  Tap("CUEINFO_REPAIR");
+  ASSERT_TRUE(game_->Until("MODEAL_TAG_REPAIRDAMAGED"));
+  Settle();
+  EXPECT_EQ(TextOf("REPAIR_REPAIRED_0"), "0");
+  const auto row = [](std::uint8_t number, std::string_view maxima) {
+    return MPMSG::CueConfigInfo{.cueNumber = 44 - MPMSG::CueConfigInfo::kFirstCueBase, .row = number, .maxima = maxima};
+  };
+  ASSERT_EQ(servers_.Inject(annie_.id, "login",
+                            MPMSG::Encode(MPMSG::MsgPCI{{row(0, "0.31,0.32,0.33"), row(2, "0.61,0.42,0.23")}})),
+            1);
+  ASSERT_TRUE(game_->Until("61"));
+  Shot("repair-late-rows");
+  EXPECT_EQ(TextOf("REPAIR_BROKEN_0"), "31");
+  EXPECT_EQ(TextOf("REPAIR_BROKEN_2"), "33");
+  EXPECT_EQ(TextOf("REPAIR_REPAIRED_1"), "42");
+  EXPECT_EQ(TextOf("REPAIR_REPAIRED_2"), "23");
 }
 
 TEST_P(CueRoads, ASaleFromTheDetailsPaysWhatTheServerPays) {

@@ -397,6 +397,47 @@ TEST_P(Ranks, Rank150IsTheHighlighted101stRowAndTheBarShowsItUntilItScrollsIn) {
   CloseList(a);
 }
 
+// The player's own bar lies over the list's lowest rows: a touch on it reaches no row's challenge button beneath.
+TEST_P(Ranks, TheOwnBarKeepsItsTouchesFromTheRowsBeneath) {
+  std::vector<std::uint64_t> ids;
+  std::optional<StandIn::Account> online;
+  for (int pal = 1; pal <= 7; ++pal) {
+    const auto account =
+        servers_.CreateAccount(fmt::format("Pal{}", pal),
+                               fmt::format(R"({{"experience": 700, "coins": 5000, "coinsWonByWeek": {{"{}": {}}}}})",
+                                           ThisWeek(), 800 - pal * 100));
+    ids.push_back(account.id);
+    if (pal == 6) online = account;
+  }
+  Start(*online);
+  Game& a = Start(servers_.CreateAccount("Annie", Regular(fmt::format(R"("followed": [{}])", fmt::join(ids, ",")))));
+  OpenList(a);
+  Must(a.Tap("RankList_Tab_2"));
+  Must(a.Until("RankRow_Challenge"));
+  Must(a.Wait(40));
+  const Game::Node list = a.Find("RankList_Rows").value();
+  const float x = list.x + list.width / 2;
+  std::optional<Game::Node> hidden;
+  for (int pull = 0; pull < 40 && !hidden; ++pull) {
+    const auto bar = a.Find("RankList_Own");
+    ASSERT_TRUE(bar) << "at pull " << pull;
+    for (const Game::Node& node : a.Tree()) {
+      if (node.name == "RankRow_Challenge" && node.y < bar->y + bar->height - 10 && node.y + node.height > bar->y + 10)
+        hidden = node;
+    }
+    if (!hidden) {
+      Must(a.Drag(x, list.y + 200, x, list.y + 215, 15));
+      Must(a.Wait(30));
+    }
+  }
+  ASSERT_TRUE(hidden);
+  const Game::Node bar = a.Find("RankList_Own").value();
+  Shot(a, "ranks-own-bar");
+  Must(a.Tap(hidden->x + hidden->width / 2, std::max(hidden->y, bar.y) + 5));
+  Must(a.Wait(40));
+  EXPECT_FALSE(a.Find("Modal_Tag_SelectStadium"));
+}
+
 TEST_P(Ranks, AfterALookAtRank40Rank9PopsUpOnceAndTheUnrankedSeeNothing) {
   const auto annie = servers_.CreateAccount("Annie", OfLevelForty(500));
   const Json::Value rivals = servers_.Control("ranked 39 40 2000 0");  // 2000 to 2038; a tie puts Annie first.

@@ -214,6 +214,28 @@ TEST_P(Lessons, BackspinDrawsTheCueBallBack) {
   Finish(1);
 }
 
+// While the player pulls the power bar, the finger that shows the pull leaves the power number in sight.
+TEST_P(Lessons, TheFingerOnThePowerBarLeavesItsNumberInSight) {
+  lesson_ = "power";
+  Begin("Cell1", "SeniorTeachLowCueDesk");
+  const Game::Node bar = Must("Unique_Frame.png");
+  const float x = bar.x + bar.width / 2;
+  ASSERT_TRUE(game_->Do(fmt::format("press {} {}", x, bar.y + bar.height - 90)));
+  ASSERT_TRUE(game_->Do(fmt::format("move {} {}", x, bar.y + bar.height - 250)));
+  // Through more than one of the finger's two-second sweeps.
+  for (int frame = 0; frame < 150; frame += 5) {
+    ASSERT_TRUE(game_->Wait(5));
+    const auto number = game_->Find("PowerNumber");
+    const auto finger = game_->Find("TeachFinger");
+    ASSERT_TRUE(number && finger);
+    const engine::Rect numberBox(number->x, number->y, number->width, number->height);
+    const engine::Rect fingerBox(finger->x, finger->y, finger->width, finger->height);
+    if (frame == 50) Snap("pulling");
+    EXPECT_FALSE(numberBox.Intersects(fingerBox)) << "frame " << frame;
+  }
+  ASSERT_TRUE(game_->Do("release"));
+}
+
 TEST_P(Lessons, TopspinFollowsThroughAndEndsOnAGentleShot) {
   lesson_ = "highcue";
   Begin("Cell2", "SeniorTeachHighCueDesk");

@@ -1,8 +1,11 @@
 // Pictures decoded on workers ahead of need, without drawing.
 #include <gmock/gmock.h>
 
+#include <future>
+
 #include "engine/render/FrameCache.h"
 #include "engine/render/TextureCache.h"
+#include "engine/services/Files.h"
 #include "engine/services/Plist.h"
 #include "tests/support/engine/EngineTest.h"
 
@@ -29,6 +32,19 @@ TEST_F(Prefetch, ALoadBeforeTheWorkerIsDoneWaitsForItsPicture) {
   EXPECT_EQ(textures_.Load("a.png"), texture) << "a loaded picture is not decoded again";
   EXPECT_FALSE(textures_.Load("absent.png"));
   EXPECT_THAT(TakeProblems(), ElementsAre("missing picture: absent.png"));
+}
+
+// As when the screen that holds a picture goes just after the next screen asked for it.
+TEST_F(Prefetch, APictureLoadedWhenPrefetchedIsSetAsideWhenRemovedForTheNextLoad) {
+  WritePicture("a.png", {7, 5});
+  const Ref<Texture> first = textures_.Load("a.png");
+  ASSERT_TRUE(first);
+  textures_.Prefetch("a.png");
+  textures_.Remove("a.png");
+  EXPECT_FALSE(textures_.Find("a.png"));
+  EXPECT_EQ(textures_.Load("a.png"), first.Get());
+  textures_.Remove("a.png");
+  EXPECT_NE(textures_.Load("a.png"), first.Get()) << "set aside for one load only";
 }
 
 TEST_F(Prefetch, ASheetPrefetchesItsTextureAndClearDropsWhatIsUnderWay) {
@@ -58,6 +74,37 @@ TEST_F(Prefetch, ChangingOrDroppingAPictureWhoseSmallerLevelsAreUnderWayIsSafe) 
   ASSERT_TRUE(textures_.Load("c.png"));
   textures_.Clear();
   EXPECT_THAT(TakeProblems(), IsEmpty());
+}
+
+// Workers and the main thread decode at once: PNG and JPEG, opaque and translucent, whole and cut.
+TEST_F(Prefetch, PicturesDecodedOnSeveralThreadsAtOnceComeOutWhole) {
+  struct Case {
+    const char* file;
+    Color color;
+  };
+  const std::vector<Case> cases = {
+      {"a.png", {10, 200, 30, 255}}, {"b.png", {200, 10, 30, 128}}, {"c.jpg", color::kRed}};
+  std::vector<std::string> files;
+  for (const Case& c : cases) {
+    WritePicture(c.file, {40, 30}, c.color);
+    files.push_back(Files::Get().Read(c.file).value_or(""));
+  }
+  const std::string cut = files[0].substr(0, files[0].size() / 2);
+  constexpr int kThreads = 4, kRounds = 20;
+  std::vector<std::future<int>> workers;
+  for (int thread = 0; thread < kThreads; ++thread) {
+    workers.push_back(std::async(std::launch::async, [&, thread] {
+      int whole = 0;
+      for (int round = 0; round < kRounds; ++round) {
+        const std::size_t which = (thread + round) % cases.size();
+        const auto image = Image::Decode(files[which]);
+        whole += image && image->GetWidth() == 80 && test::IsNear(image->At(79, 59), cases[which].color, 8);
+        whole += !Image::Decode(cut);
+      }
+      return whole;
+    }));
+  }
+  for (auto& worker : workers) EXPECT_EQ(worker.get(), 2 * kRounds);
 }
 
 TEST(ImageHalved, AveragesEachTwoByTwoAndKeepsAtLeastAPixel) {
