@@ -21,12 +21,10 @@ class ChampionScreens : public testing::Test {
   }
 
   // The web's copy follows a little after each change.
-  bool UntilUploaded(Game& game, std::string_view part) {
-    const auto has = [&] {
-      return servers_.Books(annie_.id)["championDocument"].asString().find(part) != std::string::npos;
-    };
-    for (int look = 0; look < 300 && !has(); ++look) EXPECT_TRUE(game.Wait(10));
-    return has();
+  Game::Result UntilUploaded(Game& game, std::string_view part) {
+    return road::Eventually(
+        game, [&] { return servers_.Books(annie_.id)["championDocument"].asString().find(part) != std::string::npos; },
+        fmt::format("the web's copy has {}", part));
   }
 
   StandIn servers_;
@@ -53,8 +51,8 @@ TEST_F(ChampionScreens, TheShopsCountFollowsThePaidChipsWithTheBar) {
     return label ? label->text : "none";
   };
   // The bar has the chips once the payment's answer is in.
-  for (int frame = 0; frame < 1200 && shown("ChipCount") != "420"; ++frame) ASSERT_TRUE(game.Wait(1));
-  ASSERT_EQ(shown("ChipCount"), "420");
+  ASSERT_TRUE(road::Eventually(
+      game, [&] { return shown("ChipCount") == "420"; }, "the bar has the paid chips", 1));
   EXPECT_TRUE(servers_.Books(annie_.id)["orders"][0]["paid"].asBool());
   ASSERT_TRUE(game.Wait(10));
   EXPECT_EQ(shown("ShopChips"), "420");

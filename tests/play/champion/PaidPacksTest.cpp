@@ -39,12 +39,13 @@ class PaidPacks : public testing::Test {
   }
 
   // The store holds nothing more once every purchase is credited and consumed.
-  bool UntilTheStoreIsEmpty(Game& game) {
-    const auto empty = [&] {
-      return engine::ReadWholeFile(device_ / kStoreFile).value_or("").find("<key>order</key>") == std::string::npos;
-    };
-    for (int look = 0; look < 600 && !empty(); ++look) EXPECT_TRUE(game.Wait(5));
-    return empty();
+  Game::Result UntilTheStoreIsEmpty(Game& game) {
+    return road::Eventually(
+        game,
+        [&] {
+          return engine::ReadWholeFile(device_ / kStoreFile).value_or("").find("<key>order</key>") == std::string::npos;
+        },
+        "every purchase is consumed");
   }
 
   [[nodiscard]] Game::Result OpenShop(Game& game) {

@@ -47,6 +47,7 @@ class StageEditor : public testing::Test {
   void Start(const std::vector<std::string>& options) {
     GameSetup setup = Setup(options);
     setup.userFolder = device_.Path();
+    setup.prefix = prefix_;
     game_.emplace(setup);
     ASSERT_TRUE(EnterLobby());
     ASSERT_TRUE(game_->Wait(30));
@@ -64,6 +65,9 @@ class StageEditor : public testing::Test {
     ASSERT_TRUE(game_->Until("PuzzleEditGameDesk"));
     ASSERT_TRUE(game_->Wait(40));
   }
+
+  // What the game runs under.
+  std::vector<std::string> prefix_;
 
   // Where the design point stands on a screen `extra` points wider than the design.
   static float X(float designX, float extra) { return designX + extra / 2; }

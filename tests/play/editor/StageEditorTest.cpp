@@ -2,7 +2,6 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include "tests/play/editor/StageEditor.h"
 
@@ -148,8 +147,10 @@ TEST_F(StageEditor, AListThatMayNotBeOpenedIsKeptAsideToo) {
     fs::file_type aside;
   };
   std::vector<Kind> kinds = {{"folder", fs::file_type::directory}, {"fifo", fs::file_type::fifo}};
-  // Root reads a file of any mode.
-  if (::geteuid() != 0) kinds.push_back({"mode 000", fs::file_type::regular});
+  if (const auto prefix = KeptOutOfUnreadableFiles()) {
+    prefix_ = *prefix;
+    kinds.push_back({"mode 000", fs::file_type::regular});
+  }
   for (const auto& [kind, aside] : kinds) {
     fs::remove_all(device_ / "editor");
     fs::create_directories(device_ / "editor");

@@ -116,9 +116,9 @@ TEST_F(LobbyRoads, TheSwitchesAndTheCueSpeedAreStored) {
   EXPECT_THAT(stored, HasSubstr("GameCueSpeed</key><integer>0<"));
   EXPECT_THAT(stored, HasSubstr("LockScreen</key><true"));
   EXPECT_THAT(stored, HasSubstr("GameHaveEffect</key><false"));
-  const auto serverKnows = [this] { return servers_.Books(annie_.id)["refusesStrangers"].asBool(); };
-  for (int tries = 0; tries < 600 && !serverKnows(); ++tries) Settle();
-  EXPECT_TRUE(serverKnows());
+  EXPECT_TRUE(test::road::Eventually(
+      *game_, [this] { return servers_.Books(annie_.id)["refusesStrangers"].asBool(); },
+      "the servers refuse strangers"));
 }
 
 TEST_F(LobbyRoads, EveryOtherRowLeadsSomewhere) {

@@ -1,6 +1,5 @@
 #include <gmock/gmock.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <random>
 
@@ -18,22 +17,6 @@ constexpr char kChampion[] = R"({"experience": 100, "coins": 50000, "championDoc
     "{\"revision\": 4, \"chips\": 300, \"stars\": {\"31_1\": 3}}"})";
 constexpr char kToldOfTheDamage[] =
     "Your champion progress on this device could not be read. It is kept aside, and a new one has begun.";
-// Root reads any file through these two capabilities. Without them, a file of mode 0 keeps root out too, while the
-// game still reaches everything else of root's, wherever the checkout lies.
-const std::vector<std::string> kWithoutOverride = {"setpriv", "--bounding-set=-dac_override,-dac_read_search", "--"};
-
-// Whether kWithoutOverride runs a program, and keeps it from a file of mode 0. A container may forbid the first.
-bool CanKeepRootOut() {
-  const TempFolder folder;
-  const fs::path locked = folder / "locked";
-  if (!engine::WriteFileAtomically(locked, "secret")) return false;
-  fs::permissions(locked, fs::perms::none);
-  const auto status = [&](std::vector<std::string> command) {
-    command.insert(command.begin(), kWithoutOverride.begin(), kWithoutOverride.end());
-    return Process(command).Wait();
-  };
-  return status({"true"}) == 0 && status({"cat", locked}) != 0;
-}
 
 enum class Damage { Folder, Cut, Noise, Unreadable };
 
@@ -83,9 +66,10 @@ class DamagedFiles : public testing::TestWithParam<Damage> {
   DamagedFiles() { setup_.userFolder = device_.Path(); }
 
   void SetUp() override {
-    if (GetParam() != Damage::Unreadable || geteuid() != 0) return;
-    if (!CanKeepRootOut()) GTEST_SKIP() << "root reads a file of mode 0, and this machine lets no test drop the right";
-    setup_.prefix = kWithoutOverride;
+    if (GetParam() != Damage::Unreadable) return;
+    const auto prefix = KeptOutOfUnreadableFiles();
+    if (!prefix) GTEST_SKIP() << "root reads a file of mode 0, and this machine lets no test drop the right";
+    setup_.prefix = *prefix;
   }
 
   [[nodiscard]] Game::Result ShopChips(Game& game, const std::string& chips, bool toldOfTheDamage = false) {

@@ -253,8 +253,8 @@ TEST_P(MiniGames, AGuessesWinIsTheSameFigureOnTheClawTheMachineAndTheLobby) {
   ASSERT_TRUE(game_->Until("Claw_Solid"));
   ASSERT_TRUE(game_->Wait(60));
   ASSERT_TRUE(game_->Tap("Claw_Solid"));
-  for (int look = 0; look < 300 && Coins() != kCoins + 2000 + 3000; ++look) ASSERT_TRUE(game_->Wait(5));
-  ASSERT_EQ(Coins(), kCoins + 2000 + 3000);
+  ASSERT_TRUE(test::road::Eventually(
+      *game_, [this] { return Coins() == kCoins + 2000 + 3000; }, "the servers book the guess's win"));
   ASSERT_TRUE(AwaitText("Claw_Stake", "6 000"));
   ASSERT_TRUE(game_->Wait(10));
   EXPECT_TRUE(game_->Sees(Booked()));

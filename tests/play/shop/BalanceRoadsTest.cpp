@@ -83,8 +83,8 @@ TEST_P(BalanceRoads, ASaleInTheBagReachesTheLobbyTheCardAndTheStore) {
   Must(game_->Tap("BTN_TAG_OK"));
   Must(game_->UntilGone("SalePropLayer_Count"));
   // The answer has come when the servers' books have the sale.
-  for (int look = 0; look < 100 && servers_.Books(annie_.id)["coins"].asInt64() == 89550; ++look) Must(game_->Wait(6));
-  ASSERT_NE(servers_.Books(annie_.id)["coins"].asInt64(), 89550);
+  Must(test::road::Eventually(
+      *game_, [this] { return servers_.Books(annie_.id)["coins"].asInt64() != 89550; }, "the sale is booked"));
   ExpectBookedOn("RechargeLayer_Coins");
   Must(game_->Wait(60));
   Must(game_->Tap("MoneyHeader_Back"));
@@ -135,10 +135,8 @@ TEST_P(BalanceRoads, ACueBoughtOnTheResultIsPaidOnTheResultAndTheLobby) {
   Must(game_->Wait(60));
   const std::int64_t won = servers_.Books(annie_.id)["coins"].asInt64();
   Must(game_->Tap("UnlockCueButton_45"));
-  // The answer has come when the servers' books have the cue.
-  for (int look = 0; look < 300 && servers_.Books(annie_.id)["bag"]["45"]["count"].asInt() == 0; ++look) {
-    Must(game_->Wait(6));
-  }
+  Must(test::road::Eventually(
+      *game_, [this] { return servers_.Books(annie_.id)["bag"]["45"]["count"].asInt() != 0; }, "the cue is booked"));
   ASSERT_EQ(servers_.Books(annie_.id)["bag"]["45"]["count"].asInt(), 1);
   ASSERT_LT(servers_.Books(annie_.id)["coins"].asInt64(), won);
   Must(game_->UntilGone("MODEAL_TAG_LOAD_BUYPROP"));

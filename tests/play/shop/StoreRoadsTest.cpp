@@ -487,10 +487,7 @@ TEST_P(StoreRoads, AGameThatReachesLevelThreeShowsItsCuesToBuy) {
   for (const int cue : {45, 60, 61}) EXPECT_TRUE(game_->Sees(fmt::format("UnlockCueButton_{}", cue))) << cue;
   Tap("UnlockCueButton_45");
   // The waiting dialog shows only after a moment: the purchase has been answered once the servers' books have it.
-  for (int look = 0; look < 300 && servers_.Books(annie_.id)["bag"]["45"]["count"].asInt() == 0; ++look) {
-    ASSERT_TRUE(game_->Wait(6));
-  }
-  ASSERT_EQ(servers_.Books(annie_.id)["bag"]["45"]["count"].asInt(), 1);
+  ASSERT_TRUE(Eventually([this] { return servers_.Books(annie_.id)["bag"]["45"]["count"].asInt() == 1; }));
   ASSERT_TRUE(game_->UntilGone("MODEAL_TAG_LOAD_BUYPROP"));
   const std::string use = GetParam().language == std::string("en") ? "Use" : "使用";
   const std::string using_ = GetParam().language == std::string("en") ? "In use" : "使用中";

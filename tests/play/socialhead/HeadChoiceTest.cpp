@@ -52,12 +52,11 @@ class HeadChoice : public testing::TestWithParam<std::vector<std::string>> {
     return screen->At(static_cast<int>((node->x + node->width / 2) * scale),
                       static_cast<int>((640 - node->y - node->height / 2) * scale));
   }
+  // The picture travels through the web server, in its own time.
   Result ShowsTheAlbumPicture(test::Game& game, std::string_view target) {
-    for (int look = 0; look < 100; ++look) {
-      if (MiddleOf(game, target) == kAlbumColour) return testing::AssertionSuccess();
-      if (Result waited = game.Wait(6); !waited) return waited;
-    }
-    return testing::AssertionFailure() << target << " never shows the album picture";
+    return test::road::Eventually(
+        game, [&] { return MiddleOf(game, target) == kAlbumColour; },
+        fmt::format("{} shows the album picture", target));
   }
 
   Result OpenOwnCard(test::Game& game) {
@@ -93,9 +92,11 @@ TEST_P(HeadChoice, AnAlbumPictureShowsOnTheOwnCardAndInAnotherPlayersView) {
   ASSERT_TRUE(a.Until("UPLOAD_XIANGCE"));
   ASSERT_TRUE(a.Wait(40));
   Shot(a, "play-head-menu");
+  const test::StandIn::Mark chosen = servers_.JournalMark();
   ASSERT_TRUE(a.Tap("UPLOAD_XIANGCE"));
-  // The card closes the menu once the picture is up.
+  // The card closes the menu once the picture is on its way.
   ASSERT_TRUE(a.UntilGone("UPLOAD_XIANGCE"));
+  ASSERT_TRUE(test::road::AwaitRequest(a, servers_, "web uploadimg", chosen));
   EXPECT_EQ(servers_.Books(annie.id)["face"], 128);
   EXPECT_TRUE(ShowsTheAlbumPicture(a, "UserInfo_Head"));
   Shot(a, "play-head-own-card");
@@ -143,8 +144,8 @@ TEST_P(HeadChoice, FivePortraitsAndTheDefaultsMakeTwoOwnedRowsAndAnUnchangedClos
   ASSERT_TRUE(OpenChooser(a));
   ASSERT_TRUE(a.Tap("ChoseFamous_Head_33"));
   ASSERT_TRUE(CloseChooser(a));
-  for (int look = 0; look < 100 && servers_.Books(annie.id)["face"] != 33; ++look) ASSERT_TRUE(a.Wait(6));
-  EXPECT_EQ(servers_.Books(annie.id)["face"], 33);
+  ASSERT_TRUE(test::road::Eventually(
+      a, [&] { return servers_.Books(annie.id)["face"] == 33; }, "the portrait is booked"));
   EXPECT_EQ(FaceChanges(), 1);
 }
 

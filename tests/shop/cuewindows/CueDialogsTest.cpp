@@ -1,3 +1,5 @@
+#include <ctime>
+
 #include "framework/base/Port.h"
 #include "framework/ports/RechargePort.h"
 #include "framework/tool/JxTool.h"
@@ -172,13 +174,18 @@ TEST_F(CueDialogsTest, AnEndedRentalIsRenewedForTheChosenDaysWhenTheGemsSuffice)
   servers_.Books(me_.id,
                  fmt::format(R"({{"bag": {{"63": {{"count": 1, "rentEnd": 1000}}, "403": {{"count": {}}}}}}})", week));
   RefreshBag([&] { return Gems() == week; });
+  const std::int64_t asked = std::time(nullptr);
   TapAndAwait("REPAIR_BUTTON_37", kRepairWait);
+  const std::int64_t booked = BagOf(kGemCue)["rentEnd"].asInt64();
+  const std::int64_t answered = std::time(nullptr);
   EXPECT_EQ(Opened<RepirDamaged>(), nullptr);
   EXPECT_EQ(Gems(), 0);
   EXPECT_EQ(BagOf(prop::kGems)["count"].asInt(), 0);
   // The two clocks may part by the second that the reply takes.
-  EXPECT_NEAR(Item(kGemCue).rentEnd, BagOf(kGemCue)["rentEnd"].asInt64(), 1);
-  EXPECT_NEAR(Item(kGemCue).rentEnd - GameConfig::getInstance()->GetServerTime(), 7 * prop::kSecondsPerDay, 5);
+  EXPECT_NEAR(Item(kGemCue).rentEnd, booked, 1);
+  // A week from the servers' now, whenever between the touch and the answer that fell.
+  EXPECT_GE(booked - 7 * prop::kSecondsPerDay, asked);
+  EXPECT_LE(booked - 7 * prop::kSecondsPerDay, answered);
   EXPECT_EQ(UserDoc().GetUserCueStatus(kGemCue), CueStatus::Usable);
 }
 

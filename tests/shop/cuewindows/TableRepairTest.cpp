@@ -1,3 +1,5 @@
+#include <ctime>
+
 #include "framework/base/Port.h"
 #include "framework/ports/RechargePort.h"
 #include "framework/tool/JxTool.h"
@@ -67,12 +69,18 @@ TEST_F(TableRepairTest, ARentalThatTimeEndedIsRenewedForAWeekFromTheTable) {
   Tap("REPAIR_PERIOD_39");
   Screenshot("table-repair-gem");
   const int price = GameData().GetPropInfo(kGemCue)->gemRepairPrices[1];
+  const std::int64_t asked = std::time(nullptr);
   TapAndAwait("REPAIR_BUTTON_37", "MODEAL_TAG_LOAD_REPAIRCUE");
+  const std::int64_t booked = BagOf(kGemCue)["rentEnd"].asInt64();
+  const std::int64_t answered = std::time(nullptr);
   EXPECT_EQ(Opened<RepirDamaged>(), nullptr);
   EXPECT_EQ(Gems(), 100 - price);
   EXPECT_EQ(BagOf(prop::kGems)["count"].asInt(), Gems());
-  EXPECT_NEAR(Item(kGemCue).rentEnd, BagOf(kGemCue)["rentEnd"].asInt64(), 1);
-  EXPECT_NEAR(Item(kGemCue).rentEnd - GameConfig::getInstance()->GetServerTime(), 7 * prop::kSecondsPerDay, 5);
+  EXPECT_NEAR(Item(kGemCue).rentEnd, booked, 1);
+  // A week from the servers' now, whenever between the touch and the answer that fell.
+  const std::int64_t renewed = booked - 172800 - 7 * prop::kSecondsPerDay;
+  EXPECT_GE(renewed, asked);
+  EXPECT_LE(renewed, answered);
   EXPECT_EQ(UserDoc().GetUserCueStatus(kGemCue), CueStatus::Usable);
 }
 

@@ -1,9 +1,11 @@
 #include "tests/support/play/Game.h"
 
 #include <fmt/format.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
+#include <fstream>
 #include <thread>
 
 #include "tests/support/Screenshots.h"
@@ -47,6 +49,21 @@ bool Matches(const Game::Node& node, std::string_view target) {
 }
 
 }  // namespace
+
+std::optional<std::vector<std::string>> KeptOutOfUnreadableFiles() {
+  if (geteuid() != 0) return std::vector<std::string>();
+  const std::vector<std::string> prefix = {"setpriv", "--bounding-set=-dac_override,-dac_read_search", "--"};
+  const TempFolder folder;
+  const std::filesystem::path locked = folder / "locked";
+  std::ofstream(locked) << "secret";
+  std::filesystem::permissions(locked, std::filesystem::perms::none);
+  const auto status = [&](std::vector<std::string> command) {
+    command.insert(command.begin(), prefix.begin(), prefix.end());
+    return Process(command).Wait();
+  };
+  if (status({"true"}) != 0 || status({"cat", locked}) == 0) return std::nullopt;
+  return prefix;
+}
 
 Game::Game(const GameSetup& setup)
     : userFolder_(setup.userFolder.empty() ? temporaryFolder_.Path() : setup.userFolder),

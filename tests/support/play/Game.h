@@ -25,6 +25,11 @@ struct GameSetup {
   std::vector<std::string> prefix{};
 };
 
+// What a program runs under so that a file of mode 0 keeps it out. Root reads any file through two capabilities:
+// for root this is setpriv without them, while the program still reaches everything else of root's, wherever the
+// checkout lies; for anyone else it is nothing. Null where root cannot drop them, as a container may forbid.
+std::optional<std::vector<std::string>> KeptOutOfUnreadableFiles();
+
 // One running game; any number may run at once. Its frames pass only during its own commands.
 // Unless the test has called Quit, the destructor does, and fails the test on any status but 0.
 class Game {

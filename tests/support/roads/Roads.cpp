@@ -45,19 +45,23 @@ Game::Result LogIn(Game& game, const StandIn::Account& account) {
 Game::Result PlayOffline(Game& game) { return UntilLobby(game, game.Tap("OfflineLogin")); }
 
 Game::Result AwaitRequest(Game& game, StandIn& servers, std::string_view request, StandIn::Mark since) {
+  return Eventually(
+      game, [&] { return servers.HasHad(request, since); }, fmt::format("\"{}\" reached the servers", request));
+}
+
+Game::Result Eventually(Game& game, const std::function<bool()>& holds, std::string_view what, int framesPerLook) {
   using namespace std::chrono_literals;
   // A message that asks no answer holds the game back in no way, so its frames would pass faster than it travels.
-  constexpr int kFramesPerLook = 6, kMostLooks = 600;
-  for (int look = 0; look < kMostLooks; ++look) {
-    if (servers.HasHad(request, since)) return ::testing::AssertionSuccess();
-    const auto lookEnd = std::chrono::steady_clock::now() + 100ms;
-    if (Game::Result waited = game.Wait(kFramesPerLook); !waited) return waited;
+  const auto end = std::chrono::steady_clock::now() + 1min;
+  while (std::chrono::steady_clock::now() < end) {
+    if (holds()) return ::testing::AssertionSuccess();
+    const auto lookEnd = std::chrono::steady_clock::now() + framesPerLook * 1000ms / 60;
+    if (Game::Result waited = game.Wait(framesPerLook); !waited) return waited;
     std::this_thread::sleep_until(lookEnd);
   }
-  return servers.HasHad(request, since) ? ::testing::AssertionSuccess()
-                                        : ::testing::AssertionFailure()
-                                              << '"' << request << "\" never reached the servers\n"
-                                              << game.Log();
+  return holds() ? ::testing::AssertionSuccess()
+                 : ::testing::AssertionFailure() << "never came to pass: " << what << '\n'
+                                                 << game.Log();
 }
 
 Game::Result SubmitLogin(Game& game, std::string_view name, std::string_view password) {

@@ -6,6 +6,8 @@
 //   ASSERT_TRUE(test::road::LogIn(game, annie));
 #pragma once
 
+#include <functional>
+
 #include "tests/support/play/Game.h"
 #include "tests/support/standin/StandIn.h"
 
@@ -29,6 +31,11 @@ GameSetup WithoutNetwork(const std::vector<std::string>& options = {});
 // Lets the game's frames pass, no faster than real time, until the servers have had the request since the mark; what
 // a test reads in their books then includes what they did with it. Fails after a minute.
 [[nodiscard]] Game::Result AwaitRequest(Game& game, StandIn& servers, std::string_view request, StandIn::Mark since);
+// Lets the game's frames pass, no faster than real time, until the condition holds, for what the servers or a worker
+// do in their own time: a message that asks no answer, a download, a file written in the background. It looks after
+// every few frames, and fails after a minute with `what` in the message.
+[[nodiscard]] Game::Result Eventually(Game& game, const std::function<bool()>& holds, std::string_view what,
+                                      int framesPerLook = 6);
 
 // Fills in the login form and sends it, whatever comes of that.
 [[nodiscard]] Game::Result SubmitLogin(Game& game, std::string_view name, std::string_view password);
