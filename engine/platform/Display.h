@@ -17,7 +17,7 @@ class SharedGl {
   virtual ~SharedGl() = default;
   // On the worker, before its first GL call. False when the context cannot be used there.
   virtual bool MakeCurrent() = 0;
-  // On the worker, after its last GL call.
+  // On the worker, after its last GL call, also when MakeCurrent failed.
   virtual void Release() = 0;
 };
 

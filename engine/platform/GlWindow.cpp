@@ -1,5 +1,7 @@
 #include "engine/platform/GlWindow.h"
 
+#include <SDL_thread.h>
+
 #include <utility>
 
 namespace engine {
@@ -34,7 +36,11 @@ class SdlSharedGl : public SharedGl {
   }
 
   bool MakeCurrent() override { return SDL_GL_MakeCurrent(window_, context_) == 0; }
-  void Release() override { SDL_GL_MakeCurrent(window_, nullptr); }
+  // SDL keeps what it knows of a thread that it did not start until that thread lets it go.
+  void Release() override {
+    SDL_GL_MakeCurrent(window_, nullptr);
+    SDL_TLSCleanup();
+  }
 
  private:
   SDL_Window* window_;

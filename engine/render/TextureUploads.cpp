@@ -69,8 +69,9 @@ void TextureUploads::Work() {
   const bool current = gl_->MakeCurrent();
   if (current) npot_ = HasGlExtension("GL_OES_texture_npot");
   started_.set_value(current);
-  if (!current) return;
-  for (Job job; TakeJob(job);) Run(std::move(job));
+  if (current) {
+    for (Job job; TakeJob(job);) Run(std::move(job));
+  }
   gl_->Release();
 }
 
