@@ -10,6 +10,7 @@
 #include "app/Wiring.h"
 #include "data/SystemData.h"
 #include "data/UserDocData.h"
+#include "desk/champion/CpGameDesk.h"
 #include "desk/online/NetGameDesk.h"
 #include "desk/ports/OnlinePorts.h"
 #include "engine/Engine.h"
@@ -23,6 +24,7 @@
 #include "framework/resources/USResList.h"
 #include "framework/ui/modal/SceneEx.h"
 #include "lobby/hub/LobbyLayer.h"
+#include "net/room/RgsServerManager.h"
 #include "net/table/GameSocket.h"
 #include "tests/support/Paths.h"
 #include "tests/support/roads/Roads.h"
@@ -233,12 +235,24 @@ test::StandIn* GoOnline() {
   return servers;
 }
 
+// The online lobby at its first strip, as after a login, whichever road came before.
+void ShowLobby() {
+  // A road before may have left the player at a table.
+  if (GameSocket* table = Rooms().GetLastGameSocket(GameData().GetCurRoomName())) {
+    table->LeaveTable();
+    table->LeaveMatch();
+  }
+  Rooms().DisConnectAllServer();
+  LobbyLayer::ResetLastStrip();
+  Director::Get().ReplaceScene(LobbyLayer::scene(/*online=*/true, /*showGuide=*/false));
+}
+
 // From the first room card of the lobby, through the versus screen while a robot is found, to the online table: the
 // road the player goes, at 60 frames a second, until the table has shown for a while.
 void LobbyToTable(benchmark::State& state) {
   if (!OpenWindow()) return state.SkipWithError("no GL");
   if (!GoOnline()) return state.SkipWithError("could not log in at the stand-in");
-  Director::Get().ReplaceScene(LobbyLayer::scene(/*online=*/true, /*showGuide=*/false));
+  ShowLobby();
   if (!TapWhenStill("ModeCard_1v1") || !RunFramesUntil([] { return PlaceOf("btncard").has_value(); }))
     return state.SkipWithError(("the lobby shows no room card:\n" + DescribeVisibleNodes()).c_str());
   ShowScreenBefore();
@@ -252,5 +266,60 @@ void LobbyToTable(benchmark::State& state) {
   state.SetLabel(Director::Get().GetDisplay()->IsWatched() ? "window" : "headless");
 }
 BENCHMARK(LobbyToTable)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// From the button that takes a player whom no rival has come for to the empty table, until the table's warm-up has
+// started and shown for a while.
+void LobbyToPractice(benchmark::State& state) {
+  if (!OpenWindow()) return state.SkipWithError("no GL");
+  test::StandIn* servers = GoOnline();
+  if (!servers) return state.SkipWithError("could not log in at the stand-in");
+  servers->Control("robots off");
+  ShowLobby();
+  if (!TapWhenStill("ModeCard_1v1") || !TapWhenStill("btncard") ||
+      !RunFramesUntil([] { return PlaceOf("EnterGame").has_value(); }))
+    return state.SkipWithError(("no empty table is offered:\n" + DescribeVisibleNodes()).c_str());
+  for ([[maybe_unused]] auto run : state) {
+    const FrameTimes times = TimeRoadFrom("EnterGame", [] {
+      NetGameDesk* desk = NetGameDesk::Running();
+      return desk && desk->IsPractice();
+    });
+    if (!times.arrived) return state.SkipWithError(("the warm-up never started:\n" + DescribeVisibleNodes()).c_str());
+    Report(state, times);
+  }
+  servers->Control("robots on");
+  state.SetLabel(Director::Get().GetDisplay()->IsWatched() ? "window" : "headless");
+}
+BENCHMARK(LobbyToPractice)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// Drags across the screen from `from` to `to` in `frames` frames, as a finger would.
+void Drag(Vec2 from, Vec2 to, int frames) {
+  RunFrame([&] { Input::Get().Press(from); });
+  for (int frame = 1; frame <= frames; ++frame)
+    RunFrame([&] { Input::Get().Move(from + (to - from) * (static_cast<float>(frame) / frames)); });
+  RunFrame([] { Input::Get().Release(); });
+}
+
+// From a champion stage's tile on its opponent's screen to that stage's table, until the table has shown for a while.
+void StageToTable(benchmark::State& state) {
+  if (!OpenWindow()) return state.SkipWithError("no GL");
+  if (!GoOnline()) return state.SkipWithError("could not log in at the stand-in");
+  ShowLobby();
+  if (!RunFramesUntil([] { return PlaceOf("ModeCard_champion").has_value(); }))
+    return state.SkipWithError(("the lobby shows no champion card:\n" + DescribeVisibleNodes()).c_str());
+  ShowScreenBefore();
+  Drag({800, 300}, {300, 300}, 40);
+  constexpr char kStage[] = "Stage_31_1";
+  if (!TapWhenStill("ModeCard_champion") || !TapWhenStill("Card_31") ||
+      !RunFramesUntil([&] { return PlaceOf(kStage).has_value(); }))
+    return state.SkipWithError(("no stage to play:\n" + DescribeVisibleNodes()).c_str());
+  ShowScreenBefore();
+  for ([[maybe_unused]] auto run : state) {
+    const FrameTimes times = TimeRoadFrom(kStage, [] { return CpGameDesk::Running() != nullptr; });
+    if (!times.arrived) return state.SkipWithError(("the table never showed:\n" + DescribeVisibleNodes()).c_str());
+    Report(state, times);
+  }
+  state.SetLabel(Director::Get().GetDisplay()->IsWatched() ? "window" : "headless");
+}
+BENCHMARK(StageToTable)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -70,6 +70,7 @@ struct DataForScripts final : ScriptDataPort {
 struct ScreensForScripts final : ScriptScreensPort {
   void PlayGame(Text description) override { champion::PlayGame(description); }
   void ContinueGame(Text description) override { champion::ContinueGame(description); }
+  void PrefetchGame(Text description) override { champion::PrefetchGame(description); }
   void SharePuzzleResult(bool won, Text title, Text text, Text link) override {
     champion::SharePuzzleResult(won, title, text, link);
   }

@@ -13,6 +13,10 @@ void PlayGame(const std::string& description) {
   engine::Director::Get().ReplaceScene(CpGameDesk::scene(description), engine::Transition::ZoomFlip());
 }
 
+void PrefetchGame(const std::string& description) {
+  CpGameDesk::PrefetchPictures(ChampionDeskInfo(description).Stage());
+}
+
 void ContinueGame(const std::string& /*text*/) {
   if (CpGameDesk* desk = CpGameDesk::Running()) desk->ContinueGame();
 }

@@ -13,6 +13,9 @@
 #include "desk/champion/hud/ScorePanel.h"
 #include "desk/champion/puzzle/MechanismPreview.h"
 #include "desk/champion/puzzle/MechanismViews.h"
+#include "desk/screen/DeskScreen.h"
+#include "engine/render/FrameCache.h"
+#include "engine/render/TextureCache.h"
 #include "framework/tool/JxTool.h"
 #include "rules/stage/rack/CHeroLightningLogic.h"
 
@@ -40,12 +43,15 @@ std::string SheetOf(std::string_view animation) {
 
 std::string FileOf(std::string_view animation) { return std::string(animation) + ".xml"; }
 
+constexpr char kChampionSheet[] = "NormalTex.bundle/MainGame/Champion.plist";
+constexpr char kPuzzleSheet[] = "NormalTex.bundle/MainGame/MainGame_4.plist";
+
 }  // namespace
 
 // ---- Building
 
 void CpGameDesk::AddHud() {
-  addListFile("NormalTex.bundle/MainGame/Champion.plist");
+  addListFile(kChampionSheet);
   Screen().buttons.talk->SetVisible(false);
   for (Node* row : {Screen().solids.panel, Screen().stripes.panel}) row->SetVisible(IsMode(MapMode::Normal));
   hud_.scoreSpark = Add<ParticleEmitter>({.z = 60}, "OtherImage.bundle/Particle/DeskScore.plist");
@@ -81,7 +87,7 @@ void CpGameDesk::AddBossHud() {
 }
 
 void CpGameDesk::AddPuzzleHud() {
-  addListFile("NormalTex.bundle/MainGame/MainGame_4.plist");
+  addListFile(kPuzzleSheet);
   hud_.puzzle = Add<PuzzlePanel>(
       {.z = 40}, [this] { BtPuzzleHelp(); }, [this] { BtPuzzleRollBack(); });
   Screen().buttons.cue->Place({.at = hud::At(176, hud::kHeadY + 6), .scale = 1});
@@ -93,17 +99,28 @@ void CpGameDesk::PlaceHelpAndCue(Vec2 help, Vec2 cue, float scale) {
   Screen().buttons.cue->Place({.at = cue, .scale = scale});
 }
 
-// Each names a sheet and an animation file.
-std::vector<std::string_view> CpGameDesk::AnimationNames() const {
+// A puzzle has its panel's animations, a duel its score's.
+std::vector<std::string_view> CpGameDesk::AnimationNames(MapMode mode) {
   std::vector<std::string_view> names{"CpHoleLuck", "CpBallLuck", "GameClear", "BossBomb"};
-  if (hud_.puzzle) names.insert(names.end(), {"CpStarRotation", "CpBoundry", "CpEventShow", "CpEventHide"});
-  if (hud_.score) names.insert(names.end(), {"CpScoreGreen", "CpScoreRed", "CpScoreYellow"});
+  if (mode == MapMode::NewPuzzle)
+    names.insert(names.end(), {"CpStarRotation", "CpBoundry", "CpEventShow", "CpEventHide"});
+  if (mode == MapMode::Normal) names.insert(names.end(), {"CpScoreGreen", "CpScoreRed", "CpScoreYellow"});
   return names;
+}
+
+void CpGameDesk::PrefetchPictures(const MapData& stage) {
+  DeskLayer::PrefetchPictures();
+  const int equipped = UserDoc().GetCurEquipProp(PropItemType::Table);
+  // The desk is built with the equipped table's cloth and then shows the stage's.
+  for (const int table : {equipped, TableFor(stage)}) TextureCache::Get().Prefetch(ClothPicture(false, table));
+  FrameCache::Get().PrefetchSheet(kChampionSheet);
+  if (stage.mode == MapMode::NewPuzzle) FrameCache::Get().PrefetchSheet(kPuzzleSheet);
+  for (const std::string_view name : AnimationNames(stage.mode)) FrameCache::Get().PrefetchSheet(SheetOf(name));
 }
 
 void CpGameDesk::V_LoadAllFrameAction() {
   DeskLayer::V_LoadAllFrameAction();
-  for (const std::string_view name : AnimationNames()) {
+  for (const std::string_view name : AnimationNames(Stage().mode)) {
     addListFile(SheetOf(name));
     AnimatePacker::getInstance()->loadAnimations(FileOf(name));
   }
@@ -111,7 +128,8 @@ void CpGameDesk::V_LoadAllFrameAction() {
 
 void CpGameDesk::V_UnLoadAllFrameAction() {
   DeskLayer::V_UnLoadAllFrameAction();
-  for (const std::string_view name : AnimationNames()) AnimatePacker::getInstance()->freeAnimations(FileOf(name));
+  for (const std::string_view name : AnimationNames(Stage().mode))
+    AnimatePacker::getInstance()->freeAnimations(FileOf(name));
 }
 
 // ---- The score

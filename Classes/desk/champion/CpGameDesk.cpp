@@ -79,9 +79,13 @@ bool CpGameDesk::Init(const std::string& description) {
   SetDeskInfo(description);
   if (!DeskLayer::Init(kPoolTable)) return false;
   AddHud();
-  const int equipped = UserDoc().GetCurEquipProp(PropItemType::Table);
-  I_SetDeskIndex(equipped == prop::kFreeTable && Stage().lvDesk != 0 ? Stage().lvDesk : equipped);
+  I_SetDeskIndex(TableFor(Stage()));
   return true;
+}
+
+int CpGameDesk::TableFor(const MapData& stage) {
+  const int equipped = UserDoc().GetCurEquipProp(PropItemType::Table);
+  return equipped == prop::kFreeTable && stage.lvDesk != 0 ? stage.lvDesk : equipped;
 }
 
 void CpGameDesk::V_InitKqLogic() {

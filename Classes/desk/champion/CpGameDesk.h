@@ -26,6 +26,10 @@ class CpGameDesk : public DeskLayer, public CHeroMechanismNotify {
   static engine::Ref<CpGameDesk> createMapGame(const std::string& description);
   // Null unless the running scene is a champion desk's.
   static CpGameDesk* Running();
+  // Lets the pictures that the desk of `stage` loads decode on workers while the screens before it show.
+  static void PrefetchPictures(const MapData& stage);
+  // The table prop whose cloth the desk of `stage` shows: the stage's own unless the player has equipped one.
+  static int TableFor(const MapData& stage);
 
   CpGameDesk();
   bool Init(const std::string& description);
@@ -159,7 +163,8 @@ class CpGameDesk : public DeskLayer, public CHeroMechanismNotify {
   void AddBossHud();
   void AddPuzzleHud();
   void PlaceHelpAndCue(engine::Vec2 help, engine::Vec2 cue, float scale);
-  std::vector<std::string_view> AnimationNames() const;
+  // Each names a sheet and an animation file.
+  static std::vector<std::string_view> AnimationNames(MapMode mode);
   std::int64_t TargetScore() { return run_.carriedScore + Rules().GetCurScore(); }
   void RestoreScoreInfo();
   void ShowScore(std::int64_t score);

@@ -45,6 +45,11 @@ NetGameDesk* NetGameDesk::Running() {
   return RunningScene() ? RunningScene()->FindChild<NetGameDesk>(kOnlineDeskName) : nullptr;
 }
 
+void NetGameDesk::PrefetchPictures() {
+  const GameSocket* socket = Rooms().GetActiveGameSocket(GameData().GetCurRoomName());
+  DeskLayer::PrefetchPictures(socket && socket->IsSnooker() ? kSnookerTable : kPoolTable);
+}
+
 NetGameDesk::NetGameDesk() { Config().setbLastAutoGame(false); }
 
 NetGameDesk::~NetGameDesk() {

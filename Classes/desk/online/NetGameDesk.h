@@ -20,6 +20,8 @@ class NetGameDesk : public DeskLayer, public TableDesk, public WatchedDesk {
   static engine::Ref<engine::Scene> scene();
   // The one on the running scene, or null.
   static NetGameDesk* Running();
+  // Lets the pictures of the table that the active connection leads to decode while the screen before it shows.
+  static void PrefetchPictures();
 
   NetGameDesk();
   ~NetGameDesk() override;

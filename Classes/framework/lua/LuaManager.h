@@ -106,6 +106,8 @@ class LuaManager final : public Singleton<LuaManager>, public HttpRequestProtoco
   std::string GetMapListInCard(Text card);
   std::string GetMapInfo(Text card);
   void playChampionGame(Text description);
+  // Readies the pictures of the table that playChampionGame would show for `description`.
+  void prefetchChampionGame(Text description);
   void continueChampionGame(Text description);
   // Releases the scripts' resources and returns to the lobby.
   void exitChampionGame();

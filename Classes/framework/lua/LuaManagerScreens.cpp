@@ -82,6 +82,10 @@ void LuaManager::playChampionGame(Text description) {
   if (Screens() && engine::RunningScene()) Screens()->PlayGame(description);
 }
 
+void LuaManager::prefetchChampionGame(Text description) {
+  if (Screens()) Screens()->PrefetchGame(description);
+}
+
 void LuaManager::continueChampionGame(Text description) {
   if (Screens()) Screens()->ContinueGame(description);
 }

@@ -45,6 +45,8 @@ class ScriptScreensPort {
  public:
   virtual void PlayGame(const std::string& description) = 0;
   virtual void ContinueGame(const std::string& description) = 0;
+  // Lets the pictures of the description's table decode while the screen that leads to it shows.
+  virtual void PrefetchGame(const std::string& description) = 0;
   virtual void SharePuzzleResult(bool won, const std::string& title, const std::string& text,
                                  const std::string& link) = 0;
   virtual void showHelpLayer(const std::string& title, const std::string& body, const std::string& name) = 0;

@@ -1,6 +1,7 @@
 #include "lobby/knockout/EightMatchLayer.h"
 
 #include "data/SystemData.h"
+#include "desk/online/NetGameDesk.h"
 #include "framework/config/GameConfig.h"
 #include "framework/ui/UiKit.h"
 #include "lobby/knockout/EightBalance.h"
@@ -58,6 +59,8 @@ bool EightMatchLayer::Init() {
 }
 
 void EightMatchLayer::OnEnterFinished() {
+  // Each round is played on a table of the room.
+  NetGameDesk::PrefetchPictures();
   ServerSocket* room = CurrentRoomSocket();
   if (!room) return;
   room->FlushCacheMessage();

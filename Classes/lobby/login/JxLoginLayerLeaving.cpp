@@ -46,7 +46,7 @@ void JxLoginLayer::ResumeGame(const std::string& room) {
 
 void JxLoginLayer::OnGameStart() {
   CancelTimer(kReturnTimer);
-  DeskLayer::PrefetchPictures();
+  NetGameDesk::PrefetchPictures();
   After(kTableDelay, [this] { GoToTable(); });
 }
 

@@ -4,8 +4,11 @@
 
 #include "data/SystemData.h"
 #include "data/UserDocData.h"
+#include "desk/online/ClothChoice.h"
 #include "desk/online/NetGameDesk.h"
 #include "desk/ports/OnlinePorts.h"
+#include "desk/screen/DeskScreen.h"
+#include "engine/render/TextureCache.h"
 #include "framework/config/GameConfig.h"
 #include "framework/tool/JxTool.h"
 #include "framework/ui/UiKit.h"
@@ -122,8 +125,18 @@ void VsLayer::EndRollStep() {
 void VsLayer::StopOnOpponent() {
   StopRollSound();
   SetInfo(false);
+  PrefetchOpponentsPictures(UserDoc().GetUserBaseInfo(m_nOpponentId));
   opponentCard_->Reveal();
   PlaySound("Sound.bundle/Opponent.mp3");
+}
+
+// The table shows the opponent's cue on their turn, after this screen has gone, and the opponent's cloth when theirs
+// is the dearer table.
+void VsLayer::PrefetchOpponentsPictures(const UserDocBaseInfo& opponent) {
+  TextureCache::Get().Prefetch(JxTool::GetCueResFileName(opponent.cue.id, opponent.cue.skin));
+  if (IsRoomOf(CurrentRoom(), MPMSG::RoomKind::kSnooker) || !prop::IsTable(opponent.table)) return;
+  const int table = ChooseTable(UserDoc().GetCurEquipProp(PropItemType::Table), opponent.table, GameData());
+  TextureCache::Get().Prefetch(ClothPicture(/*snooker=*/false, table));
 }
 
 void VsLayer::StopRollSound() {

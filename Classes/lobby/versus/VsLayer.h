@@ -26,6 +26,7 @@ class VsLayer : public ModalLayerEx, public Notification {
   void Roll();
   void EndRollStep();
   void StopOnOpponent();
+  void PrefetchOpponentsPictures(const UserDocBaseInfo& opponent);
   void StopRollSound();
   void Tick();
   void TimeOut();

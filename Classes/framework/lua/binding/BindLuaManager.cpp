@@ -102,6 +102,7 @@ void BindChampionMode(Binder& methods) {
   BIND(GetMapListInCard);
   BIND(GetMapInfo);
   BIND(playChampionGame);
+  BIND(prefetchChampionGame);
   BIND(continueChampionGame);
   BIND(exitChampionGame);
   BIND(replayChampionGame);

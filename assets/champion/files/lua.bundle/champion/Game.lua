@@ -20,13 +20,21 @@ end
 
 local function play(stage) LuaManager:getInstance():playChampionGame(describe(stage)) end
 
+-- The table of a stage that may be played next gets its pictures ready while the screen before it shows.
+local function prefetch(stage)
+  if stage and Progress.isOpen(stage) then LuaManager:getInstance():prefetchChampionGame(describe(stage)) end
+end
+
 local showStages
 
 local function showWorld()
   World.show({ choose = showStages, back = function() LuaManager:getInstance():exitChampionGame() end })
 end
 
-function showStages(card) Stages.show(card, { play = play, back = showWorld }) end
+function showStages(card)
+  Stages.show(card, { play = play, back = showWorld })
+  for _, stage in ipairs(card.stages) do prefetch(stage) end
+end
 
 -- Leaving the mode releases what is loaded here.
 function Game.enter()
@@ -48,6 +56,7 @@ local function finish(stage, result)
     outcome.chips = Progress.recordWin(stage, result.iStar)
   end
   outcome.portrait = Progress.hasPortrait(stage.card) and not hadPortrait
+  prefetch(stage.next)
   Result.showStage(stage, outcome, {
     again = function() play(stage) end,
     next = stage.next and Progress.isOpen(stage.next) and function() play(stage.next) end,
