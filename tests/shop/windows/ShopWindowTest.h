@@ -40,13 +40,27 @@ class ShopWindowTest : public OnlineDeskTest, public testing::WithParamInterface
     auto* label = Find<engine::Label>(name);
     return label ? std::string(label->GetText()) : "<none: " + std::string(name) + ">";
   }
+  // Until the windows that were closing have left the scene and, when no window stays, the dim layer has faded out
+  // after them. A round that waits for a server after a close may end anywhere in that.
+  void AwaitClosedWindowsGone() {
+    Await([] {
+      const engine::Scene* scene = engine::RunningScene();
+      for (const auto& child : scene->GetChildren()) {
+        const auto* window = dynamic_cast<const ModalLayerEx*>(child.Get());
+        if (window && Modals().GetModalLayer(window->GetName()) != window) return false;
+      }
+      return Modals().getModalCount() > 0 || !scene->FindChild(ModalManager::kMaskName);
+    });
+  }
   // Opens and closes a window once to fill the caches, then 20 times more, which must leave as many objects and
-  // textures as there were.
+  // textures as there were once the closed windows have gone.
   void ExpectTwentyRoundsLeaveNothing(const std::function<void()>& round) {
     round();
+    AwaitClosedWindowsGone();
     const int objects = engine::Object::LiveCount();
     const std::size_t textures = engine::TextureCache::Get().GetCount();
     for (int i = 0; i < 20; ++i) round();
+    AwaitClosedWindowsGone();
     EXPECT_EQ(engine::Object::LiveCount(), objects);
     EXPECT_EQ(engine::TextureCache::Get().GetCount(), textures);
   }
