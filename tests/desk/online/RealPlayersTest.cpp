@@ -220,9 +220,12 @@ TEST_F(Interruptions, ACutConnectionLeadsBackToTheTable) {
 TEST_F(Interruptions, SilenceAfterAnOwnShotLeadsBackToTheServersBalls) {
   servers_.Set(R"({"ignore": [8198]})");
   Must(Clara().Wait(40));
+  const StandIn::Mark shot = servers_.JournalMark();
   Must(road::PullPower(Clara(), 1));
   Must(Clara().Wait(11 * 60));
   EXPECT_FALSE(Clara().Find("MODEAL_TAG_LOAD_GAMERECONNECT"));
+  // A busy server may not have read the shot yet: once it listens again, it would play the shot after all.
+  Must(road::AwaitRequest(Clara(), servers_, JournalLine("table", MPMSG::MsgId::Step), shot));
   Must(Clara().Until("MODEAL_TAG_LOAD_GAMERECONNECT"));
   servers_.Set(R"({"ignore": []})");
   ExpectLoginAndBackAtTheTable();
