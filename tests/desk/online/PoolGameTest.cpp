@@ -145,8 +145,12 @@ TEST_F(OnlinePool, ATableLostBeforeTheGameIsToldAndConnectedAgain) {
 TEST_F(OnlinePool, BothMayPlayAgainAndTheScoreIsKept) {
   Start("layout 0 10 8  8 26 12  9 -5 5");
   Tap(AimToPot(kEightBall));
+  const StandIn::Mark beforeShot = servers_.JournalMark();
   Strike(0.3f);
   while (!Table().IsStopped()) RunFrames();
+  // The desk's socket writes only when its events are pumped, and nothing pumps them while the rival waits. The
+  // result is held back for a time from the balls' stop, so the frames wait too.
+  PumpUntil([&] { return servers_.HasHad(JournalLine("table", MsgId::Step), beforeShot); }, "the shot");
   rival_.PlayOut();
   RunSeconds(2.9f);
   EXPECT_TRUE(desk_->V_IsVsMode());
