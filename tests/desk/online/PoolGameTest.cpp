@@ -150,7 +150,10 @@ TEST_F(OnlinePool, BothMayPlayAgainAndTheScoreIsKept) {
   while (!Table().IsStopped()) RunFrames();
   // The desk's socket writes only when its events are pumped, and nothing pumps them while the rival waits. The
   // result is held back for a time from the balls' stop, so the frames wait too.
-  PumpUntil([&] { return servers_.HasHad(JournalLine("table", MsgId::Step), beforeShot); }, "the shot");
+  // The aim's step has the same id, so the shot is out only once nothing is left to write.
+  PumpUntil(
+      [&] { return servers_.HasHad(JournalLine("table", MsgId::Step), beforeShot) && Socket()->IsSendQueueEmpty(); },
+      "the shot");
   rival_.PlayOut();
   RunSeconds(2.9f);
   EXPECT_TRUE(desk_->V_IsVsMode());
