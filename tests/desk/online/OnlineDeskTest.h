@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <chrono>
+
 #include "data/SystemData.h"
 #include "data/UserDocData.h"
 #include "data/saving/SaveQueue.h"
@@ -11,6 +13,7 @@
 #include "framework/config/GameConfig.h"
 #include "net/NetworkStartUp.h"
 #include "net/room/RgsServerManager.h"
+#include "net/socket/NcSocketApi.h"
 #include "tests/standin/table/TableClient.h"
 #include "tests/support/desk/DeskTest.h"
 
@@ -64,6 +67,16 @@ class OnlineDeskTest : public TableTest {
 
   void Await(const std::function<bool()>& done) {
     if (!RunUntil(done)) throw std::runtime_error(std::string("waited in vain: ") + Sees("").message());
+  }
+
+  // The network's handlers, and nothing else, until `done`: the desk's frames and clocks stand still. The wait on the
+  // clock only bounds a failure.
+  static void PumpUntil(const std::function<bool()>& done, const char* what) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(90);
+    while (!done()) {
+      if (std::chrono::steady_clock::now() > end) throw std::runtime_error(std::string("waited in vain: ") + what);
+      NCLIB::NcPumpEvents();
+    }
   }
 
   // Until the shot that is coming has been judged by the server too. The balls roll faster than real time.

@@ -145,8 +145,15 @@ TEST_F(OnlinePool, ATableLostBeforeTheGameIsToldAndConnectedAgain) {
 TEST_F(OnlinePool, BothMayPlayAgainAndTheScoreIsKept) {
   Start("layout 0 10 8  8 26 12  9 -5 5");
   Tap(AimToPot(kEightBall));
+  const StandIn::Mark beforeShot = servers_.JournalMark();
   Strike(0.3f);
   while (!Table().IsStopped()) RunFrames();
+  // The desk's socket writes only when its events are pumped, and nothing pumps them while the rival waits. The
+  // result is held back for a time from the balls' stop, so the frames wait too.
+  // The aim's step has the same id, so the shot is out only once nothing is left to write.
+  PumpUntil(
+      [&] { return servers_.HasHad(JournalLine("table", MsgId::Step), beforeShot) && Socket()->IsSendQueueEmpty(); },
+      "the shot");
   rival_.PlayOut();
   RunSeconds(2.9f);
   EXPECT_TRUE(desk_->V_IsVsMode());

@@ -1,7 +1,10 @@
 #include "tests/support/standin/WireClient.h"
 
 #include <netinet/tcp.h>
+#include <poll.h>
 #include <unistd.h>
+
+#include <cerrno>
 
 #include "net/messages/SessionMessages.h"
 #include "net/socket/CNcSockAddr.h"
@@ -9,7 +12,7 @@
 namespace test {
 namespace {
 
-// Only a hang takes this long. The server's heartbeats would keep a time-out on the socket from ever expiring.
+// Only a hang takes this long.
 constexpr std::uint32_t kPatienceMs = 120'000;
 
 }  // namespace
@@ -36,7 +39,12 @@ std::optional<wire::Bytes> WireClient::Receive() {
   const std::uint32_t start = NCLIB::NcGetTickCount();
   NCLIB::CNcPackage package;
   while (received_.Next(package) != NCLIB::PackageSplitter::Result::Package) {
-    if (NCLIB::NcGetTickCount() - start > kPatienceMs) throw std::runtime_error("the server does not answer");
+    // Heartbeats are bytes but no message, so the patience runs on across them; poll keeps recv from outwaiting it.
+    const std::uint32_t waited = NCLIB::NcGetTickCount() - start;
+    pollfd readable{.fd = socket_, .events = POLLIN, .revents = 0};
+    const int ready = waited < kPatienceMs ? poll(&readable, 1, static_cast<int>(kPatienceMs - waited)) : 0;
+    if (ready == 0) throw std::runtime_error("the server does not answer");
+    if (ready < 0 && errno == EINTR) continue;
     const auto space = received_.FreeSpace();
     const auto count = recv(socket_, space.data(), space.size(), 0);
     if (count <= 0) return std::nullopt;
