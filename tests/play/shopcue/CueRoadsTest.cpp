@@ -55,6 +55,16 @@ class CueRoads : public testing::TestWithParam<Screen> {
     Tap("GameStoreTab_4");
     OpenRow(cue);
   }
+  // The catalogue's level rows of a cue, by row number and maxima, as the login server sends them late.
+  void SendLevelRows(int cue, std::initializer_list<std::pair<std::uint8_t, std::string_view>> rows) {
+    std::vector<MPMSG::CueConfigInfo> infos;
+    for (const auto& [number, maxima] : rows) {
+      infos.push_back({.cueNumber = static_cast<std::uint8_t>(cue - MPMSG::CueConfigInfo::kFirstCueBase),
+                       .row = number,
+                       .maxima = maxima});
+    }
+    ASSERT_EQ(servers_.Inject(annie_.id, "login", MPMSG::Encode(MPMSG::MsgPCI{std::move(infos)})), 1);
+  }
   // From the store's list as it stands.
   void OpenRow(int cue) {
     const std::string button = fmt::format("StoreRowButton_{}", cue);
@@ -183,12 +193,7 @@ TEST_P(CueRoads, TheDetailsShowLevelRowsThatCameAfterThem) {
             "44": {"count": 1, "durability": 50, "level": 1}}})");
   OpenDetails(44);
   EXPECT_EQ(TextOf("CUEINFO_VALUE_0"), "0 > 0");
-  const auto row = [](std::uint8_t number, std::string_view maxima) {
-    return MPMSG::CueConfigInfo{.cueNumber = 44 - MPMSG::CueConfigInfo::kFirstCueBase, .row = number, .maxima = maxima};
-  };
-  ASSERT_EQ(servers_.Inject(annie_.id, "login",
-                            MPMSG::Encode(MPMSG::MsgPCI{{row(2, "0.61,0.42,0.23"), row(3, "0.72,0.53,0.34")}})),
-            1);
+  SendLevelRows(44, {{2, "0.61,0.42,0.23"}, {3, "0.72,0.53,0.34"}});
   ASSERT_TRUE(game_->Until("61 > 72"));
   Shot("details-late-rows");
   EXPECT_EQ(TextOf("CUEINFO_VALUE_0"), "61 > 72");
@@ -206,12 +211,7 @@ TEST_P(CueRoads, TheRepairOfABrokenCueShowsLevelRowsThatCameAfterIt) {
   ASSERT_TRUE(game_->Until("MODEAL_TAG_REPAIRDAMAGED"));
   Settle();
   EXPECT_EQ(TextOf("REPAIR_REPAIRED_0"), "0");
-  const auto row = [](std::uint8_t number, std::string_view maxima) {
-    return MPMSG::CueConfigInfo{.cueNumber = 44 - MPMSG::CueConfigInfo::kFirstCueBase, .row = number, .maxima = maxima};
-  };
-  ASSERT_EQ(servers_.Inject(annie_.id, "login",
-                            MPMSG::Encode(MPMSG::MsgPCI{{row(0, "0.31,0.32,0.33"), row(2, "0.61,0.42,0.23")}})),
-            1);
+  SendLevelRows(44, {{0, "0.31,0.32,0.33"}, {2, "0.61,0.42,0.23"}});
   ASSERT_TRUE(game_->Until("61"));
   Shot("repair-late-rows");
   EXPECT_EQ(TextOf("REPAIR_BROKEN_0"), "31");
