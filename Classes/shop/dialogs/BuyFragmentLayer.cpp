@@ -113,7 +113,9 @@ void BuyFragmentLayer::updateData() {
   }
 }
 
+// Closed: the buttons still under the finger while it leaves buy nothing.
 void BuyFragmentLayer::menuCallBack(MenuItem& button) {
+  if (IsHiding()) return;
   PlayButtonSound();
   const std::string& name = button.GetName();
   if (name == kSub) {

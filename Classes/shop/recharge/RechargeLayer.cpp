@@ -142,7 +142,9 @@ void RechargeLayer::setMenuState() {
   title_->SetText(Loc(type_ == RECHARGETYPE_COIN ? "KEY_RECHARGE_COINTITLE" : "KEY_RECHARGE_GEMTITLE"));
 }
 
+// Closed: the buttons still under the finger while it leaves start no payment and open nothing.
 void RechargeLayer::menuCallBack(int tag) {
+  if (IsHiding()) return;
   PlayButtonSound();
   switch (tag) {
     case kBack:
@@ -163,6 +165,7 @@ void RechargeLayer::menuCallBack(int tag) {
 }
 
 void RechargeLayer::buyCallBack(MenuItem& button) {
+  if (IsHiding()) return;
   PlayButtonSound();
   PayGameProp(button.GetTag() - kBuyTagBase);
 }

@@ -26,8 +26,6 @@ constexpr int kDialogDelayTenths = 5;
 constexpr int kTimeUpTag = 0x43484c;
 constexpr TextShadow kShadow{{0, 0, 0, 160}, {1, -2}};
 
-ModalManager& Modals() { return *ModalManager::getInstance(); }
-
 std::string Coins(int amount) { return JxTool::MoneyToString(static_cast<std::uint64_t>(std::max(amount, 0)), " "); }
 
 }  // namespace
@@ -126,19 +124,23 @@ void ChallengeLayer::Refuse(ChallengeRefusal kind) {
   Close();
 }
 
+// Closes this pop-up alone: a newer challenge may have taken the tag while it slides out.
 void ChallengeLayer::Close() {
   StopActionByTag(kTimeUpTag);
-  Modals().RemoveModalLayer(std::string(kTag));
+  CloseWindow();
 }
 
 void ChallengeLayer::timeUpAndClose() { Refuse(ChallengeRefusal::Automatic); }
 
 void ChallengeLayer::closeCallBack() {
+  if (IsHiding()) return;
   PlayButtonSound();
   Refuse(ChallengeRefusal::Automatic);
 }
 
+// A pop-up on its way out has given its answer; its buttons still lie under the finger for a moment.
 void ChallengeLayer::menuCallBack(MenuItem& button) {
+  if (IsHiding()) return;
   PlayButtonSound();
   if (button.GetName() == "Refuse") return Refuse(ChallengeRefusal::ByPlayer);
   if (button.GetName() != "Accept") return;

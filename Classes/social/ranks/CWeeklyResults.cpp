@@ -219,6 +219,8 @@ void CWeeklyResults::UpdatePos(float height) {
 float CWeeklyResults::GetBackgroundHeight() const { return background_->GetHeight(); }
 
 void CWeeklyResults::BtMenuCallBack(int tag) {
+  // Closed: the buttons still under the finger while it leaves open nothing more.
+  if (IsHiding()) return;
   PlayButtonSound();
   switch (tag) {
     case kClose:

@@ -158,6 +158,30 @@ TEST_F(WindowsTest, AMessageBoxRunsItsCallbacksAndStaysUntilClosed) {
   EXPECT_EQ(Find("Common_Bg_Common.png")->GetContentSize(), Size(480, 180));
 }
 
+// A second touch while the closed box leaves neither answers again nor closes the box that took its tag meanwhile.
+TEST_F(WindowsTest, AMessageBoxThatLeavesAnswersNoSecondTouch) {
+  int answers = 0;
+  const auto answer = [&] {
+    ++answers;
+    Modals().RemoveModalLayer("box");
+  };
+  MsgDlg* first = MsgDlg::ShowMsgDlg("box", "Buy the cue?", "KEY_SLIDER_ON", answer, true);
+  Settle();
+  const Vec2 button = first->GetButton(0)->GetWorldBox().Center();
+  Tap(button);
+  ASSERT_TRUE(first->IsHiding());
+  Tap(first->GetButton(0)->GetWorldBox().Center());
+  EXPECT_EQ(answers, 1);
+  MsgDlg* second = MsgDlg::ShowMsgDlg("box", "Buy the table?", "KEY_SLIDER_ON", answer, true);
+  ASSERT_NE(second, nullptr);
+  Tap(first->GetButton(0)->GetWorldBox().Center());
+  EXPECT_EQ(answers, 1);
+  EXPECT_EQ(Modals().GetModalLayer("box"), second);
+  Settle();
+  Tap(button);
+  EXPECT_EQ(answers, 2);
+}
+
 TEST_F(WindowsTest, AWaitingDialogBlocksAtOnceShowsLaterAndTimesOutOnce) {
   int timeOuts = 0;
   const auto onTimeOut = [&] { timeOuts += Modals().GetModalLayer("wait") != nullptr; };

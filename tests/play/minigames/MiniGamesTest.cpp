@@ -290,7 +290,10 @@ TEST_P(MiniGames, ARefusedOrUnansweredGuessKeepsItsStake) {
   EXPECT_EQ(Text("Claw_Stake"), "4 000");
 
   servers_.Set(R"({"refuse": {"4215": 1}})");
+  const test::StandIn::Mark refused = servers_.JournalMark();
   ASSERT_TRUE(game_->Tap("Claw_Solid"));
+  // Refused, not ignored by the rule that follows: the servers have had it before that rule is set.
+  ASSERT_TRUE(test::road::AwaitRequest(*game_, servers_, kSpin, refused));
   ASSERT_TRUE(game_->Wait(240));
   EXPECT_EQ(Text("Claw_Stake"), "4 000");
   EXPECT_FALSE(game_->Find("Claw_Ball"));

@@ -75,6 +75,26 @@ TEST_F(CueDetailsTest, ALevelUpShortOfMaterialOffersTheShortfallAndThenGoesThrou
   EXPECT_EQ(BagOf(kPlainCue)["level"].asInt(), 1);
 }
 
+TEST_F(CueDetailsTest, TheMaterialsOkTouchedWhileTheClosedDialogLeavesBuysNothing) {
+  LogIn(R"({"coins": 5000, "bag": {"44": {"count": 1, "durability": 50}}})");
+  OpenDetails(kPlainCue);
+  TapAndWait(kUpgrade, 0.3F);
+  ASSERT_TRUE(Until("MODE_TAG_BUYFRAMENTLAYER"));
+  Settle();
+  auto* dialog = Find<ModalLayerEx>("MODE_TAG_BUYFRAMENTLAYER");
+  const engine::Node* ok = Find("BTN_TAG_OK");
+  ASSERT_TRUE(dialog && ok);
+  Tap(dialog->FindDescendant(GSModalLayer::kCloseName));
+  ASSERT_TRUE(dialog->IsHiding());
+  Tap(ok);
+  // A purchase would have gone before this question, on the same connection.
+  const StandIn::Mark asked = servers_.JournalMark();
+  GameData().UpdataUserProp();
+  Await([&] { return servers_.HasHad(JournalLine("login", MPMSG::MsgId::QPA), asked); });
+  EXPECT_EQ(Requests(JournalLine("login", MPMSG::MsgId::BPT)), 0);
+  EXPECT_EQ(Coins(), 5000);
+}
+
 TEST_F(CueDetailsTest, ARefusedLevelUpToastsAtOnceAndAnIgnoredOneAfterTenSeconds) {
   LogIn(R"({"coins": 50000, "bag": {"44": {"count": 1, "durability": 50}, "402": {"count": 5}}})");
   OpenDetails(kPlainCue);

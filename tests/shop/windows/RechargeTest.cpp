@@ -73,6 +73,20 @@ TEST_P(RechargeTest, APaidPackRaisesTheBalanceAndACancelledOneDoesNot) {
   EXPECT_EQ(UserDoc().getuserInfo().coins, 17000);
 }
 
+TEST_P(RechargeTest, APackTouchedWhileTheClosedWindowLeavesIsNotPaidFor) {
+  Open(RECHARGETYPE_COIN, false);
+  RechargeLayer* window = Window();
+  const engine::Node* pack = Find("RechargeLayer_Buy_0");
+  ASSERT_NE(pack, nullptr);
+  Tap("Common_Bt_Back_Normal.png");
+  ASSERT_TRUE(window->IsHiding());
+  Tap(pack);
+  EXPECT_FALSE(Modals().GetModalLayer(kOrderDialog));
+  Await([] { return engine::RunningScene()->FindChild(RechargeLayer::kTag) == nullptr; });
+  RunSeconds(1);
+  EXPECT_EQ(UserDoc().getuserInfo().coins, 5000);
+}
+
 INSTANTIATE_TEST_SUITE_P(Screens, RechargeTest, kShopScreens, ScreenName);
 
 }  // namespace

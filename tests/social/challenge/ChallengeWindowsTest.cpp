@@ -41,15 +41,13 @@ class ChallengeWindowsTest : public ShopWindowTest {
     (void)RunUntil([&] { return UserDoc().GetUserBaseInfo(bob.account.id).ShownName() == bob.account.name; });
     ASSERT_EQ(UserDoc().GetUserBaseInfo(bob.account.id).ShownName(), bob.account.name);
   }
-  // Taps the target, then lets the frames pass until the login server has had the request that the tap sends: until
-  // then a blocking wait for what follows it would hold the request back.
+  // Taps the target, then runs only the network until the login server has had the request that the tap sends: until
+  // then a blocking wait for what follows it would hold the request back. The clocks stand still meanwhile, so the
+  // seconds a test counts after it are the game's, however long the servers took.
   void TapAndSend(std::string_view target, MPMSG::MsgId request) {
-    const auto count = [&] {
-      return std::ranges::count(servers_.Journal(), fmt::format("login {}", static_cast<int>(request)));
-    };
-    const auto before = count();
+    const StandIn::Mark mark = servers_.JournalMark();
     Tap(target);
-    Await([&] { return count() > before; });
+    PumpUntil([&] { return servers_.HasHad(JournalLine("login", request), mark); }, "the request of the tap");
   }
   std::vector<std::string> Column(std::string_view name) {
     std::vector<std::string> texts;
@@ -233,9 +231,55 @@ TEST_P(ChallengeWindowsTest, ClosingOrLettingTenSecondsPassRefusesAndAcceptingAg
   RunSeconds(11);
   EXPECT_NE(PopUp(), nullptr);
   EXPECT_TRUE(Modals().GetModalLayer(ChallengeLayer::kWaitTag));
-  RunSeconds(3);
+  // It shows 0.5 s after the tap and gives up 12 s later.
+  RunSeconds(2);
   EXPECT_EQ(Toast("Modal_Tips_PlayResoult"), Loc("KEY_PLAYGAME_FAILED"));
   EXPECT_EQ(PopUp(), nullptr);
+}
+
+// An answered pop-up takes no second answer while it slides out. A challenge that comes meanwhile gets a pop-up of its
+// own, in front, which stays when the other has gone, with the dim layer below it.
+TEST_P(ChallengeWindowsTest, AChallengeThatComesWhileThePopUpSlidesOutShowsAndIsAnswered) {
+  Player bob(servers_, "Bob", kRich);
+  LogInBesideBob(bob, kRich);
+  const auto onScene = [] {
+    int count = 0;
+    for (const auto& child : engine::RunningScene()->GetChildren()) count += child->GetName() == ChallengeLayer::kTag;
+    return count;
+  };
+  const std::string refusal = fmt::format("login {}", static_cast<int>(MPMSG::MsgId::FFD));
+  for (const char* answer : {"Refuse", "Challenge_Close"}) {
+    ChallengeFrom(bob, "duel-london");
+    const StandIn::Mark mark = servers_.JournalMark();
+    Tap(answer);
+    ASSERT_TRUE(Find(answer)) << answer;
+    Tap(answer);
+    // Only the network runs from here: the refused pop-up cannot leave before the next challenge has come.
+    PumpUntil([&] { return servers_.HasHad(refusal, mark); }, "the refusal");
+    bob.Await<MsgFFD>();
+    bob.Send(MsgFFA{.challenge = {.challengerName = bob.info.name,
+                                  .targetName = UserDoc().getuserInfo().name,
+                                  .room = std::string("duel-rio")}});
+    PumpUntil([&] { return PopUp() != nullptr; }, "the next challenge");
+    EXPECT_EQ(onScene(), 2) << answer;
+    Await([&] { return onScene() == 1 && PopUp() && PopUp()->CanTouch(); });
+    Settle();
+    EXPECT_EQ(PopUp()->GetRoom().name.View(), "duel-rio");
+    EXPECT_EQ(TextOf("Challenge_Room"), Loc(social::CityNameKey(PopUp()->GetRoom())));
+    const engine::Node* mask = engine::RunningScene()->FindChild(ModalManager::kMaskName);
+    ASSERT_NE(mask, nullptr) << answer;
+    EXPECT_EQ(mask->GetZ(), PopUp()->GetZ() - 1);
+    Shot(std::string("challenge-popup-after-") + answer);
+    TapAndSend("Refuse", MPMSG::MsgId::FFD);
+    const MsgFFD second = bob.Await<MsgFFD>();
+    EXPECT_EQ(second.room.View(), "duel-rio");
+    EXPECT_EQ(second.reason, 0);
+    Await([&] { return onScene() == 0; });
+  }
+  // The requests come in the order they were sent: had a pop-up answered twice, the last refusal would have come
+  // after the extra one.
+  EXPECT_EQ(std::ranges::count(servers_.Journal(), refusal), 4);
+  Await([&] { return !engine::RunningScene()->FindChild(ModalManager::kMaskName); });
 }
 
 TEST_P(ChallengeWindowsTest, TwentyOpeningsOfEachWindowLeaveNodesAndTexturesAsTheyWere) {

@@ -83,12 +83,14 @@ TEST_P(RankListTest, UntilTheFirstAnswerNoZeroPrizesOrCountdownShow) {
   Rivals(3);
   LogIn(Player(500));
   servers_.Set(fmt::format(R"({{"ignore": [{}]}})", static_cast<int>(MPMSG::MsgId::GCW)));
+  const StandIn::Mark asked = servers_.JournalMark();
   const auto shown = [this](const char* name) {
     auto* node = Window().FindDescendant<engine::Node>(name);
     return node && node->IsVisible();
   };
   Modals().AddModalLayer(Create<RankListLayer>());
-  Await([this] { return Window().CanTouch(); });
+  // The servers have let the request pass: one they had not read yet would be answered once they listen again.
+  Await([&] { return Window().CanTouch() && servers_.HasHad(JournalLine("login", MPMSG::MsgId::GCW), asked); });
   Settle();
   for (const char* name : {"ItemParent", "PrizeTitle", "Time_Left", "Time_Left_Value", "Level_Value"})
     EXPECT_FALSE(shown(name)) << name;

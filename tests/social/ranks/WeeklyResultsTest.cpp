@@ -96,6 +96,19 @@ TEST_P(WeeklyResultsTest, RankOneHundredSharesAPictureWithoutButtonsAndRankOneHu
   Shot("weekly-unranked");
 }
 
+TEST_P(WeeklyResultsTest, AShareTouchedWhileTheClosedResultsLeaveOpensNothing) {
+  NextWeekBehind(1);
+  CWeeklyResults& results = OpenLastWeek();
+  const engine::Node* share = Find("WeeklyResults_Share");
+  ASSERT_NE(share, nullptr);
+  Tap("WeeklyResults_12341");
+  ASSERT_TRUE(results.IsHiding());
+  Tap(share);
+  Settle();
+  EXPECT_EQ(Modals().GetModalLayer(RankShareLayer::kTag), nullptr);
+  EXPECT_NE(Modals().GetModalLayer(RankListLayer::kTag), nullptr);
+}
+
 TEST_P(WeeklyResultsTest, AListOfTwoCoversTheThirdPlace) {
   NextWeekBehind(1);
   OpenLastWeek();
