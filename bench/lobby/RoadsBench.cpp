@@ -20,6 +20,7 @@
 #include "engine/render/TextureCache.h"
 #include "engine/services/Files.h"
 #include "framework/base/Deployment.h"
+#include "framework/config/GameConfig.h"
 #include "framework/core/DesignResolution.h"
 #include "framework/resources/USResList.h"
 #include "framework/ui/modal/SceneEx.h"
@@ -61,6 +62,8 @@ bool OpenWindow() {
     mallopt(M_MMAP_THRESHOLD, kLargeBlock);
     Deployment::Set("device.network", "-1");
     Files::Get().SetResourceRoot(test::ResourcePath().string());
+    // As at the game's launch, before any screen: the settings and the texts are read.
+    GameConfig::getInstance();
     Director::Get().Open(OpenScreen());
     if (!Director::Get().GetDisplay()->PrepareGl()) return false;
     // As in a window: pictures decode when they are loaded, not when they are first drawn.

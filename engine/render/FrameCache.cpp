@@ -1,7 +1,5 @@
 #include "engine/render/FrameCache.h"
 
-#include <thread>
-
 #include "engine/core/Background.h"
 #include "engine/core/Immortal.h"
 #include "engine/core/Problems.h"
@@ -68,15 +66,14 @@ void FrameCache::PrefetchSheet(std::string_view plistFile) {
   if (sheets_.contains(plistFile) || reading_.contains(plistFile) || read_.contains(plistFile)) return;
   reading_.emplace(plistFile);
   // A large property list takes milliseconds to parse. What is missing or corrupt is reported by AddSheet.
-  std::thread([file = std::string(plistFile), generation = generation_] {
-    GiveWayToFrames();
+  RunInBackground([file = std::string(plistFile), generation = generation_] {
     PostToMainThread([file, generation, sheet = ReadSheetQuietly(file)]() mutable {
       FrameCache& cache = Get();
       if (generation != cache.generation_ || !cache.reading_.erase(file) || !sheet) return;
       TextureCache::Get().Prefetch(TextureFileOf(file, *sheet));
       cache.read_.insert_or_assign(file, std::move(*sheet));
     });
-  }).detach();
+  });
 }
 
 void FrameCache::RemoveSheet(std::string_view plistFile) {

@@ -1,6 +1,7 @@
 #include "engine/render/TextureCache.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/core/Background.h"
 #include "engine/core/Problems.h"
@@ -63,24 +64,39 @@ void TextureCache::Prefetch(std::string_view file) {
     return;
   }
   if (prefetched_.contains(key) || setAside_.contains(key)) return;
-  prefetched_.emplace(std::move(key), std::async(std::launch::async, [file = std::string(file), uploads = uploads_] {
-                        GiveWayToFrames();
-                        auto image = Image::Decode(Files::Get().Read(file).value_or(""));
-                        if (!image) return std::optional<Decoded>();
-                        image->Premultiply();
-                        std::vector<Image> smaller = Texture::SmallerLevels(*image);
-                        if (!uploads) return std::optional<Decoded>(Decoded{std::move(*image), std::move(smaller)});
-                        const Size pixelSize(image->GetWidth(), image->GetHeight());
-                        auto uploaded = uploads->Upload(std::move(*image), std::move(smaller), true);
-                        return std::optional<Decoded>(Decoded{.pixelSize = pixelSize, .uploaded = std::move(uploaded)});
-                      }));
+  auto prefetched = std::make_shared<Prefetched>();
+  prefetched->decode = [file = std::string(file), uploads = uploads_] {
+    auto image = Image::Decode(Files::Get().Read(file).value_or(""));
+    if (!image) return std::optional<Decoded>();
+    image->Premultiply();
+    std::vector<Image> smaller = Texture::SmallerLevels(*image);
+    if (!uploads) return std::optional<Decoded>(Decoded{std::move(*image), std::move(smaller)});
+    const Size pixelSize(image->GetWidth(), image->GetHeight());
+    auto uploaded = uploads->Upload(std::move(*image), std::move(smaller), true);
+    return std::optional<Decoded>(Decoded{.pixelSize = pixelSize, .uploaded = std::move(uploaded)});
+  };
+  RunInBackground([prefetched] { prefetched->Run(); });
+  prefetched_.emplace(std::move(key), std::move(prefetched));
+}
+
+// What the decoding holds, the uploads among it, is let go before anyone sees it done.
+void TextureCache::Prefetched::Run() {
+  std::call_once(once, [this] { result = std::exchange(decode, {})(); });
+  done = true;
+}
+
+void TextureCache::Prefetched::Drop() {
+  std::call_once(once, [this] { decode = {}; });
+  done = true;
 }
 
 std::optional<Ref<Texture>> TextureCache::TakePrefetched(std::string_view file) {
   const auto found = prefetched_.find(PrefetchKey(file));
   if (found == prefetched_.end()) return std::nullopt;
-  std::optional<Decoded> decoded = found->second.get();
+  const std::shared_ptr<Prefetched> prefetched = std::move(found->second);
   prefetched_.erase(found);
+  prefetched->Run();
+  std::optional<Decoded> decoded = std::move(prefetched->result);
   if (!decoded) return nullptr;
   if (decoded->uploaded.IsValid()) return Create<Texture>(decoded->pixelSize, std::move(decoded->uploaded));
   return Create<Texture>(std::move(decoded->pixels), Texture::Premultiplied{}, std::move(decoded->smaller));
@@ -103,8 +119,7 @@ Texture* TextureCache::Keep(std::string_view file, Ref<Texture> texture) {
 }
 
 bool TextureCache::IsPreparing() {
-  using namespace std::chrono_literals;
-  const auto decoding = [](const auto& entry) { return entry.second.wait_for(0s) != std::future_status::ready; };
+  const auto decoding = [](const auto& entry) { return !entry.second->IsDone(); };
   return std::ranges::any_of(prefetched_, decoding) || (uploads_ && !uploads_->IsIdle());
 }
 
@@ -162,6 +177,7 @@ void TextureCache::Remove(std::string_view file) {
 
 void TextureCache::Clear() {
   loader_.reset();
+  for (const auto& [path, prefetched] : prefetched_) prefetched->Drop();
   prefetched_.clear();
   wanted_.clear();
   setAside_.clear();

@@ -1,9 +1,10 @@
 #pragma once
 
+#include <atomic>
 #include <functional>
-#include <future>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <set>
 #include <string>
@@ -70,7 +71,19 @@ class TextureCache {
     Size pixelSize;
     PendingUpload uploaded;
   };
-  std::map<std::string, std::future<std::optional<Decoded>>, std::less<>> prefetched_;
+  // A decoding asked for ahead. Whoever needs it before a worker has started it decodes it there and then.
+  struct Prefetched {
+    void Run();
+    // Lets a worker that had not started it skip it, and waits for one that had.
+    void Drop();
+    bool IsDone() const { return done.load(); }
+
+    std::function<std::optional<Decoded>()> decode;
+    std::once_flag once;
+    std::optional<Decoded> result;
+    std::atomic<bool> done = false;
+  };
+  std::map<std::string, std::shared_ptr<Prefetched>, std::less<>> prefetched_;
   std::set<std::string, std::less<>> wanted_;                  // Paths prefetched while loaded.
   std::map<std::string, Ref<Texture>, std::less<>> setAside_;  // Wanted, and removed since.
   std::unique_ptr<PictureLoader> loader_;

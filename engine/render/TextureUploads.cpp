@@ -2,6 +2,10 @@
 
 #include <GLES2/gl2.h>
 
+#include <algorithm>
+#include <chrono>
+#include <functional>
+
 #include "engine/platform/Display.h"
 #include "engine/render/GlPipeline.h"
 #include "engine/render/Texture.h"
@@ -87,10 +91,54 @@ bool TextureUploads::TakeJob(Job& job) {
   return true;
 }
 
+namespace {
+
+// Software GL holds one lock over the textures of every context that shares them while it copies pixels in, and the
+// main thread takes that lock as it draws. A large picture therefore goes in a band of rows at a time, and
+// `betweenBands` may let the lock go for long enough that a frame can take it.
+void PutInBands(int level, const Image& image, const std::function<void()>& betweenBands) {
+  constexpr int kBandBytes = 256 * 1024;
+  const int width = image.GetWidth(), height = image.GetHeight();
+  const int rows = std::max(1, kBandBytes / static_cast<int>(width * sizeof(Color)));
+  glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+  for (int top = 0; top < height; top += rows) {
+    if (top > 0) betweenBands();
+    glTexSubImage2D(GL_TEXTURE_2D, level, 0, top, width, std::min(rows, height - top), GL_RGBA, GL_UNSIGNED_BYTE,
+                    image.Data() + static_cast<std::size_t>(top) * width);
+  }
+}
+
+}  // namespace
+
+unsigned TextureUploads::PutInGl(const Image& pixels, const std::vector<Image>& smaller, bool mipmapped) {
+  const auto betweenBands = [this] {
+    constexpr auto kPause = std::chrono::microseconds(200);
+    // A frame that waits for the picture does not draw meanwhile.
+    if (!IsHurried()) std::this_thread::sleep_for(kPause);
+  };
+  unsigned glName = 0;
+  glGenTextures(1, &glName);
+  glBindTexture(GL_TEXTURE_2D, glName);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmapped ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  PutInBands(0, pixels, betweenBands);
+  if (mipmapped) {
+    for (std::size_t level = 0; level < smaller.size(); ++level) {
+      PutInBands(static_cast<int>(level) + 1, smaller[level], betweenBands);
+    }
+  }
+  return glName;
+}
+
+bool TextureUploads::IsHurried() {
+  const std::lock_guard lock(mutex_);
+  return hurried_;
+}
+
 void TextureUploads::Run(Job job) {
   const bool mipmapped = job.mipmapped && npot_;
   if (mipmapped && job.smaller.empty()) job.smaller = Texture::SmallerLevels(job.pixels);
-  const UploadedTexture uploaded{Texture::PutInGl(job.pixels, job.smaller, mipmapped), mipmapped};
+  const UploadedTexture uploaded{PutInGl(job.pixels, job.smaller, mipmapped), mipmapped};
   glBindTexture(GL_TEXTURE_2D, 0);
   // What another context is to use must be complete first.
   glFinish();

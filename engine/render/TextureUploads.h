@@ -39,8 +39,9 @@ class PendingUpload {
 
 // Puts pictures in GL on a thread of its own, in a context that shares them with the main thread's, so that no frame
 // waits while software GL takes in a large picture. GL lets one context at a time touch textures, so the worker takes
-// one picture after each frame that is shown, as the frame loop rests, unless the main thread waits for one. Its worker
-// frees the pixels it was given. Any thread may ask.
+// one picture after each frame that is shown, as the frame loop rests, unless the main thread waits for one; a large
+// one goes in bands of rows, so that a frame drawn meanwhile waits for one band at most. Its worker frees the pixels it
+// was given. Any thread may ask.
 class TextureUploads : public std::enable_shared_from_this<TextureUploads> {
  public:
   // Null when the context cannot be used on a worker.
@@ -69,6 +70,8 @@ class TextureUploads : public std::enable_shared_from_this<TextureUploads> {
   void Work();
   bool TakeJob(Job& job);
   void Run(Job job);
+  unsigned PutInGl(const Image& pixels, const std::vector<Image>& smaller, bool mipmapped);
+  bool IsHurried();
   void Finish(std::promise<UploadedTexture> done, UploadedTexture uploaded);
 
   std::unique_ptr<SharedGl> gl_;

@@ -3,6 +3,7 @@
 
 #include <future>
 
+#include "engine/core/Background.h"
 #include "engine/render/FrameCache.h"
 #include "engine/render/TextureCache.h"
 #include "engine/services/Files.h"
@@ -32,6 +33,26 @@ TEST_F(Prefetch, ALoadBeforeTheWorkerIsDoneWaitsForItsPicture) {
   EXPECT_EQ(textures_.Load("a.png"), texture) << "a loaded picture is not decoded again";
   EXPECT_FALSE(textures_.Load("absent.png"));
   EXPECT_THAT(TakeProblems(), ElementsAre("missing picture: absent.png"));
+}
+
+// The workers are busy with what was asked before: a load, or a clear, does not wait for them to come to the picture.
+TEST_F(Prefetch, APrefetchTheWorkersHaveNotStartedIsDecodedByTheLoadOrDroppedByAClear) {
+  constexpr int kWorkers = 2;
+  WritePicture("a.png", {7, 5});
+  WritePicture("b.png", {3, 2});
+  std::promise<void> release;
+  const std::shared_future<void> released = release.get_future().share();
+  for (int worker = 0; worker < kWorkers; ++worker) RunInBackground([released] { released.wait(); });
+  textures_.Prefetch("a.png");
+  EXPECT_TRUE(textures_.IsPreparing());
+  Texture* texture = textures_.Load("a.png");
+  ASSERT_TRUE(texture);
+  EXPECT_EQ(texture->GetSize(), Size(7, 5));
+  textures_.Prefetch("b.png");
+  textures_.Clear();
+  EXPECT_FALSE(textures_.IsPreparing());
+  release.set_value();
+  EXPECT_THAT(TakeProblems(), IsEmpty());
 }
 
 // As when the screen that holds a picture goes just after the next screen asked for it.
