@@ -52,6 +52,8 @@ class SystemData : public Singleton<SystemData>,
   bool LmLoginWithSocial(AccountType type, std::string_view socialId, std::string_view name,
                          std::string_view passwordDigest);
   bool LmIsConnect() const;
+  // Connected, and the server has taken the login: what asks about the player waits for that.
+  bool LmIsLoggedIn() const;
   // Asks for the catalogue, unless this run has had it.
   void LmUpdataAfterLogin();
   // Logs in again on the open connection, behind a waiting dialog.

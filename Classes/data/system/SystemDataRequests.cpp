@@ -14,7 +14,7 @@ constexpr float kSocialRefreshSeconds = 1;
 }  // namespace
 
 void SystemData::SendUnwatched(auto request, const auto&... arguments) {
-  if (LmIsConnect()) std::invoke(request, *login_, arguments...);
+  if (LmIsLoggedIn()) std::invoke(request, *login_, arguments...);
 }
 
 bool SystemData::SendWatched(auto request, const auto&... arguments) {

@@ -82,6 +82,9 @@ bool SystemData::LmLoginWithSocial(AccountType type, std::string_view socialId, 
 
 bool SystemData::LmIsConnect() const { return login_ && login_->IsConnected(); }
 
+// A table left on the way to a new login may close only while it is under way, and ask for the player then.
+bool SystemData::LmIsLoggedIn() const { return LmIsConnect() && login_->IsLoggedIn(); }
+
 void SystemData::LmReGetAllInfo() {
   if (!UserDoc().getbOnLineStatus()) return;
   if (!login_ || !login_->ContinueSocket()) return CheckLmFailed();
@@ -141,7 +144,7 @@ void SystemData::ChangeAppStatus(AppStatus status) {
 
 bool SystemData::LmIsCanSend() {
   StopCheckLmSend();
-  if (!UserDoc().getbOnLineStatus() || !LmIsConnect()) return false;
+  if (!UserDoc().getbOnLineStatus() || !LmIsLoggedIn()) return false;
   login_->ExpectReply();
   timers_.After(kLoginWatchdog, kLoginReplySeconds, [this] { CheckLmReviceMsg(); });
   return true;

@@ -72,6 +72,7 @@ void LoginSocket::OnConnect() {
 
 void LoginSocket::OnClose() {
   ClientConnection::OnClose();
+  loggedIn_ = false;
   if (!HasConnected()) return;
   ClearHasConnected();
   !IsClosingItself() && LobbyShows() ? GameData().CheckLmFailed() : GameData().CleanLmSocket(this);
@@ -142,6 +143,7 @@ void LoginSocket::OnUIF(const MsgUIF& message) {
   account_.userId = message.info.userId;
   account_.name = message.info.name.View();
   account_.loginKey = message.info.loginKey;
+  loggedIn_ = true;
   UserDoc().UpUserInfo(message.info);
   if (std::exchange(loginSent_, false)) StartSession();
   SetTimer(kKeepAliveTimer, kKeepAliveMs);

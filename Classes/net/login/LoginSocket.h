@@ -33,6 +33,9 @@ class LoginSocket : public engine::Object, public ClientConnection {
   bool UpCheck(bool asLogin);
   void ChangeAppStatus(bool background);
 
+  // Whether the server has taken the login. Until then it answers nothing about the player, and drops a connection
+  // that asks.
+  bool IsLoggedIn() const { return loggedIn_; }
   const ServerMap& GetProxies() const { return servers_.proxies; }
   bool HasRankReward() const { return rankRewardReceived_; }
   int GetLatencyMs() const { return probe_.lastReturnMs; }
@@ -138,6 +141,7 @@ class LoginSocket : public engine::Object, public ClientConnection {
   std::string updateAddress_;
   LatencyProbe probe_;
   bool loginSent_ = false;
+  bool loggedIn_ = false;
   bool rankRewardReceived_ = false;
   bool active_ = true;
 };

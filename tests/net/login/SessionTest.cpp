@@ -178,6 +178,24 @@ TEST_F(LoginSession, AnOptionalUpdateCanBeDeclinedAndAForcedOneCannot) {
   EXPECT_FALSE(Sees(Loc("KEY_MSGBOX_CANCLE")));
 }
 
+// A table left on the way back from the background closes a moment later, and asks for the player's coins.
+TEST_F(LoginSession, NothingAsksAboutThePlayerBeforeTheLogin) {
+  const auto account = servers_.CreateAccount("Annie");
+  servers_.Set(R"({"latestVersion": 399})");
+  StartLogin(account);
+  ASSERT_TRUE(Until(Loc("KEY_MSGBOX_UPDATE")));
+  Settle();
+  ASSERT_TRUE(GameData().LmIsConnect());
+  EXPECT_FALSE(GameData().LmIsLoggedIn());
+  GameData().UpdataUserProp();
+  UserDoc().setbOnLineStatus(true);
+  EXPECT_FALSE(GameData().LmIsCanSend());
+  Answer("Notification_GetUserMatch", [&] { Tap(Loc("KEY_MSGBOX_CANCLE")); });
+  ASSERT_TRUE(ServerGets(QDC));
+  EXPECT_THAT(Requests(), ElementsAre(MBI, LLS, GSV, ULG, LOG, UGQ, QPA, GSI, QMG, GUCG, QDC));
+  EXPECT_TRUE(GameData().LmIsLoggedIn());
+}
+
 using ServerList = test::DataTest;
 
 std::vector<std::string> Walk(ServerLists lists) {
