@@ -9,6 +9,7 @@ using namespace test;
 namespace {
 
 constexpr char kAward[] = "TeachGame_BigCoin.png";
+constexpr char kAskForASeat[] = "room 9472";
 
 class NewPlayer : public testing::Test {
  protected:
@@ -30,7 +31,7 @@ class NewPlayer : public testing::Test {
     game.Screenshot("award" + table);
   }
 
-  bool HasAskedForASeat() { return std::ranges::count(servers_.Journal(), "room 9472") > 0; }
+  bool HasAskedForASeat() { return std::ranges::count(servers_.Journal(), kAskForASeat) > 0; }
 
   StandIn servers_;
   TempFolder folder_;
@@ -40,9 +41,10 @@ TEST_F(NewPlayer, LearnsPoolAndIsTakenToTheFirstRoom) {
   Game game(From("us"));
   ASSERT_NO_FATAL_FAILURE(MissThenPot(game, "-2"));
   EXPECT_FALSE(HasAskedForASeat());
+  const StandIn::Mark taught = servers_.JournalMark();
   ASSERT_TRUE(game.Tap("TeachButton"));
-  for (int tries = 0; tries < 600 && !HasAskedForASeat(); ++tries) ASSERT_TRUE(game.Wait(2));
-  EXPECT_TRUE(HasAskedForASeat());
+  // The seat is asked for over the room's connection, which opens in its own time.
+  EXPECT_TRUE(road::AwaitRequest(game, servers_, kAskForASeat, taught));
   EXPECT_FALSE(game.Find("LobbyLayer"));
 }
 
