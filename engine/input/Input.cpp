@@ -18,6 +18,14 @@ void ShowTextField(const std::optional<Rect>& field) {
   director.GetDisplay()->SetTextField(field ? std::optional(inFrame(*field)) : std::nullopt);
 }
 
+// Whether an ancestor holds the touches of its descendants.
+bool IsHeld(const Node& node) {
+  for (const Node* above = node.GetParent(); above; above = above->GetParent()) {
+    if (above->HoldsTouches()) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 Input& Input::Get() { return Immortal<Input>(); }
@@ -52,7 +60,10 @@ std::vector<Input::Claim> Input::Offer(const Touch& touch) {
   bool pressesAButton = false;
   for (const Claim& candidate : candidates) {
     const auto listener = Resolve(candidate);
-    if (!listener || !listener->began || (listener->button && pressesAButton) || !listener->began(touch)) continue;
+    if (!listener || !listener->began || IsHeld(*candidate.node) || (listener->button && pressesAButton) ||
+        !listener->began(touch)) {
+      continue;
+    }
     claims.push_back(candidate);
     pressesAButton = pressesAButton || listener->button;
     if (listener->swallows) break;
@@ -60,11 +71,15 @@ std::vector<Input::Claim> Input::Offer(const Touch& touch) {
   return claims;
 }
 
+// A claimer that has been held since it claimed the touch hears no more of its moves, and its end as a cancel.
 void Input::Tell(const Finger& finger, TouchHandler handler) {
   const CallbackScope scope;
   for (const Claim& claim : finger.claims) {
     const auto listener = Resolve(claim);
-    if (listener && *listener.*handler) (*listener.*handler)(finger.touch);
+    if (!listener) continue;
+    TouchHandler told = handler;
+    if (IsHeld(*claim.node)) told = handler == &TouchListener::moved ? nullptr : &TouchListener::cancelled;
+    if (told && *listener.*told) (*listener.*told)(finger.touch);
   }
 }
 

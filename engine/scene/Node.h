@@ -203,6 +203,11 @@ class Node : public Object {
   // An empty handler stops listening.
   void SetBackKeyHandler(Callback handler);
   void SetAccelerationHandler(std::function<void(const Acceleration&)> handler);
+  // While held, the touch listeners of the descendants are offered no touch; a touch one of them claimed before moves
+  // it no more and ends for it as a cancel. The node's own listeners go on as before: a window on its way out still
+  // swallows touches, but its buttons do not answer them.
+  void HoldTouches(bool holds) { holdsTouches_ = holds; }
+  bool HoldsTouches() const { return holdsTouches_; }
 
   // ---- Life cycle and drawing
 
@@ -282,6 +287,7 @@ class Node : public Object {
   mutable bool childrenUnsorted_ = false;
   bool paused_ = false;
   bool layoutRequested_ = false;
+  bool holdsTouches_ = false;
   Stage stage_ = Stage::Off;
   int z_ = 0;
   int tag_ = kNoTag;

@@ -60,6 +60,24 @@ TEST_F(InputTest, ATouchEndsSilentlyForARemovedNodeAndIsCancelledByASceneChange)
   EXPECT_EQ(heard_, "baa~a!");
 }
 
+// A window on its way out: nothing inside it answers, a drag begun before ends inside it as a cancel, and the window
+// itself still takes and swallows every touch.
+TEST_F(InputTest, AHolderKeepsTouchesFromItsSubtreeButNotFromItself) {
+  Listen(Stage(), "u", 0, true);
+  Node* window = Listen(Stage(), "w", 1, true);
+  Node* panel = Listen(*window, "p", 1, true, false);
+  Listen(*panel, "b", 1, true, false);
+  Press({1, 1});
+  EXPECT_EQ(std::exchange(heard_, {}), "bpw");
+  window->HoldTouches(true);
+  Move({2, 2});
+  Release();
+  EXPECT_EQ(std::exchange(heard_, {}), "w~b!p!w.");
+  EXPECT_EQ(HeardOfATap(), "ww.");
+  window->HoldTouches(false);
+  EXPECT_EQ(HeardOfATap(), "bpwb.p.w.");
+}
+
 TEST_F(InputTest, ATouchKnowsWhereItWasAndFingersAreApart) {
   Touch last;
   Stage().AddTouchListener(

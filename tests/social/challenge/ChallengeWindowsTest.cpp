@@ -153,6 +153,24 @@ TEST_P(ChallengeWindowsTest, TheChallengerIsToldEachAnswerApart) {
   EXPECT_NE(Picker(), nullptr);
 }
 
+TEST_P(ChallengeWindowsTest, ARoomTouchedWhileTheClosedPickerLeavesChallengesNoOne) {
+  Player bob(servers_, "Bob", kRich);
+  LogInBesideBob(bob, kRich);
+  OpenPicker(bob.account.id);
+  SelectStadium* picker = Picker();
+  const engine::Node* room = Find("StadiumRow_0");
+  ASSERT_NE(room, nullptr);
+  const StandIn::Mark closed = servers_.JournalMark();
+  Tap("SelectStadium_Close");
+  ASSERT_TRUE(picker->IsHiding());
+  Tap(room);
+  EXPECT_FALSE(Modals().GetModalLayer(SelectStadium::kWaitTag));
+  // A challenge would have gone before this question, on the same connection.
+  GameData().UpdataUserProp();
+  Await([&] { return servers_.HasHad(JournalLine("login", MPMSG::MsgId::QPA), closed); });
+  EXPECT_FALSE(servers_.HasHad(JournalLine("login", MPMSG::MsgId::FFA), closed));
+}
+
 TEST_P(ChallengeWindowsTest, TheStandInRefusesAChallengerShortOfTheRoom) {
   Player bob(servers_, "Bob", kRich);
   LogInBesideBob(bob, R"({"coins": 3000, "experience": 0})");

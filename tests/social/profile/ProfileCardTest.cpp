@@ -109,6 +109,25 @@ TEST_P(ProfileCardTest, FollowsAndUnfollowsAndTheLabelsFollowTheAnswers) {
   UserDoc().setbOnLineStatus(true);
 }
 
+TEST_P(ProfileCardTest, AFollowTouchedWhileTheClosedCardLeavesSendsNothing) {
+  LogIn(R"({"coins": 20000, "experience": 300})");
+  const auto bob = servers_.CreateAccount("Bob", kBob);
+  Open(bob.id, false);
+  UserInfoLayer* card = Card();
+  const engine::Node* follow = Find("KEY_NUIINFO_GUANZHU");
+  ASSERT_NE(follow, nullptr);
+  const StandIn::Mark closed = servers_.JournalMark();
+  Tap("UserInfo_Close");
+  ASSERT_TRUE(card->IsHiding());
+  Tap(follow);
+  EXPECT_FALSE(Modals().GetModalLayer(UserInfoLayer::kLoadTag));
+  // A follow would have gone before this question, on the same connection.
+  GameData().UpdataUserProp();
+  Await([&] { return servers_.HasHad(JournalLine("login", MPMSG::MsgId::QPA), closed); });
+  EXPECT_FALSE(servers_.HasHad(JournalLine("login", MPMSG::MsgId::FAT), closed));
+  EXPECT_FALSE(UserDoc().GetUserBaseInfo(bob.id).followed);
+}
+
 // A follow sent from elsewhere, say a result panel, is answered to every window: only the card's own user counts.
 TEST_P(ProfileCardTest, AnswersAboutAnotherUserLeaveTheButtonAsItIs) {
   LogIn(R"({"coins": 20000, "experience": 300})");

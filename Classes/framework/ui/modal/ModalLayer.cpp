@@ -125,6 +125,7 @@ bool ModalLayerEx::TakeBackKey() {
 bool ModalLayerEx::HasBackKey() const { return touchRect_ != Rect() || FindBackButton(*this); }
 
 void ModalLayerEx::ShowLayer() {
+  HoldTouches(false);
   PlaySound("Sound.bundle/achieve.mp3");
   SetPosition(path_.origin);
   if (type_ == LayerAppearType::Pop) SetScale(0.1f);
@@ -144,6 +145,8 @@ void ModalLayerEx::ShowLayerCallBack() {
 void ModalLayerEx::HideLayerDown() {
   if (std::exchange(hiding_, true)) return;
   touchable_ = false;
+  // Its buttons stay under the finger as it leaves, and would repeat what closed it.
+  HoldTouches(true);
   RunAction(Sequence(HideAnimation(), Call([this] { HideLayerFinishCallBack(); })));
 }
 

@@ -55,7 +55,8 @@ class ModalLayerEx : public ModalLayer, public ResAutoPool {
   // In scene points. While it is all zero no touch counts as outside.
   virtual void SetTouchRect(const engine::Rect& rect) { touchRect_ = rect; }
   virtual void SetCanTouch(bool canTouch) { touchable_ = canTouch; }
-  // True from the end of the appear animation to the start of the hide animation. The window's buttons do not ask.
+  // True from the end of the appear animation to the start of the hide animation. The window's buttons do not ask: from
+  // the start of the hide animation the window holds their touches (Node::HoldTouches), and swallows them itself.
   bool CanTouch() const { return touchable_; }
   bool IsHiding() const { return hiding_; }
   // ModalManager::RemoveModalLayer with the window's own name.
