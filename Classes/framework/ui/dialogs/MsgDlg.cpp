@@ -67,8 +67,8 @@ MenuItemSpriteEx* MsgDlg::GetButton(int index) const {
   return index == 0 ? mainButton_ : index == 1 ? secondButton_ : nullptr;
 }
 
-// A box on its way out has had its answer: a second touch of its buttons, which stay under the finger while it leaves,
-// would run the caller's answer again and close a newer box of the same tag.
+// A box on its way out has had its answer, and gives it once: whatever presses a button then runs nothing, and
+// closes no newer box of the same tag.
 MenuItemSpriteEx* MsgDlg::AddButton(std::string_view normal, std::string_view pressed, std::string_view textKey,
                                     Callback callback) {
   Callback once = [this, callback = std::move(callback)](MenuItem& button) {
