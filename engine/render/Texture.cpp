@@ -30,7 +30,13 @@ Texture::Texture(Size pixelSize, float pixelsPerPoint) : pixelSize_(pixelSize), 
 
 Texture::~Texture() {
   if (uploadUnderWay_.IsValid()) TakeUpload();
-  if (glName_) glDeleteTextures(1, &glName_);
+  if (!glName_) return;
+  // Where a worker put it in GL, the worker takes it out.
+  if (const auto worker = uploadUnderWay_.GetWorker()) {
+    worker->Delete(glName_);
+  } else {
+    glDeleteTextures(1, &glName_);
+  }
 }
 
 void Texture::Update(const Image& part, int x, int y) {

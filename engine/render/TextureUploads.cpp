@@ -64,6 +64,14 @@ void TextureUploads::Hurry() {
   wake_.notify_one();
 }
 
+void TextureUploads::Delete(unsigned glName) {
+  {
+    const std::lock_guard lock(mutex_);
+    deletions_.push_back(glName);
+  }
+  wake_.notify_one();
+}
+
 bool TextureUploads::IsIdle() {
   const std::lock_guard lock(mutex_);
   return jobs_.empty() && !working_;
@@ -74,21 +82,32 @@ void TextureUploads::Work() {
   if (current) npot_ = HasGlExtension("GL_OES_texture_npot");
   started_.set_value(current);
   if (current) {
-    for (Job job; TakeJob(job);) Run(std::move(job));
+    for (Turn turn; TakeTurn(turn);) {
+      if (turn.deletion) glDeleteTextures(1, &turn.deletion);
+      if (turn.job) Run(std::move(*turn.job));
+    }
   }
   gl_->Release();
 }
 
-bool TextureUploads::TakeJob(Job& job) {
+// Once stopping, it takes whatever is left without waiting for frames.
+bool TextureUploads::TakeTurn(Turn& turn) {
   std::unique_lock lock(mutex_);
   if (jobs_.empty()) hurried_ = false;
-  wake_.wait(lock, [this] { return stopping_ || (!jobs_.empty() && (mayTakeOne_ || hurried_)); });
-  if (jobs_.empty()) return false;
-  job = std::move(jobs_.front());
-  jobs_.pop_front();
+  wake_.wait(lock,
+             [this] { return stopping_ || ((!jobs_.empty() || !deletions_.empty()) && (mayTakeOne_ || hurried_)); });
+  turn = {};
+  if (!deletions_.empty()) {
+    turn.deletion = deletions_.front();
+    deletions_.pop_front();
+  }
+  if (!jobs_.empty()) {
+    turn.job = std::move(jobs_.front());
+    jobs_.pop_front();
+    working_ = true;
+  }
   mayTakeOne_ = false;
-  working_ = true;
-  return true;
+  return turn.deletion || turn.job;
 }
 
 namespace {

@@ -5,6 +5,7 @@
 #include <future>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -31,6 +32,8 @@ class PendingUpload {
   bool IsValid() const { return done_.valid(); }
   // Hurries the worker along, since the frame cannot go on without it.
   UploadedTexture Wait();
+  // Null once the worker has stopped.
+  std::shared_ptr<TextureUploads> GetWorker() const { return uploads_.lock(); }
 
  private:
   std::future<UploadedTexture> done_;
@@ -41,7 +44,8 @@ class PendingUpload {
 // waits while software GL takes in a large picture. GL lets one context at a time touch textures, so the worker takes
 // one picture after each frame that is shown, as the frame loop rests, unless the main thread waits for one; a large
 // one goes in bands of rows, so that a frame drawn meanwhile waits for one band at most. Its worker frees the pixels it
-// was given. Any thread may ask.
+// was given, and deletes the textures let go of, one after each frame, as freeing a large one takes software GL a few
+// milliseconds. Any thread may ask.
 class TextureUploads : public std::enable_shared_from_this<TextureUploads> {
  public:
   // Null when the context cannot be used on a worker.
@@ -56,8 +60,10 @@ class TextureUploads : public std::enable_shared_from_this<TextureUploads> {
   void OnFrameShown();
   // Lets the worker go on until nothing is left.
   void Hurry();
-  // Whether nothing is asked for or under way.
+  // Whether nothing is asked for or under way. Textures still to delete do not count.
   bool IsIdle();
+  // Deletes a texture that nothing draws any more.
+  void Delete(unsigned glName);
 
  private:
   struct Job {
@@ -67,8 +73,14 @@ class TextureUploads : public std::enable_shared_from_this<TextureUploads> {
     std::promise<UploadedTexture> done;
   };
 
+  // What the worker does in one go: at most one texture out and one picture in.
+  struct Turn {
+    unsigned deletion = 0;
+    std::optional<Job> job;
+  };
+
   void Work();
-  bool TakeJob(Job& job);
+  bool TakeTurn(Turn& turn);
   void Run(Job job);
   unsigned PutInGl(const Image& pixels, const std::vector<Image>& smaller, bool mipmapped);
   bool IsHurried();
@@ -79,6 +91,7 @@ class TextureUploads : public std::enable_shared_from_this<TextureUploads> {
   std::mutex mutex_;
   std::condition_variable wake_;
   std::deque<Job> jobs_;
+  std::deque<unsigned> deletions_;
   bool mayTakeOne_ = false;
   bool hurried_ = false;
   bool working_ = false;

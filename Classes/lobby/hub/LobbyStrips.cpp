@@ -8,6 +8,7 @@
 #include "lobby/panels/lbpFetchMoney.h"
 #include "lobby/panels/lbpUserInfo.h"
 #include "lobby/rooms/lbpGameRoom.h"
+#include "lobby/versus/VsLayer.h"
 
 using namespace engine;
 
@@ -80,6 +81,8 @@ void LobbyLayer::entryLobbyProp() {
 
 void LobbyLayer::EnterRooms(LobbyStrip strip) {
   if (m_nCardFlag == strip) return;
+  // A pool or snooker room card opens the versus screen.
+  if (strip != LobbyStrip::KnockoutRooms) VsLayer::PrefetchPictures(strip == LobbyStrip::SnookerRooms);
   RoomsOfMode& rooms = RoomsOf(ModeOf(strip));
   if (rooms.strip) {
     rooms.strip->Reselect();

@@ -38,6 +38,10 @@ const ServerInfoEx* CurrentRoom() {
 
 bool IsRoomOf(const ServerInfoEx* room, RoomType kind) { return room && room->type == Config().GetRealRoomType(kind); }
 
+std::string_view Background(bool snooker) {
+  return snooker ? "OtherImage.bundle/OtherImg/VsSnook_0.png" : "OtherImage.bundle/OtherImg/LoginLayer_Bg.png";
+}
+
 void SetHead(Sprite& sprite, Ref<SpriteFrame> head, Size size) {
   sprite.SetFrame(std::move(head));
   sprite.SetContentSize(size);
@@ -54,6 +58,8 @@ VsLayer::~VsLayer() {
   if (IsRoomOf(room, MPMSG::RoomKind::kSnooker)) Config().setlastFaceType(StatisticsFaceType::SnookerTable);
   Config().UnloadEffect(kRollSound);
 }
+
+void VsLayer::PrefetchPictures(bool snooker) { TextureCache::Get().Prefetch(Background(snooker)); }
 
 bool VsLayer::Init() {
   if (!ModalLayerEx::Init()) return false;
@@ -77,8 +83,7 @@ void VsLayer::AddRoom() {
   const ServerInfoEx* room = CurrentRoom();
   const bool snooker = IsRoomOf(room, MPMSG::RoomKind::kSnooker);
   Config().setlastFaceType(snooker ? StatisticsFaceType::SnookerVersus : StatisticsFaceType::PoolVersus);
-  Add<Sprite>({.at = DesignCenter()}, addImgFile(snooker ? "OtherImage.bundle/OtherImg/VsSnook_0.png"
-                                                         : "OtherImage.bundle/OtherImg/LoginLayer_Bg.png"));
+  Add<Sprite>({.at = DesignCenter()}, addImgFile(std::string(Background(snooker))));
 
   const Vec2 place = DesignRect::top() - Vec2(0, 80);
   const auto* name =

@@ -16,6 +16,8 @@ class VsLayer : public ModalLayerEx, public Notification {
   explicit VsLayer(bool fromLobby);
   ~VsLayer() override;
   bool Init();
+  // What the screen shows first for a room of that kind, decoded while the rooms are chosen.
+  static void PrefetchPictures(bool snooker);
 
   void OnNotification(const std::string& name, const engine::Value& value) override;
   void SetInfo(bool me);

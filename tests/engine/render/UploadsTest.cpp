@@ -58,5 +58,19 @@ TEST_F(Uploads, PicturesDroppedOrChangedOnTheirWayAreSafe) {
   EXPECT_EQ(glGetError(), GLenum{GL_NO_ERROR});
 }
 
+TEST_F(Uploads, APictureLetGoLeavesGlOnTheWorkersTurn) {
+  WritePicture("gone.png", {300, 200});
+  StartWorker();
+  Texture* texture = textures_.Load("gone.png");
+  ASSERT_TRUE(texture);
+  const GLuint name = texture->Bind();
+  glBindTexture(GL_TEXTURE_2D, 0);
+  textures_.Remove("gone.png");
+  EXPECT_TRUE(glIsTexture(name)) << "no frame has been shown since it was let go";
+  textures_.Clear();
+  EXPECT_FALSE(glIsTexture(name)) << "the worker deletes what is left before it stops";
+  EXPECT_EQ(glGetError(), GLenum{GL_NO_ERROR});
+}
+
 }  // namespace
 }  // namespace engine
