@@ -22,7 +22,9 @@ SDL_Window* OpenGlWindow(const WindowOptions& options, Uint32 flags) {
   SDL_Window* window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                         static_cast<int>(options.size.width), static_cast<int>(options.size.height),
                                         flags | SDL_WINDOW_OPENGL);
-  return window && SDL_GL_CreateContext(window) ? window : nullptr;
+  if (!window || SDL_GL_CreateContext(window)) return window;
+  SDL_DestroyWindow(window);
+  return nullptr;
 }
 
 namespace {
