@@ -141,7 +141,8 @@ class SystemData : public Singleton<SystemData>,
   ServerMap GetLmProyServer() const;
   // Twelve seconds without a message on that connection make the online desk reconnect. False for null.
   bool RgsIsCanSend(TableConnection* table);
-  void StopCheckRgsSend();
+  // Only the table that started the watchdog stops it: one the game let go may still hear or close while it leaves.
+  void StopCheckRgsSend(const TableConnection* table);
 
   // ---- Real money
 
@@ -233,6 +234,8 @@ class SystemData : public Singleton<SystemData>,
   Payment payment_;
   SocialShareInfo lastShare_;
   engine::Timers timers_;
+  // The table whose reply the watchdog awaits; only compared.
+  const TableConnection* watchedTable_ = nullptr;
 };
 
 inline SystemData& GameData() { return *SystemData::getInstance(); }

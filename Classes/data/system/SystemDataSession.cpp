@@ -159,11 +159,16 @@ void SystemData::CheckLmReviceMsg() {
 bool SystemData::RgsIsCanSend(TableConnection* table) {
   if (!table) return false;
   table->ExpectReply();
+  watchedTable_ = table;
   timers_.After(kTableWatchdog, kTableReplySeconds, [this] { CheckRgsReviceMsg(); });
   return true;
 }
 
-void SystemData::StopCheckRgsSend() { timers_.Cancel(kTableWatchdog); }
+void SystemData::StopCheckRgsSend(const TableConnection* table) {
+  if (table != watchedTable_) return;
+  timers_.Cancel(kTableWatchdog);
+  watchedTable_ = nullptr;
+}
 
 void SystemData::CheckRgsReviceMsg() {
   auto* desk = SceneLayer<WatchedDesk>(kOnlineDeskName);

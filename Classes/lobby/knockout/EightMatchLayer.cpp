@@ -100,12 +100,14 @@ void EightMatchLayer::ReturnToSignUp() {
   AddSignUp();
 }
 
-void EightMatchLayer::OnNotification(const std::string& name, const Value& /*value*/) {
+void EightMatchLayer::OnNotification(const std::string& name, const Value& value) {
   if (name == "Notification_GameStart") return OnGameStart();
   if (name == "LAYERMSG_MATCH_SINGUPOVER") {
     if (!FindChild(kSignUpName)) bSignUpOver = true;
     return;
   }
+  // A connection the game let go closes up to a second later, and is never the bracket's own room while that is held.
+  if (name == "GameServerClose" && value.AsBool() && CurrentRoomSocket()) return;
   if (name == "GameServerClose" && iLayerType != EGameLayerType::AfterAGame)
     Director::Get().ReplaceScene(JxLoginLayer::createScene(true, AccountType::None), Transition::ZoomFlip());
 }

@@ -55,7 +55,7 @@ void ServerSocket::OnClose() {
   ClientConnection::OnClose();
   if (!HasConnected()) return;
   GameData().UpdataUserProp();
-  PushNotification("GameServerClose");
+  PushNotification("GameServerClose", IsClosingItself());
   ClearHasConnected();
 }
 

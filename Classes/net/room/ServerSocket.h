@@ -15,7 +15,8 @@ class GameSocket;
 // gives, and follows the knockout. RgsServerManager owns it; keep it by engine::Weak, or look it up again.
 //
 // It posts "Notification_RoomEnterResult" on entering a one-on-one room, "ServerSocket_LeaveMatch" when the seat is
-// lost, "GameServerClose" when it closes, and the knockout's "LAYERMSG_MATCH..." notifications.
+// lost, "GameServerClose" when it closes (true when the game let it go: a newer connection may hold the rooms by then),
+// and the knockout's "LAYERMSG_MATCH..." notifications.
 class ServerSocket : public engine::Object, public ClientConnection {
  public:
   ServerSocket();

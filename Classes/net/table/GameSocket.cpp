@@ -50,7 +50,7 @@ void GameSocket::OnClose() {
   ClientConnection::OnClose();
   login_.accepted = false;
   if (!HasConnected()) return;
-  GameData().StopCheckRgsSend();
+  GameData().StopCheckRgsSend(this);
   GameData().UpdataUserProp();
   if (IsClosingItself()) SetDeskLayer(nullptr);
   if (desk_ && !desk_->QuitEightMatchObserver()) ReportLoss();
@@ -64,7 +64,7 @@ void GameSocket::ReportLoss() {
 
 bool GameSocket::HandlePackage(const NCLIB::PackageRef& package) {
   MarkReceived(package->Bytes());
-  GameData().StopCheckRgsSend();
+  GameData().StopCheckRgsSend(this);
   NoteArrival(package->Bytes());
   return ClientConnection::HandlePackage(package);
 }

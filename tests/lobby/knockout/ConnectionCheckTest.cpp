@@ -111,5 +111,39 @@ TEST_F(KnockoutConnectionCheckTest, SaysNothingOverTheFinalsMessage) {
   EXPECT_TRUE(Find("LobbyLayer")) << "the final's message goes on to the lobby";
 }
 
+// The game lets the knockout's room connection go and builds a new one, as on the way back from the background. The
+// old one says its farewell while the sign-up shows, whether it or the servers end it.
+class KnockoutFarewellTest : public OnlineDeskTest {
+ protected:
+  KnockoutFarewellTest() {
+    LaunchSteps unused;
+    WireLayers(unused);
+  }
+
+  static bool SignUpShows() {
+    const EightMatchLayer* knockout = EightMatchLayer::Running();
+    const ServerSocket* room = CurrentRoomSocket();
+    return knockout && knockout->FindChild(EightMatchLayer::kSignUpName) && room && room->IsConnected();
+  }
+};
+
+TEST_F(KnockoutFarewellTest, ARoomLetGoClosesBehindTheKnockoutWithoutSendingItToTheLogin) {
+  LogIn();
+  Rooms().ConnectServerSocket(kRoom, ServerSocketType::Normal, 0);
+  Await([] { return SignUpShows(); });
+
+  const engine::Weak<ServerSocket> former = CurrentRoomSocket();
+  Rooms().DisConnectServerWithName(kRoom);
+  Rooms().ConnectServerSocket(kRoom, ServerSocketType::Normal, 0);
+  Await([&] { return !former || !former->IsConnected(); });
+  Await([] { return SignUpShows(); });
+  RunSeconds(2);
+  EXPECT_TRUE(SignUpShows());
+
+  // Its own room's close still sends it back.
+  servers_.Cut(me_.id, "room");
+  Await([] { return !EightMatchLayer::Running(); });
+}
+
 }  // namespace
 }  // namespace test

@@ -225,5 +225,32 @@ TEST_F(TableConnectionTest, LossesAreCountedButALoginElsewhereIsNone) {
   EXPECT_THAT(desk_.calls, ElementsAre("lost 1", "lost 2", "taken over", "forget"));
 }
 
+// The shot on the new table awaits its reply; the table that was let go still hears a late message and then closes.
+TEST_F(TableConnectionTest, OnlyTheTableThatSentTheShotStopsItsReplyWatchdog) {
+  struct Desk : engine::Node, WatchedDesk {
+    TableConnection* table = nullptr;
+    int reconnects = 0;
+    TableConnection* GetTableConnection() override { return table; }
+    void ReconnectGameSocket() override { ++reconnects; }
+  };
+  Desk* desk = Stage().AddChild(engine::Create<Desk>());
+  desk->SetName(std::string(kOnlineDeskName));
+  const engine::Ref<Tapped<GameSocket>> former = table_;
+  Open(ServerSocketType::Normal);
+  former->SetDeskLayer(nullptr);
+  desk->table = table_.Get();
+
+  GameData().RgsIsCanSend(table_.Get());
+  former->Receive(MsgTableValue{});
+  former->OnClose();
+  RushSeconds(13);
+  EXPECT_EQ(desk->reconnects, 1);
+
+  GameData().RgsIsCanSend(table_.Get());
+  table_->OnClose();
+  RushSeconds(13);
+  EXPECT_EQ(desk->reconnects, 1) << "its own close stops it";
+}
+
 }  // namespace
 }  // namespace test
