@@ -264,6 +264,7 @@ TEST_P(CueRoads, ARefusedLevelUpToastsAtOnceAndAnIgnoredOneAfterTenSeconds) {
   Settle(120);
 
   servers_.Set(R"({"refuse": {}, "ignore": [4306]})");
+  const test::StandIn::Mark asked = servers_.JournalMark();
   ASSERT_TRUE(game_->Tap("KEY_CUEINFOLAYER_UPGRADE"));
   const std::string late = GetParam().language == std::string("en") ? "No answer from the server. Please try again"
                                                                     : "服务器没有响应，请重试";
@@ -271,7 +272,10 @@ TEST_P(CueRoads, ARefusedLevelUpToastsAtOnceAndAnIgnoredOneAfterTenSeconds) {
   EXPECT_FALSE(game_->Find(late));
   ASSERT_TRUE(game_->Until(late));
   Shot("no-answer");
+  // The servers had the level-up and let it be: unchanged books mean nothing until it has reached them.
+  ASSERT_TRUE(test::road::AwaitRequest(*game_, servers_, test::JournalLine("login", MPMSG::MsgId::UGC), asked));
   EXPECT_EQ(Books()["bag"]["44"]["level"].asInt(), 0);
+  EXPECT_EQ(Books()["bag"]["402"]["count"].asInt(), 5);
 }
 
 TEST_P(CueRoads, RepairsFromTheDetailsPayWhatTheServerCharges) {
