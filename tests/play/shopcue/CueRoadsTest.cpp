@@ -111,11 +111,14 @@ TEST_P(CueRoads, ALevelUpShortOfMaterialBuysTheShortfallAndThenGoesThrough) {
   ASSERT_TRUE(game_->Until("MODE_TAG_BUYFRAMENTLAYER"));
   Shot("buy-material");
   EXPECT_EQ(TextOf("BuyItemCount"), "1");
-  EXPECT_THAT(servers_.Journal(), Not(Contains("login 4306")));
 
+  const test::StandIn::Mark buying = servers_.JournalMark();
   ASSERT_TRUE(game_->Tap("BTN_TAG_OK"));
+  ASSERT_TRUE(test::road::AwaitRequest(*game_, servers_, test::JournalLine("login", MPMSG::MsgId::BPT), buying));
   ASSERT_TRUE(game_->UntilGone("MODE_TAG_BUYFRAMENTLAYER"));
   Settle();
+  // A level-up would have gone before the purchase, on the same connection.
+  EXPECT_THAT(servers_.Journal(), Not(Contains(test::JournalLine("login", MPMSG::MsgId::UGC))));
   const std::int64_t afterMaterial = Books()["coins"].asInt64();
   EXPECT_LT(afterMaterial, 5000);
   EXPECT_EQ(Books()["bag"]["402"]["count"].asInt(), 1);

@@ -50,7 +50,6 @@ TEST_F(CueDetailsTest, ALevelUpShortOfMaterialOffersTheShortfallAndThenGoesThrou
   TapAndWait(kUpgrade, 0.3F);
   EXPECT_TRUE(Sees(Loc("KEY_CUESINFO_FRAGLEVETIP")));
   Settle();
-  EXPECT_EQ(Requests("login 4306"), 0);
   ASSERT_TRUE(Until("MODE_TAG_BUYFRAMENTLAYER"));
   EXPECT_EQ(Find<engine::Label>("BuyItemCount")->GetText(), "1");
   Screenshot("details-44-buy-material");
@@ -58,6 +57,8 @@ TEST_F(CueDetailsTest, ALevelUpShortOfMaterialOffersTheShortfallAndThenGoesThrou
   const std::int64_t before = Coins();
   Tap("BTN_TAG_OK");
   Await([] { return UserDoc().GetUserPropCount(kMaterial) == 1; });
+  // A level-up would have gone before the purchase, on the same connection.
+  EXPECT_EQ(Requests(JournalLine("login", MPMSG::MsgId::UGC)), 0);
   Settle();
   const std::int64_t materialPrice = before - Coins();
   EXPECT_GT(materialPrice, 0);
