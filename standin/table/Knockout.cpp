@@ -102,6 +102,8 @@ void Knockout::Call(int game, double delay) {
 
 void Knockout::Open(int index) {
   Game& game = games_[index];
+  if (RoundOf(index) == kFinalRound && venue_.settings.holdFinals)
+    return game.alarm->Set(kShortestWait, [this, index] { Open(index); });
   Table::Stakes stakes{.round = RoundOf(index)};
   if (stakes.round == kFinalRound) stakes = {venue_.rules.championPrize, venue_.rules.runnerUpPrize, kFinalRound};
   game.table = std::make_unique<Table>(venue_, id_, stakes, [this, index](std::optional<int> winner, double seconds) {

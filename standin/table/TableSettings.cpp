@@ -49,6 +49,7 @@ bool SetValue(TableSettings& settings, const std::string& name, double value) {
       {"knockout-pace", [&] { settings.knockoutPace = value; }},
       {"knockout-fill", [&] { settings.knockoutFill = whole; }},
       {"knockout-arrival", [&] { settings.knockoutArrival = value; }},
+      {"hold-finals", [&] { settings.holdFinals = whole != 0; }},
       {"breaker", [&] { settings.breaker = whole != 0; }},
       {"forge", [&] { settings.meddling.forgery = BallPlace{.ball = whole}; }},
   };

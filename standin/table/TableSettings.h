@@ -28,6 +28,7 @@ struct TableSettings {
   double knockoutPace = 0.3;        // in place of `pace` while nobody watches: robots do not keep a knockout waiting
   std::optional<int> knockoutFill;  // robots fill a knockout's sign-up only to so many places
   double knockoutArrival = 20;      // how long a knockout game waits for a person who has not reached its table
+  bool holdFinals = false;          // a knockout's final, once both its places are known, opens only when let go
 
   std::optional<int> breaker;
   std::vector<BallPlace> nextLayout;

@@ -170,7 +170,10 @@ TEST_F(WindowsTest, AMessageBoxThatLeavesAnswersNoSecondTouch) {
   const Vec2 button = first->GetButton(0)->GetWorldBox().Center();
   Tap(button);
   ASSERT_TRUE(first->IsHiding());
-  Tap(first->GetButton(0)->GetWorldBox().Center());
+  // No newer box is in front yet: the leaving box itself keeps its button from the finger.
+  Press(first->GetButton(0)->GetWorldBox().Center());
+  EXPECT_FALSE(first->GetButton(0)->IsSelected());
+  Release();
   EXPECT_EQ(answers, 1);
   MsgDlg* second = MsgDlg::ShowMsgDlg("box", "Buy the table?", "KEY_SLIDER_ON", answer, true);
   ASSERT_NE(second, nullptr);

@@ -92,13 +92,14 @@ TEST_F(KnockoutConnectionCheckTest, TellsOfARoomLostBeforeTheFinalAtTheEndOfItsP
 
 // The room closes behind the decided final, two seconds before the check is due and within the final's message.
 TEST_F(KnockoutConnectionCheckTest, SaysNothingOverTheFinalsMessage) {
+  // The robots play the other tables on the servers' clock, so the final waits for the test, however slow the machine.
+  servers_.Control("hold-finals 1");
   LoseTheFirstRound();
   ViewTheBracket();
   RunFrames(kCheckFrames - 2 * engine::kFramesPerSecond);
-  // The robots play the other tables on the servers' clock; a machine that runs 8 s of frames slower than they play
-  // the whole knockout cannot set the case up, which says nothing of the check.
-  if (Knockout()->View().IsFinalShown()) GTEST_SKIP() << "the final came before the test was ready for it";
+  ASSERT_FALSE(Knockout()->View().IsFinalShown());
 
+  servers_.Control("hold-finals 0");
   servers_.Control("pace 0");
   servers_.Control("knockout-pace 0");
   PumpUntil([] { return Knockout()->View().IsFinalShown(); }, "the final's result");

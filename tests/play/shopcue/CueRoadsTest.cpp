@@ -111,11 +111,14 @@ TEST_P(CueRoads, ALevelUpShortOfMaterialBuysTheShortfallAndThenGoesThrough) {
   ASSERT_TRUE(game_->Until("MODE_TAG_BUYFRAMENTLAYER"));
   Shot("buy-material");
   EXPECT_EQ(TextOf("BuyItemCount"), "1");
-  EXPECT_THAT(servers_.Journal(), Not(Contains("login 4306")));
 
+  const test::StandIn::Mark buying = servers_.JournalMark();
   ASSERT_TRUE(game_->Tap("BTN_TAG_OK"));
+  ASSERT_TRUE(test::road::AwaitRequest(*game_, servers_, test::JournalLine("login", MPMSG::MsgId::BPT), buying));
   ASSERT_TRUE(game_->UntilGone("MODE_TAG_BUYFRAMENTLAYER"));
   Settle();
+  // A level-up would have gone before the purchase, on the same connection.
+  EXPECT_THAT(servers_.Journal(), Not(Contains(test::JournalLine("login", MPMSG::MsgId::UGC))));
   const std::int64_t afterMaterial = Books()["coins"].asInt64();
   EXPECT_LT(afterMaterial, 5000);
   EXPECT_EQ(Books()["bag"]["402"]["count"].asInt(), 1);
@@ -264,6 +267,7 @@ TEST_P(CueRoads, ARefusedLevelUpToastsAtOnceAndAnIgnoredOneAfterTenSeconds) {
   Settle(120);
 
   servers_.Set(R"({"refuse": {}, "ignore": [4306]})");
+  const test::StandIn::Mark asked = servers_.JournalMark();
   ASSERT_TRUE(game_->Tap("KEY_CUEINFOLAYER_UPGRADE"));
   const std::string late = GetParam().language == std::string("en") ? "No answer from the server. Please try again"
                                                                     : "服务器没有响应，请重试";
@@ -271,7 +275,10 @@ TEST_P(CueRoads, ARefusedLevelUpToastsAtOnceAndAnIgnoredOneAfterTenSeconds) {
   EXPECT_FALSE(game_->Find(late));
   ASSERT_TRUE(game_->Until(late));
   Shot("no-answer");
+  // The servers had the level-up and let it be: unchanged books mean nothing until it has reached them.
+  ASSERT_TRUE(test::road::AwaitRequest(*game_, servers_, test::JournalLine("login", MPMSG::MsgId::UGC), asked));
   EXPECT_EQ(Books()["bag"]["44"]["level"].asInt(), 0);
+  EXPECT_EQ(Books()["bag"]["402"]["count"].asInt(), 5);
 }
 
 TEST_P(CueRoads, RepairsFromTheDetailsPayWhatTheServerCharges) {

@@ -29,7 +29,7 @@ TEST_F(CueDetailsTest, TheStarterCuesFirstLevelIsFreeAndItsStarLands) {
   EXPECT_NEAR(Find(kUpgrade)->GetWorldBox().Center().x, window.Background().ToWorld({269.5F, 0}).x, 0.5);
 
   Speaker().ForgetPlayed();
-  TapAndAwait(kUpgrade, kLevelUpWait);
+  TapAndAwait(kUpgrade, kLevelUpWait, MPMSG::MsgId::UGC);
   RunSeconds(1.5F);
   EXPECT_EQ(Speaker().TimesPlayed("Sound.bundle/AttributeCue_Upgride.mp3"), 1);
   EXPECT_EQ(Item(kStarter).level, 1);
@@ -50,7 +50,6 @@ TEST_F(CueDetailsTest, ALevelUpShortOfMaterialOffersTheShortfallAndThenGoesThrou
   TapAndWait(kUpgrade, 0.3F);
   EXPECT_TRUE(Sees(Loc("KEY_CUESINFO_FRAGLEVETIP")));
   Settle();
-  EXPECT_EQ(Requests("login 4306"), 0);
   ASSERT_TRUE(Until("MODE_TAG_BUYFRAMENTLAYER"));
   EXPECT_EQ(Find<engine::Label>("BuyItemCount")->GetText(), "1");
   Screenshot("details-44-buy-material");
@@ -58,6 +57,8 @@ TEST_F(CueDetailsTest, ALevelUpShortOfMaterialOffersTheShortfallAndThenGoesThrou
   const std::int64_t before = Coins();
   Tap("BTN_TAG_OK");
   Await([] { return UserDoc().GetUserPropCount(kMaterial) == 1; });
+  // A level-up would have gone before the purchase, on the same connection.
+  EXPECT_EQ(Requests(JournalLine("login", MPMSG::MsgId::UGC)), 0);
   Settle();
   const std::int64_t materialPrice = before - Coins();
   EXPECT_GT(materialPrice, 0);
@@ -66,7 +67,7 @@ TEST_F(CueDetailsTest, ALevelUpShortOfMaterialOffersTheShortfallAndThenGoesThrou
     Tap(Find("MODE_TAG_BUYFRAMENTLAYER")->FindDescendant(GSModalLayer::kCloseName));
     Settle();
   }
-  TapAndAwait(kUpgrade, kLevelUpWait);
+  TapAndAwait(kUpgrade, kLevelUpWait, MPMSG::MsgId::UGC);
   EXPECT_EQ(Item(kPlainCue).level, 1);
   EXPECT_EQ(UserDoc().GetUserPropCount(kMaterial), 0);
   EXPECT_EQ(Coins(), 5000 - materialPrice - 400);
@@ -99,17 +100,22 @@ TEST_F(CueDetailsTest, ARefusedLevelUpToastsAtOnceAndAnIgnoredOneAfterTenSeconds
   LogIn(R"({"coins": 50000, "bag": {"44": {"count": 1, "durability": 50}, "402": {"count": 5}}})");
   OpenDetails(kPlainCue);
   servers_.Set(R"({"refuse": {"4306": 5}})");
-  TapAndAwait(kUpgrade, kLevelUpWait);
+  TapAndAwait(kUpgrade, kLevelUpWait, MPMSG::MsgId::UGC);
   EXPECT_TRUE(Sees(Loc("KEY_CUESINFO_CUELEVEFAIL")));
   EXPECT_FALSE(ModalManager::getInstance()->GetModalLayer("MODEAL_TAG_LOAD_STONECUE"));
   RunSeconds(2);
 
   servers_.Set(R"({"refuse": {}, "ignore": [4306]})");
+  const StandIn::Mark asked = servers_.JournalMark();
   Tap(kUpgrade);
   RunSeconds(9.5F);
   EXPECT_FALSE(Find(Loc("KEY_CUESINFO_TIMEOUT")));
   RunSeconds(1);
   EXPECT_TRUE(Sees(Loc("KEY_CUESINFO_TIMEOUT")));
+  // The servers had the level-up and let it be: unchanged books mean nothing until it has reached them.
+  Await([&] { return servers_.HasHad(JournalLine("login", MPMSG::MsgId::UGC), asked); });
+  EXPECT_EQ(BagOf(kPlainCue)["level"].asInt(), 0);
+  EXPECT_EQ(BagOf(kMaterial)["count"].asInt(), 5);
   EXPECT_EQ(Item(kPlainCue).level, 0);
 }
 

@@ -135,7 +135,7 @@ TEST_F(CueDialogsTest, ABrokenCoinCueIsRepairedForItsPriceAndTheDialogLeaves) {
   EXPECT_TRUE(Sees(JxTool::MoneyToString(price, " ")));
   EXPECT_TRUE(Sees(Loc("KEY_REPAIRDAMAGED_AUTOREPAIR")));
 
-  TapAndAwait("REPAIR_BUTTON_36", kRepairWait);
+  TapAndAwait("REPAIR_BUTTON_36", kRepairWait, MPMSG::MsgId::BPT);
   EXPECT_TRUE(Sees(Loc("KEY_GAMESTOR_REPAIRSUCESS")));
   Settle();
   EXPECT_EQ(Opened<RepirDamaged>(), nullptr);
@@ -175,7 +175,7 @@ TEST_F(CueDialogsTest, AnEndedRentalIsRenewedForTheChosenDaysWhenTheGemsSuffice)
                  fmt::format(R"({{"bag": {{"63": {{"count": 1, "rentEnd": 1000}}, "403": {{"count": {}}}}}}})", week));
   RefreshBag([&] { return Gems() == week; });
   const std::int64_t asked = std::time(nullptr);
-  TapAndAwait("REPAIR_BUTTON_37", kRepairWait);
+  TapAndAwait("REPAIR_BUTTON_37", kRepairWait, MPMSG::MsgId::BPD);
   const std::int64_t booked = BagOf(kGemCue)["rentEnd"].asInt64();
   const std::int64_t answered = std::time(nullptr);
   EXPECT_EQ(Opened<RepirDamaged>(), nullptr);
@@ -199,7 +199,7 @@ TEST_F(CueDialogsTest, TheAdvanceRepairOfAUsableCoinCueSwitchesAutoRepair) {
   const bool wasOn = UserDoc().GetUserCueConfig(kPlainCue).autoRepair;
   Tap("REPAIR_AUTO");
   EXPECT_EQ(UserDoc().GetUserCueConfig(kPlainCue).autoRepair, !wasOn);
-  TapAndAwait("REPAIR_BUTTON_33", kRepairWait);
+  TapAndAwait("REPAIR_BUTTON_33", kRepairWait, MPMSG::MsgId::BPT);
   EXPECT_EQ(Item(kPlainCue).durability, 70);
   EXPECT_EQ(BagOf(kPlainCue)["durability"].asInt(), 70);
   EXPECT_EQ(Coins(), Books()["coins"].asInt64());

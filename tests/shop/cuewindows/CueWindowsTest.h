@@ -37,13 +37,16 @@ class CueWindowsTest : public OnlineDeskTest {
     Tap(target);
     RunSeconds(seconds);
   }
-  // Taps a button that sends a request, and waits until its waiting dialog has gone, however long the server takes.
-  // The answer may come before a first look at the screen, so the servers' journal tells that a request went out.
-  void TapAndAwait(std::string_view target, std::string_view waitingDialog) {
-    const std::size_t sent = servers_.Journal().size();
+  // Taps a button that sends `request` to `server`, and waits until the server has had it and the waiting dialog has
+  // gone, however long the server takes. The answer may come before a first look at the screen, so the servers'
+  // journal tells that this request went out; another line, such as the game's own reports, does not.
+  void TapAndAwait(std::string_view target, std::string_view waitingDialog, MPMSG::MsgId request,
+                   std::string_view server = "login") {
+    const StandIn::Mark before = servers_.JournalMark();
     Tap(target);
+    const std::string line = JournalLine(server, request);
     Await([&] {
-      return servers_.Journal().size() > sent && ModalManager::getInstance()->GetModalLayer(waitingDialog) == nullptr;
+      return servers_.HasHad(line, before) && ModalManager::getInstance()->GetModalLayer(waitingDialog) == nullptr;
     });
     Settle();
   }

@@ -82,7 +82,7 @@ TEST_F(KeptSettingsTest, ARepairedCueHasItsOwnAttributesAgain) {
       Tap("REPAIR_AUTO");
       ASSERT_FALSE(UserDoc().GetUserCueConfig(cue).autoRepair);
     }
-    TapAndAwait("REPAIR_BUTTON_36", "MODEAL_TAG_LOAD_REPAIRCUE");
+    TapAndAwait("REPAIR_BUTTON_36", "MODEAL_TAG_LOAD_REPAIRCUE", MPMSG::MsgId::BPT);
     Await([&] { return BagOf(cue)["durability"].asInt() == 50; });
     EXPECT_EQ(UserDoc().GetUserCueStatus(cue), CueStatus::Usable) << cue;
     EXPECT_EQ(UserDoc().GetUserCueConfig(cue).attributes, levelRow(cue)) << cue;

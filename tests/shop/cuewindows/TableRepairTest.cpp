@@ -46,7 +46,7 @@ TEST_F(TableRepairTest, AWornCoinCueIsRepairedFromTheTable) {
   OpenRepairFromTable();
   Screenshot("table-repair-coin");
   const int price = GameData().GetPropInfo(kCoinCue)->coinRepairPrice;
-  TapAndAwait("REPAIR_BUTTON_36", "MODEAL_TAG_LOAD_REPAIRCUE");
+  TapAndAwait("REPAIR_BUTTON_36", "MODEAL_TAG_LOAD_REPAIRCUE", MPMSG::MsgId::BUY, "table");
   EXPECT_EQ(Opened<RepirDamaged>(), nullptr);
   EXPECT_FALSE(ModalManager::getInstance()->GetModalLayer(RepirDamaged::kTag));
   // The table takes a use of the cue at each turn, so the repaired cue may have lost one already.
@@ -70,7 +70,7 @@ TEST_F(TableRepairTest, ARentalThatTimeEndedIsRenewedForAWeekFromTheTable) {
   Screenshot("table-repair-gem");
   const int price = GameData().GetPropInfo(kGemCue)->gemRepairPrices[1];
   const std::int64_t asked = std::time(nullptr);
-  TapAndAwait("REPAIR_BUTTON_37", "MODEAL_TAG_LOAD_REPAIRCUE");
+  TapAndAwait("REPAIR_BUTTON_37", "MODEAL_TAG_LOAD_REPAIRCUE", MPMSG::MsgId::BPD, "table");
   const std::int64_t booked = BagOf(kGemCue)["rentEnd"].asInt64();
   const std::int64_t answered = std::time(nullptr);
   EXPECT_EQ(Opened<RepirDamaged>(), nullptr);

@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "app/Wiring.h"
+#include "data/SystemData.h"
 #include "engine/render/TextureCache.h"
 #include "framework/config/Shortcuts.h"
 #include "framework/ui/modal/ModalManager.h"
@@ -51,6 +52,20 @@ class ShopWindowTest : public OnlineDeskTest, public testing::WithParamInterface
       }
       return Modals().getModalCount() > 0 || !scene->FindChild(ModalManager::kMaskName);
     });
+  }
+  // Closes `window` by `close` and touches its `button` while it leaves: the touch opens no waiting dialog `waitTag`
+  // and sends no `request` to the login server. What it sent would go before a later question on the same connection,
+  // so once the servers have had that question, the absence of the request tells.
+  void TouchWhileItLeaves(const ModalLayerEx& window, std::string_view close, const engine::Node& button,
+                          std::string_view waitTag, MPMSG::MsgId request) {
+    const StandIn::Mark closed = servers_.JournalMark();
+    Tap(close);
+    ASSERT_TRUE(window.IsHiding());
+    Tap(&button);
+    EXPECT_FALSE(Modals().GetModalLayer(waitTag));
+    GameData().UpdataUserProp();
+    Await([&] { return servers_.HasHad(JournalLine("login", MPMSG::MsgId::QPA), closed); });
+    EXPECT_FALSE(servers_.HasHad(JournalLine("login", request), closed));
   }
   // Opens and closes a window once to fill the caches, then 20 times more, which must leave as many objects and
   // textures as there were once the closed windows have gone.

@@ -159,16 +159,8 @@ TEST_P(ChallengeWindowsTest, ARoomTouchedWhileTheClosedPickerLeavesChallengesNoO
   OpenPicker(bob.account.id);
   SelectStadium* picker = Picker();
   const engine::Node* room = Find("StadiumRow_0");
-  ASSERT_NE(room, nullptr);
-  const StandIn::Mark closed = servers_.JournalMark();
-  Tap("SelectStadium_Close");
-  ASSERT_TRUE(picker->IsHiding());
-  Tap(room);
-  EXPECT_FALSE(Modals().GetModalLayer(SelectStadium::kWaitTag));
-  // A challenge would have gone before this question, on the same connection.
-  GameData().UpdataUserProp();
-  Await([&] { return servers_.HasHad(JournalLine("login", MPMSG::MsgId::QPA), closed); });
-  EXPECT_FALSE(servers_.HasHad(JournalLine("login", MPMSG::MsgId::FFA), closed));
+  ASSERT_TRUE(picker && room);
+  TouchWhileItLeaves(*picker, "SelectStadium_Close", *room, SelectStadium::kWaitTag, MPMSG::MsgId::FFA);
 }
 
 TEST_P(ChallengeWindowsTest, TheStandInRefusesAChallengerShortOfTheRoom) {

@@ -115,16 +115,9 @@ TEST_P(ProfileCardTest, AFollowTouchedWhileTheClosedCardLeavesSendsNothing) {
   Open(bob.id, false);
   UserInfoLayer* card = Card();
   const engine::Node* follow = Find("KEY_NUIINFO_GUANZHU");
-  ASSERT_NE(follow, nullptr);
-  const StandIn::Mark closed = servers_.JournalMark();
-  Tap("UserInfo_Close");
-  ASSERT_TRUE(card->IsHiding());
-  Tap(follow);
-  EXPECT_FALSE(Modals().GetModalLayer(UserInfoLayer::kLoadTag));
-  // A follow would have gone before this question, on the same connection.
-  GameData().UpdataUserProp();
-  Await([&] { return servers_.HasHad(JournalLine("login", MPMSG::MsgId::QPA), closed); });
-  EXPECT_FALSE(servers_.HasHad(JournalLine("login", MPMSG::MsgId::FAT), closed));
+  ASSERT_TRUE(card && follow);
+  ASSERT_NO_FATAL_FAILURE(
+      TouchWhileItLeaves(*card, "UserInfo_Close", *follow, UserInfoLayer::kLoadTag, MPMSG::MsgId::FAT));
   EXPECT_FALSE(UserDoc().GetUserBaseInfo(bob.id).followed);
 }
 
