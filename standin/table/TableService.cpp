@@ -105,9 +105,10 @@ class TableService::Impl {
     room->OnLinkLost(user, role);
   }
 
-  void Evict(UserId user, LoginRole role) {
+  // Only in `room` when one is named: each room's server knows its own connections alone.
+  void Evict(UserId user, LoginRole role, const Room* room = nullptr) {
     for (const auto& [link, peer] : peers) {
-      if (peer.user != user || peer.role != role) continue;
+      if (peer.user != user || peer.role != role || (room && peer.room != room)) continue;
       TableLink& evicted = *link;
       if (role != LoginRole::Room) evicted.Send(Encode(MsgERR{MsgId::UIF, LoginError::kTableTakenOver}));
       evicted.Close();
@@ -129,8 +130,8 @@ TableService::~TableService() = default;
 
 void TableService::Connect(TableLink& link, UserId user, LoginRole role, const RoomRules& rules) {
   Disconnect(link);
-  impl_->Evict(user, role);
   Room& room = impl_->Open(rules);
+  impl_->Evict(user, role, &room);
   room.GetVenue().links.Add(user, role, link);
   impl_->peers.emplace(&link, Peer{user, role, &room});
 }

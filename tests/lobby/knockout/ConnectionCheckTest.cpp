@@ -10,7 +10,9 @@
 #include "lobby/knockout/EightMatchView.h"
 #include "net/room/ServerSocket.h"
 #include "net/socket/NcSocketApi.h"
+#include "social/challenge/ChallengeLayer.h"
 #include "tests/desk/online/OnlineDeskTest.h"
+#include "tests/standin/servers/Lobby.h"
 
 namespace test {
 namespace {
@@ -144,6 +146,37 @@ TEST_F(KnockoutFarewellTest, ARoomLetGoClosesBehindTheKnockoutWithoutSendingItTo
   // Its own room's close still sends it back.
   servers_.Cut(me_.id, "room");
   Await([] { return !EightMatchLayer::Running(); });
+}
+
+// A friend's challenge accepted over the sign-up takes the player into a second room, while the knockout's room stays
+// open behind it: that room's server has no say in the other's connections, and the knockout does not go to the login.
+TEST_F(KnockoutFarewellTest, AChallengeAcceptedOverTheSignUpKeepsTheKnockoutsRoom) {
+  constexpr char kRich[] = R"({"coins": 100000, "experience": 20000})";
+  constexpr char kDuel[] = "duel-london";
+  LogIn(kRich);
+  Rooms().ConnectServerSocket(kRoom, ServerSocketType::Normal, 0);
+  Await([] { return SignUpShows(); });
+
+  Player bob(servers_, "Bob", kRich);
+  bob.Send(MPMSG::MsgFFA{
+      .challenge = {.challengerName = bob.info.name, .targetName = UserDoc().getuserInfo().name, .room = kDuel}});
+  const auto popUp = [] { return ModalManager::getInstance()->Find<ChallengeLayer>(ChallengeLayer::kTag); };
+  Await([&] { return popUp() && popUp()->CanTouch(); });
+  // Bob's blocking wait would hold the answer back until the login server has had it.
+  const StandIn::Mark accepted = servers_.JournalMark();
+  Tap("Accept");
+  PumpUntil([&] { return servers_.HasHad(JournalLine("login", MPMSG::MsgId::FFM), accepted); }, "the answer");
+  const MPMSG::MsgFFM agreed = bob.Await<MPMSG::MsgFFM>();
+
+  const StandIn::Mark mark = servers_.JournalMark();
+  bob.Send(MPMSG::MsgFFS{.challenge = agreed.challenge, .targetId = me_.id});
+  PumpUntil([&] { return servers_.HasHad(JournalLine("room", MPMSG::MsgId::SIT), mark); }, "the seat in the duel");
+  ASSERT_NE(Rooms().GetServerWithName(kDuel), nullptr);
+  EXPECT_EQ(servers_.Inject(me_.id, "room", Encode(MPMSG::MsgPropsChanged{})), 2);
+  RunSeconds(2);
+  EXPECT_TRUE(EightMatchLayer::Running() || NetGameDesk::Running()) << "not the login";
+  const ServerSocket* knockout = Rooms().GetServerWithName(kRoom);
+  EXPECT_TRUE(knockout && knockout->IsConnected());
 }
 
 }  // namespace

@@ -48,6 +48,27 @@ TEST(Rooms, RefuseAWrongKey) {
   EXPECT_EQ(thief.Next(), std::nullopt);
 }
 
+// Each room's server has its own connections: a user's new one to a room ends their older one to that room alone.
+TEST(Rooms, ANewConnectionEndsTheOlderOneToTheSameRoomOnly) {
+  StandIn servers;
+  Player ann(servers, "Annie", R"({"coins": 100000, "experience": 20000})");
+  Visit knockout(ann, "knockout-macao", LoginRole::Room);
+  Visit duel(ann, "duel-london", LoginRole::Room);
+  Visit table(ann, "duel-london", LoginRole::Player);
+  Visit other(ann, "pool-hongkong", LoginRole::Player);
+  EXPECT_EQ(servers.Inject(ann.info.userId, "room", Encode(MsgPropsChanged{})), 2);
+  EXPECT_EQ(servers.Inject(ann.info.userId, "table", Encode(MsgPropsChanged{})), 2);
+  knockout.Ask<MsgRoomAccepted>(MsgLGN{});
+
+  Visit again(ann, "duel-london", LoginRole::Room);
+  duel.AwaitClose();
+  Visit tableAgain(ann, "duel-london", LoginRole::Player);
+  EXPECT_EQ(table.Await<MsgERR>().code, LoginError::kTableTakenOver);
+  table.AwaitClose();
+  knockout.Ask<MsgRoomAccepted>(MsgLGN{});
+  other.Ask<MsgRPA>(MsgQII{});
+}
+
 TEST(Rooms, SellAtTheTable) {
   StandIn servers;
   Player ann(servers, "Annie");
