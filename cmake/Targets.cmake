@@ -107,7 +107,10 @@ function(pelmora_tests name)
     string(APPEND label "+threads")
     add_dependencies(thread_tests ${name})
   endif()
-  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120 NO_PRETTY_VALUES PROPERTIES LABELS ${label})
+  # Software GL rasterizes on the drawing thread: its rasterizer threads can still be signalling a fence that the
+  # drawing thread has already freed, which corrupts the heap now and then on a loaded machine.
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120 NO_PRETTY_VALUES
+                       PROPERTIES LABELS ${label} ENVIRONMENT LP_NUM_THREADS=0)
 endfunction()
 
 # pelmora_fuzzers(LINK libraries...)
