@@ -258,8 +258,11 @@ TEST_F(Interruptions, RunningAwayCostsTheStakeAndEndsTheGameForTheOthers) {
   Game& dylan = Join(1);
   Must(Clara().Tap("DeskBack"));
   Must(Clara().Tap("Bt_Exit"));
+  const StandIn::Mark left = servers_.JournalMark();
   Must(Clara().Tap("Leave"));
   Must(Clara().Until("LobbyLayer"));
+  // The lobby follows the room server's word; the stake goes where the table server has the running away.
+  Must(road::AwaitRequest(Clara(), servers_, JournalLine("table", MPMSG::MsgId::RunAway), left));
   EXPECT_EQ(CoinsOf(0), 9900);
   EXPECT_TRUE(dylan.Until("Clara left or ran out of time"));
   EXPECT_TRUE(dylan.Until(ResultScreenPort::kTag));

@@ -2,6 +2,7 @@
 // test lets only the network's handlers run, so that no game time passes: where in the check's period the final is
 // decided, and where the room is gone, is the test's choice and not the machine's speed.
 #include <chrono>
+#include <stdexcept>
 #include <thread>
 
 #include "app/Wiring.h"
@@ -36,6 +37,12 @@ class KnockoutConnectionCheckTest : public OnlineDeskTest {
 
   static EightMatchLayer* Knockout() { return EightMatchLayer::Running(); }
   static bool ShowsBracket() { return Knockout() && Knockout()->View().IsVisible(); }
+  // Whether the bracket shows the final's result; a bracket that has closed fails the test.
+  static bool FinalShown() {
+    const EightMatchLayer* knockout = Knockout();
+    if (!knockout) throw std::runtime_error("the knockout's bracket closed");
+    return knockout->View().IsFinalShown();
+  }
   static bool RoomGone() {
     const ServerSocket* room = CurrentRoomSocket();
     return !room || !room->IsConnected();
@@ -86,7 +93,7 @@ TEST_F(KnockoutConnectionCheckTest, TellsOfARoomLostBeforeTheFinalAtTheEndOfItsP
   servers_.Cut(me_.id, "room");
   PumpUntil(RoomGone, "the room to close");
   ViewTheBracket();
-  ASSERT_FALSE(Knockout()->View().IsFinalShown());
+  ASSERT_FALSE(FinalShown());
   EXPECT_FALSE(ToldLostWithin(kCheckFrames - 2));
   EXPECT_TRUE(ToldLostWithin(4));
   EXPECT_TRUE(Until(kLost));
@@ -99,12 +106,12 @@ TEST_F(KnockoutConnectionCheckTest, SaysNothingOverTheFinalsMessage) {
   LoseTheFirstRound();
   ViewTheBracket();
   RunFrames(kCheckFrames - 2 * engine::kFramesPerSecond);
-  ASSERT_FALSE(Knockout()->View().IsFinalShown());
+  ASSERT_FALSE(FinalShown());
 
   servers_.Control("hold-finals 0");
   servers_.Control("pace 0");
   servers_.Control("knockout-pace 0");
-  PumpUntil([] { return Knockout()->View().IsFinalShown(); }, "the final's result");
+  PumpUntil(FinalShown, "the final's result");
   servers_.Cut(me_.id, "room");
   PumpUntil(RoomGone, "the room to close");
 

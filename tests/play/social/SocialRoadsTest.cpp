@@ -178,7 +178,13 @@ TEST_P(SocialRoads, ASocialLoginOpensTheGiftsThreeViewsAndItsFriendsStayFollowed
   Must(game.Tap("AttentionUnit_0"));
   Must(game.Tap("Attention_Unfollow_0"));
   Must(game.Until("Modal_Tips_TimeOut"));
+  Must(game.UntilGone("Modal_Tips_TimeOut"));
+  // A search answered later on the same connection: an unfollow sent before it would have reached the servers first.
+  Search(game, "Fiona");
+  Await(game, [&] { return Count(game, "NameLabel") == 1; });
   EXPECT_EQ(Requests(MPMSG::MsgId::FDL), unfollows);
+  Must(game.Tap("Attention_Back"));
+  Must(game.Until("Felix"));
   Must(game.Tap("Attention_Back"));
   Must(game.UntilGone("Attention_Back"));
   OpenFriends(game);
@@ -205,15 +211,14 @@ TEST_P(SocialRoads, AFindsBByNameFollowsAndUnfollowsAndBIsFirstWhileOnline) {
     EXPECT_FALSE(a.Find("Cleo")) << text;
     Must(a.UntilGone("Modal_Tag_Tip_Attention"));
   }
-  EXPECT_EQ(Requests(MPMSG::MsgId::FSE), searches);
   // 2 bytes find both; 16 fill the request, so that only the longer name matches them all. A record keeps 15 bytes
-  // of a name, so both show the same.
+  // of a name, so both show the same. The answer to the first search also tells that nothing went before it.
   Search(a, "Qz");
   Await(a, [&] { return Count(a, "NameLabel") == 2; });
+  EXPECT_EQ(Requests(MPMSG::MsgId::FSE), searches + 1);
   Search(a, "Qz_Sixteen_Bytes");
-  Must(a.Until("Qz_Sixteen_Byte"));
-  Must(a.Wait(30));
-  EXPECT_EQ(Count(a, "NameLabel"), 1);
+  Await(a, [&] { return Count(a, "NameLabel") == 1; });
+  EXPECT_TRUE(a.Find("Qz_Sixteen_Byte"));
   Search(a, "Bo");
   Must(a.Until("Bobby"));
   EXPECT_EQ(Requests(MPMSG::MsgId::FSE), searches + 3);

@@ -79,10 +79,14 @@ TEST_P(BagTest, AFragmentTooFewTellsSoWithoutSendingAndTheLastSoldMovesTheSelect
   Select(kTen);
   // Enabled only with enough, so the shortage shows as a grey button that sends nothing.
   EXPECT_FALSE(Find<MenuItemSpriteEx>("PackageLayer_Compose")->IsEnabled());
+  const StandIn::Mark tapped = servers_.JournalMark();
   Tap("PackageLayer_Compose");
   RunSeconds(1);
   EXPECT_FALSE(Modals().GetModalLayer("MODEAL_TAG_LOAD_SYNTHESIS"));
-  EXPECT_THAT(servers_.Journal(), testing::Not(testing::Contains(testing::HasSubstr("COP"))));
+  // A composition would go before this question, on the same connection.
+  GameData().UpdataUserProp();
+  Await([&] { return servers_.HasHad(JournalLine("login", MPMSG::MsgId::QPA), tapped); });
+  EXPECT_FALSE(servers_.HasHad(JournalLine("login", MPMSG::MsgId::COP), tapped));
 
   Select(704);
   Tap("PackageLayer_Sell");

@@ -127,26 +127,25 @@ TEST_P(FriendsListTest, OneAndSeventeenBytesToastAndSendNothingTwoAndSixteenGoWh
     RunSeconds(1.5f);
   };
   // The toast's own text, and no request: a Chinese character counts two bytes.
+  const auto before = Searches();
   for (const char* text :
        {"Q", "Qz_Seventeen_Byt", "Qz_Seventeen_Byte", "\u4e2d\u6587\u540d\u5b57\u5f88\u957f\u957f\u957fX"}) {
-    const auto before = Searches();
     Search(text);
     const bool sendable = std::string_view(text) == "Qz_Seventeen_Byt";
     EXPECT_EQ(List()->IsSearching(), sendable) << text;
     if (!sendable) {
       EXPECT_FALSE(Modals().GetModalLayer(AttentionLayer::kLoadTag)) << text;
-      EXPECT_EQ(Searches(), before) << text;
     } else {
-      // The sent search must have reached the server, and its answer the list, before the next one is counted: a late
-      // answer after the search is cleared would leave its waiting dialog over the box.
-      Await([&] { return Searches() == before + 1 && !Waiting(); });
+      // Its answer must have reached the list before the search is cleared: a late one would leave its waiting dialog
+      // over the box.
+      Await([&] { return Searches() > before && !Waiting(); });
     }
     clear();
   }
-  const auto before = Searches();
+  // An answer comes after the servers have had every search sent before it, so once this one shows they have had all.
   Search("Qz");
   Await([this] { return List()->GetShown().size() == 2; });
-  EXPECT_EQ(Searches(), before + 1);
+  EXPECT_EQ(Searches(), before + 2);
   // Sixteen bytes fill the request's field: only the longer name matches them all.
   clear();
   Search("Qz_Sixteen_Bytes");

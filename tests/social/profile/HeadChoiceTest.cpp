@@ -1,6 +1,7 @@
 // The head-source menu and the portrait chooser in this process, against the stand-in, at two widths and in two
 // languages.
 #include "data/SystemData.h"
+#include "engine/services/HttpClient.h"
 #include "engine/services/Settings.h"
 #include "engine/widgets/ListView.h"
 #include "framework/tool/JxTool.h"
@@ -60,8 +61,9 @@ class HeadChoiceTest : public ShopWindowTest {
     Settle();
   }
   long FaceChanges() { return std::ranges::count(servers_.Journal(), "web SetSysFace"); }
+  // The web requests run side by side, so one sent earlier may come later: the count tells once none is under way.
   void AwaitFaceChanges(long count) {
-    Await([&] { return FaceChanges() >= count; });
+    Await([&] { return FaceChanges() >= count && engine::HttpClient::Get().PendingCount() == 0; });
     EXPECT_EQ(FaceChanges(), count);
   }
   // Depth below the content's top.
@@ -194,7 +196,7 @@ TEST_P(HeadChoiceTest, ARefusedOrFailedPictureKeepsTheMenuAndATouchBesideItClose
     Await([] { return Modals().GetModalLayer(UpLoadHeadImg::kTag) == nullptr; });
     Settle();
   }
-  EXPECT_EQ(FaceChanges(), 0);
+  AwaitFaceChanges(0);
   EXPECT_FALSE(UserDoc().getuserInfo().headAwaitsReview);
 }
 
