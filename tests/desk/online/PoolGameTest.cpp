@@ -131,7 +131,11 @@ TEST_F(OnlinePool, ALeaveThatIsNotConfirmedEndsInAnApology) {
   Sync();
   RunSeconds(7);
   EXPECT_TRUE(Sees("The connection was lost. Please log in again."));
-  Await([&] { return std::ranges::count(servers_.Journal(), "table 9478") == 1; });
+  // A request sent now on the same connection reaches the servers after any run-away that the desk sent before it.
+  const StandIn::Mark mark = servers_.JournalMark();
+  Socket()->SendCSY(0);
+  PumpUntil([&] { return servers_.HasHad(JournalLine("table", MsgId::CSY), mark); }, "the later request");
+  EXPECT_EQ(std::ranges::count(servers_.Journal(), JournalLine("table", MsgId::RunAway)), 1);
 }
 
 // Seated but with no game running, a lost table is not waited on in silence.

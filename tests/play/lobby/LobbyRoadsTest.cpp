@@ -63,10 +63,10 @@ TEST_F(LobbyRoads, ARoomCardLeadsToItsServerOnlyWithTheStake) {
   Tap({"ModeCard_1v1"});
   ASSERT_TRUE(game_->Drag(700, 300, 380, 300));
   Tap({"btncard"});
+  // Short of the stake, the coin packs are offered, and nothing else.
+  ASSERT_TRUE(game_->Until("RechargeLayer_Buy_0"));
   EXPECT_FALSE(game_->Find("load_entercity"));
   EXPECT_THAT(servers_.Journal(), Not(Contains(StartsWith("room"))));
-  // Short of the stake, the coin packs are offered.
-  ASSERT_TRUE(game_->Until("RechargeLayer_Buy_0"));
   Tap({"MoneyHeader_Back"});
   ASSERT_TRUE(game_->UntilGone("RechargeLayer_Buy_0"));
 

@@ -61,9 +61,10 @@ TEST(AccountForms, RegistrationRefusesBadNamesAndLogsInWithAGoodOne) {
     ASSERT_TRUE(Submit(game, "NameField", name));
     ASSERT_TRUE(SeesToast(game, "A name has 4 to 12 characters and no symbols."));
   }
-  EXPECT_EQ(std::ranges::count(servers.Journal(), "web memberInsert"), 0);
   ASSERT_TRUE(Submit(game, "NameField", "Annie"));
   ASSERT_TRUE(SeesToast(game, "That name is taken."));
+  // The refused names were sent nowhere: the servers have had the one name that they answered.
+  EXPECT_EQ(std::ranges::count(servers.Journal(), "web memberInsert"), 1);
   ASSERT_TRUE(Submit(game, "NameField", "台球"));
   ASSERT_TRUE(game.Until("LobbyLayer"));
   EXPECT_TRUE(game.Until("台球"));
@@ -138,10 +139,14 @@ TEST(FreeCoins, AreClaimedOnceAndThenCountedDownTo) {
   ASSERT_TRUE(game.Tap("ClaimCoins"));
   ASSERT_TRUE(game.Until("You received 500 coins!"));
   EXPECT_THAT(game.Find("Countdown").value().text, ::testing::MatchesRegex("(30|29|28) m [0-5][0-9] s"));
-  const std::size_t requests = servers.Journal().size();
+  const test::StandIn::Mark claimed = servers.JournalMark();
   ASSERT_TRUE(game.Tap("ClaimCoins"));
   ASSERT_TRUE(Close(game, "FreeCoin0427"));
-  EXPECT_EQ(servers.Journal().size(), requests);
+  EXPECT_EQ(servers.Journal().size(), claimed.lines);
+  // The coin packs ask the login server for the player, after a second claim had there been one.
+  ASSERT_TRUE(game.Tap("NAME_RECHARGE_COIN"));
+  ASSERT_TRUE(road::AwaitRequest(game, servers, test::JournalLine("login", MPMSG::MsgId::QPA), claimed));
+  EXPECT_FALSE(servers.HasHad(test::JournalLine("login", MPMSG::MsgId::GSU), claimed));
   EXPECT_EQ(servers.Books(annie.id)["coins"].asInt(), 510);
 }
 

@@ -122,6 +122,14 @@ class StoreRoads : public testing::TestWithParam<Screen> {
     return holds();
   }
 
+  // Its going asks the login server for the player again, after whatever the taps before it sent there.
+  void CloseTheRechargeWindow() {
+    const test::StandIn::Mark open = servers_.JournalMark();
+    ASSERT_TRUE(game_->Tap("MoneyHeader_Back"));
+    ASSERT_TRUE(game_->UntilGone("MODEAL_TAG_RECHARGELAYER"));
+    ASSERT_TRUE(test::road::AwaitRequest(*game_, servers_, Sent("login", MPMSG::MsgId::QPA), open));
+  }
+
   // Taps a button that sends the request, and waits until the login server has answered it: the answer may come
   // before the waiting dialog shows, or long after it, so neither its coming nor its going tells.
   void TapAndAwait(std::string_view target, MPMSG::MsgId request) {
@@ -390,6 +398,7 @@ TEST_P(StoreRoads, OneGemShortOpensTheRechargeWindowAndSendsNothing) {
   EXPECT_TRUE(game_->Until("MODEAL_TAG_RECHARGELAYER"));
   Shot("gems-short");
   EXPECT_TRUE(game_->Find("MODEAL_TAG_BUYPROPLAYER"));
+  CloseTheRechargeWindow();
   EXPECT_THAT(servers_.Journal(), Not(Contains(Sent("login", MPMSG::MsgId::BPD))));
 }
 
@@ -441,6 +450,7 @@ TEST_P(SeatedStore, ACoinCueThatWouldBreakTheMinimumIsNotBought) {
   BuyTheThousandCoinCue();
   EXPECT_TRUE(game_->Until("MODEAL_TAG_RECHARGELAYER"));
   Shot("seated-short");
+  CloseTheRechargeWindow();
   EXPECT_THAT(servers_.Journal(), Not(Contains(Sent("table", MPMSG::MsgId::BUY))));
   EXPECT_THAT(servers_.Journal(), Not(Contains(Sent("login", MPMSG::MsgId::BPT))));
   EXPECT_EQ(servers_.Books(annie_.id)["coins"].asInt(), 1400);

@@ -45,6 +45,8 @@ TEST_F(NewPlayer, LearnsPoolAndIsTakenToTheFirstRoom) {
   ASSERT_TRUE(game.Tap("TeachButton"));
   // The seat is asked for over the room's connection, which opens in its own time.
   EXPECT_TRUE(road::AwaitRequest(game, servers_, kAskForASeat, taught));
+  // The seat is asked for once, after the tap.
+  EXPECT_EQ(std::ranges::count(servers_.Journal(), kAskForASeat), 1);
   EXPECT_FALSE(game.Find("LobbyLayer"));
 }
 

@@ -229,12 +229,14 @@ TEST_P(ChallengeWindowsTest, ClosingOrLettingTenSecondsPassRefusesAndAcceptingAg
   RunSeconds(3.5f);
   EXPECT_EQ(PopUp(), nullptr);
   const std::string refusal = fmt::format("login {}", static_cast<int>(MPMSG::MsgId::FFD));
-  Await([&] { return std::ranges::count(servers_.Journal(), refusal) == 2; });
+  Await([&] { return std::ranges::count(servers_.Journal(), refusal) >= 2; });
   EXPECT_EQ(bob.Await<MsgFFD>().reason, 1);
   EXPECT_EQ(PopUp(), nullptr);
 
   ChallengeFrom(bob, "duel-london");
   TapAndSend("Accept", MPMSG::MsgId::FFM);
+  // The agreement comes on the same connection after any second refusal from the pop-up that ran out.
+  EXPECT_EQ(std::ranges::count(servers_.Journal(), refusal), 2);
   const MsgFFM agreed = bob.Await<MsgFFM>();
   EXPECT_EQ(agreed.challenge.room.View(), "duel-london");
   // The clock has stopped: only the waiting dialog's own time-out closes the pop-up now.
