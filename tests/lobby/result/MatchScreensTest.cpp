@@ -106,6 +106,28 @@ TEST_F(MatchScreensTest, ALonePlayerIsCountedDownToTheTable) {
   EXPECT_EQ(GameConfig::getInstance()->getlastFaceType(), StatisticsFaceType::SnookerTable);
 }
 
+// At a table the countdown closes without an animation; a second touch on its button in that frame lands on a window
+// that is leaving, and enters nothing again.
+TEST_F(MatchScreensTest, TwoTouchesInOneFrameEnterTheTableOnce) {
+  Sit(kPoolRoom);
+  ModalManager::getInstance()->AddModalLayer(VsLayer::create(false));
+  RunSeconds(12.4f);
+  Await([] {
+    const auto* countdown = ModalManager::getInstance()->Find<EnterGameFrame>(EnterGameFrame::kTag);
+    return countdown && countdown->CanTouch();
+  });
+  const engine::Weak<engine::Node> countdown = Find(EnterGameFrame::kTag);
+  const engine::Vec2 button = Find("EnterGame")->GetWorldBox().Center();
+  const int pressed = Speaker().TimesPlayed("Sound.bundle/Bt_Press.mp3");
+  for (int touch = 0; touch < 2; ++touch) {
+    engine::Input::Get().Press(button, 0);
+    engine::Input::Get().Release(0);
+  }
+  EXPECT_EQ(Speaker().TimesPlayed("Sound.bundle/Bt_Press.mp3"), pressed + 1);
+  Await([&] { return !countdown; });
+  EXPECT_TRUE(NetGameDesk::Running());
+}
+
 TEST_F(MatchScreensTest, WithoutATableTheIntroGivesUpAndCloses) {
   ModalManager::getInstance()->AddModalLayer(VsLayer::create(true));
   RunSeconds(8);

@@ -121,6 +121,24 @@ TEST_P(ProfileCardTest, AFollowTouchedWhileTheClosedCardLeavesSendsNothing) {
   EXPECT_FALSE(UserDoc().GetUserBaseInfo(bob.id).followed);
 }
 
+// Closed while it drops in, the card has not appeared: it asks the login server nothing about where its user plays.
+// Such a question would go before a later one on the same connection.
+TEST_P(ProfileCardTest, ACardClosedAsItAppearsAsksNothingOnceGone) {
+  LogIn(R"({"coins": 20000, "experience": 300})");
+  const auto bob = servers_.CreateAccount("Bob", kBob);
+  Port<LobbySocialPort>::Get()->ShowUserInfoLayer(bob.id, false);
+  ASSERT_TRUE(RunUntil([this] { return Find("UserInfo_Close") != nullptr; }));
+  const engine::Weak<UserInfoLayer> card = Card();
+  ASSERT_TRUE(card && !card->CanTouch() && !card->IsHiding());
+  const StandIn::Mark closed = servers_.JournalMark();
+  Tap("UserInfo_Close");
+  ASSERT_TRUE(card && card->IsHiding());
+  Await([&] { return !card; });
+  GameData().UpdataUserProp();
+  Await([&] { return servers_.HasHad(JournalLine("login", MPMSG::MsgId::QPA), closed); });
+  EXPECT_FALSE(servers_.HasHad(JournalLine("login", MPMSG::MsgId::QUM), closed));
+}
+
 // A follow sent from elsewhere, say a result panel, is answered to every window: only the card's own user counts.
 TEST_P(ProfileCardTest, AnswersAboutAnotherUserLeaveTheButtonAsItIs) {
   LogIn(R"({"coins": 20000, "experience": 300})");

@@ -137,9 +137,10 @@ engine::ActionRef ModalLayerEx::PopAnimation() {
                   ScaleTo(0.02f, 0.99f), ScaleTo(0.01f, 1));
 }
 
+// A window closed while it appeared has not appeared for the player: what it would start now would outlive it.
 void ModalLayerEx::ShowLayerCallBack() {
   touchable_ = !hiding_;
-  ShowLayerUp();
+  if (!hiding_) ShowLayerUp();
 }
 
 void ModalLayerEx::HideLayerDown() {

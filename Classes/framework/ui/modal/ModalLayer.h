@@ -66,7 +66,7 @@ class ModalLayerEx : public ModalLayer, public ResAutoPool {
   virtual void TouchLayerOutSide() {}
   virtual void ShowLayer();
   virtual void ShowLayerCallBack();
-  // Hook: the window has appeared.
+  // Hook: the window has appeared. Not called for one that began to hide before its appear animation ended.
   virtual void ShowLayerUp() {}
   virtual void HideLayerDown();
   // Hook: a sliding window is about to leave.

@@ -104,9 +104,13 @@ void ModalManager::RemoveModalLayer(std::string tag) {
   window->HideLayerDown();
 }
 
+// A hide without an animation: from this call on the window is leaving and holds its buttons' touches, so that a
+// second touch in this frame does not repeat what closed it.
 void ModalManager::RemoveModalLayerWithOutAction(std::string tag) {
   const Ref<ModalLayerEx> window = StartClosing(tag);
-  if (window) window->RunAction(Call([closing = window.Get()] { closing->HideLayerFinishCallBack(); }));
+  if (!window) return;
+  window->SetLayerType(ModalLayerEx::LayerAppearType::None);
+  window->HideLayerDown();
 }
 
 void ModalManager::DelModalLayer(std::string tag) {
