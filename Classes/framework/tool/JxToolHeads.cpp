@@ -151,6 +151,14 @@ Ref<SpriteFrame> JxTool::RandUserHead(bool light) {
   return GetHeadWithId(user.userId, user.sex, user.headKind, user.headId, light);
 }
 
+void JxTool::PrepareHeads() {
+  // Mipmapped, as the cache's pictures are: software GL makes pipelines for each way of sampling.
+  const auto picture = engine::Create<engine::Texture>(engine::Image(1, 1));
+  picture->SetMipmapped(true);
+  const auto frame = engine::Create<SpriteFrame>(picture);
+  Compose(frame, frame);
+}
+
 bool JxTool::haveNewFamousImg(std::uint64_t userId) {
   auto* data = Port<SystemDataPort>::Get();
   const std::string seen = engine::Settings::Get().GetString(fmt::format("ownFamous{}", userId));

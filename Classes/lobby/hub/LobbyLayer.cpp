@@ -4,6 +4,7 @@
 #include "data/SystemData.h"
 #include "engine/render/TextureCache.h"
 #include "framework/config/GameConfig.h"
+#include "framework/tool/JxTool.h"
 #include "framework/ui/UiKit.h"
 #include "lobby/hub/Destinations.h"
 #include "lobby/panels/LobbyPanelTouch.h"
@@ -66,6 +67,8 @@ void LobbyLayer::PrefetchPictures() {
   for (const char* sheet : kPanelSheets) FrameCache::Get().PrefetchSheet(sheet);
   TextureCache::Get().Prefetch(kBackground);
   TextureCache::Get().Prefetch(kShopBacking);
+  // Now rather than in the lobby's first frame, which puts the player's head together.
+  JxTool::PrepareHeads();
 }
 
 void LobbyLayer::AwaitPictures(Node& waiter, std::function<void()> show) {

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/render/TextureCache.h"
 #include "engine/services/Plist.h"
 #include "engine/services/Settings.h"
 #include "engine/text/Label.h"
@@ -131,6 +132,15 @@ TEST_F(JxToolTest, ComposesTheBestHeadItCanFindIntoItsFrame) {
   EXPECT_THAT(Look(JxTool::GetHeadWithId(-5, 0, kFamousHead, 30, false)).first,
               testing::AnyOf(color::kRed, color::kGrey));
   EXPECT_THAT(data_.calls, IsEmpty());
+}
+
+TEST_F(JxToolTest, PreparingForHeadsLoadsNoPictureAndLeavesTheHeadsAsTheyWere) {
+  AddFrame("HeadFrame_0.png", color::kWhite);
+  WritePicture("OtherImage.bundle/OtherImg/Head (Boy).png", {20, 20}, color::kGrey);
+  const std::size_t pictures = engine::TextureCache::Get().GetCount();
+  JxTool::PrepareHeads();
+  EXPECT_EQ(engine::TextureCache::Get().GetCount(), pictures);
+  EXPECT_EQ(Look(JxTool::GetHeadWithId(5, 0, kOwnHead, 1, false)), std::pair(color::kGrey, color::kWhite));
 }
 
 TEST_F(JxToolTest, AsksAgainForMissingAndOldHeadsButNeverLeavesTheFolder) {
