@@ -170,4 +170,41 @@ void Image::Unpremultiply() {
   }
 }
 
+BlankBlocks::BlankBlocks(const Image& pixels)
+    : columns_((pixels.GetWidth() + kSide - 1) / kSide),
+      rows_((pixels.GetHeight() + kSide - 1) / kSide),
+      blank_(static_cast<std::size_t>(columns_) * rows_, 1) {
+  static_assert(sizeof(Color) == sizeof(std::uint32_t));
+  const int width = pixels.GetWidth();
+  for (int y = 0; y < pixels.GetHeight(); ++y) {
+    const Color* row = pixels.Data() + static_cast<std::size_t>(y) * width;
+    std::uint8_t* blocks = &blank_[static_cast<std::size_t>(y / kSide) * columns_];
+    for (int column = 0; column < columns_; ++column) {
+      std::uint32_t any = 0;
+      for (int x = column * kSide; x < std::min(width, (column + 1) * kSide); ++x) {
+        std::uint32_t bits = 0;
+        std::memcpy(&bits, &row[x], sizeof bits);
+        any |= bits;
+      }
+      if (any) blocks[column] = 0;
+    }
+  }
+}
+
+bool BlankBlocks::IsBlank(int left, int top, int right, int bottom) const {
+  if (blank_.empty()) return false;
+  // Past the edges, the edge pixels are sampled.
+  const auto block = [](int pixel, int blocks) { return std::clamp(pixel, 0, blocks * kSide - 1) / kSide; };
+  const int firstColumn = block(left, columns_);
+  const int lastColumn = block(right - 1, columns_);
+  const int firstRow = block(top, rows_);
+  const int lastRow = block(bottom - 1, rows_);
+  for (int row = firstRow; row <= lastRow; ++row) {
+    for (int column = firstColumn; column <= lastColumn; ++column) {
+      if (!blank_[static_cast<std::size_t>(row) * columns_ + column]) return false;
+    }
+  }
+  return true;
+}
+
 }  // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -45,6 +46,25 @@ class Image {
   int width_ = 0;
   int height_ = 0;
   std::vector<Color> pixels_;
+};
+
+// Where a picture is blank: for each square block of its pixels, whether every pixel there is (0, 0, 0, 0). Found in
+// one pass, so that a drawing of a blank part can be left out.
+class BlankBlocks {
+ public:
+  static constexpr int kSide = 16;
+
+  // Knows of no blank block.
+  BlankBlocks() = default;
+  explicit BlankBlocks(const Image& pixels);
+
+  // Whether every pixel from (left, top) up to (right, bottom), cut to the picture, is blank.
+  bool IsBlank(int left, int top, int right, int bottom) const;
+
+ private:
+  int columns_ = 0;
+  int rows_ = 0;
+  std::vector<std::uint8_t> blank_;
 };
 
 }  // namespace engine

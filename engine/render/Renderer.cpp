@@ -2,6 +2,8 @@
 
 #include <GLES2/gl2.h>
 
+#include <algorithm>
+#include <cmath>
 #include <glm/gtc/type_ptr.hpp>
 
 #include "engine/render/GlPipeline.h"
@@ -71,10 +73,38 @@ void Renderer::CountDrawCall(std::size_t vertices) {
   counts_.vertices += static_cast<int>(vertices);
 }
 
+// Whether `quad` would leave every pixel as it was: it samples blank texels alone, and the blend keeps what lies under
+// a blank source. A stencil written where a shape draws at all takes blank texels too.
+bool Renderer::LeavesAsIs(const Material& material, const Quad& quad, const Affine& toWorld) const {
+  if (!material.texture || (writesStencil_ && alphaThreshold_ < 0)) return false;
+  if (material.blend.destination != GL_ONE_MINUS_SRC_ALPHA && material.blend.destination != GL_ONE) return false;
+  const Pass& pass = targets_.back().pass;
+  const float pixelsPerPoint =
+      std::min(std::abs(pass.viewport.width / pass.world.width), std::abs(pass.viewport.height / pass.world.height));
+  const Size texels = material.texture->GetPixelSize();
+  const auto texelsPerPixel = [&](const Vertex& from, const Vertex& to) {
+    const Vec2 uv = to.uv - from.uv;
+    const float pixels = (toWorld.Apply(to.position) - toWorld.Apply(from.position)).Length() * pixelsPerPoint;
+    return Vec2(uv.x * texels.width, uv.y * texels.height).Length() / pixels;
+  };
+  const float texelsPerPixelMost = std::max(texelsPerPixel(quad[0], quad[1]), texelsPerPixel(quad[0], quad[3]));
+  if (!std::isfinite(texelsPerPixelMost)) return false;
+  Vec2 least = quad[0].uv, most = quad[0].uv;
+  for (const Vertex& vertex : quad) {
+    least = {std::min(least.x, vertex.uv.x), std::min(least.y, vertex.uv.y)};
+    most = {std::max(most.x, vertex.uv.x), std::max(most.y, vertex.uv.y)};
+  }
+  return material.texture->DrawsBlank({least, Size(most.x - least.x, most.y - least.y)}, texelsPerPixelMost);
+}
+
 void Renderer::DrawQuads(const Material& material, std::span<const Quad> quads, const Affine& toWorld) {
   constexpr std::size_t kVerticesPerQuad = 6;
-  Vertex* out = Reserve(material, quads.size() * kVerticesPerQuad);
+  const auto shows = [&](const Quad& quad) { return !LeavesAsIs(material, quad, toWorld); };
+  const auto shown = static_cast<std::size_t>(std::ranges::count_if(quads, shows));
+  if (shown == 0) return;
+  Vertex* out = Reserve(material, shown * kVerticesPerQuad);
   for (const Quad& quad : quads) {
+    if (shown < quads.size() && !shows(quad)) continue;
     out[0] = out[3] = Transformed(quad[0], toWorld);
     out[1] = Transformed(quad[1], toWorld);
     out[2] = out[4] = Transformed(quad[2], toWorld);
@@ -165,8 +195,10 @@ void Renderer::WriteStencil(int fromDepth, int toDepth, const std::function<void
   glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
   glStencilFunc(GL_EQUAL, fromDepth, ~0u);
   glStencilOp(GL_KEEP, GL_KEEP, toDepth > fromDepth ? GL_INCR : GL_DECR);
+  const bool outerWritesStencil = std::exchange(writesStencil_, true);
   shape();
   Flush();
+  writesStencil_ = outerWritesStencil;
   alphaThreshold_ = -1;
   glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
 }

@@ -88,6 +88,7 @@ class Renderer {
   Renderer();
   ~Renderer();
   Vertex* Reserve(const Material& material, std::size_t count);
+  bool LeavesAsIs(const Material& material, const Quad& quad, const Affine& toWorld) const;
   void Flush();
   Matrix4 ToClipSpace(const Affine& toWorld) const;
   Affine WorldTo(const Rect& area) const;
@@ -106,6 +107,7 @@ class Renderer {
   Material material_;
   Ref<Texture> heldTexture_;  // Keeps the batch's texture until it is drawn.
   float alphaThreshold_ = -1;
+  bool writesStencil_ = false;
   Counts counts_;
 };
 

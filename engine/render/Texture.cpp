@@ -2,6 +2,8 @@
 
 #include <GLES2/gl2.h>
 
+#include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "engine/core/Background.h"
@@ -13,16 +15,20 @@ namespace engine {
 Texture::Texture(Image image, float pixelsPerPoint)
     : pixels_(std::move(image)), pixelSize_(pixels_.GetWidth(), pixels_.GetHeight()), pixelsPerPoint_(pixelsPerPoint) {
   pixels_.Premultiply();
+  blank_ = BlankBlocks(pixels_);
 }
 
 Texture::Texture(Image image, Premultiplied)
     : pixels_(std::move(image)), pixelSize_(pixels_.GetWidth(), pixels_.GetHeight()) {}
 
-Texture::Texture(Image image, Premultiplied, std::vector<Image> smaller) : Texture(std::move(image), Premultiplied{}) {
+Texture::Texture(Image image, Premultiplied, std::vector<Image> smaller, BlankBlocks blank)
+    : Texture(std::move(image), Premultiplied{}) {
   smaller_ = std::move(smaller);
+  blank_ = std::move(blank);
 }
 
-Texture::Texture(Size pixelSize, PendingUpload upload) : uploadUnderWay_(std::move(upload)), pixelSize_(pixelSize) {}
+Texture::Texture(Size pixelSize, PendingUpload upload, BlankBlocks blank)
+    : blank_(std::move(blank)), uploadUnderWay_(std::move(upload)), pixelSize_(pixelSize) {}
 
 Texture::Texture(std::string fileBytes, Size pixelSize) : fileBytes_(std::move(fileBytes)), pixelSize_(pixelSize) {}
 
@@ -43,6 +49,7 @@ void Texture::Update(const Image& part, int x, int y) {
   if (uploadUnderWay_.IsValid()) TakeUpload();
   Image premultiplied = part;
   premultiplied.Premultiply();
+  blank_ = {};
   if (!glName_) {
     TakeSmallerLevels();  // Made of the pixels before the change; GL makes them anew.
     PreparePixels();
@@ -98,6 +105,19 @@ void Texture::SetRepeats(bool repeats) {
   wrapStale_ = true;
 }
 
+bool Texture::DrawsBlank(const Rect& uv, float texelsPerPixel) const {
+  if (repeats_) return false;
+  // Linear filtering reaches a pixel past the part. A smaller level, which a drawing at more than two texels a pixel
+  // blends in, has pixels at most as wide as the texels a pixel, or twice that on a driver that rounds the level up;
+  // its filtering reaches one of them past the one that holds the part's edge.
+  const float reach = 1 + 6 * std::max(texelsPerPixel, 1.0f);
+  const Rect texels{uv.x * pixelSize_.width, uv.y * pixelSize_.height, uv.width * pixelSize_.width,
+                    uv.height * pixelSize_.height};
+  return blank_.IsBlank(static_cast<int>(std::floor(texels.x - reach)), static_cast<int>(std::floor(texels.y - reach)),
+                        static_cast<int>(std::ceil(texels.MaxX() + reach)),
+                        static_cast<int>(std::ceil(texels.MaxY() + reach)));
+}
+
 unsigned Texture::Bind() {
   if (uploadUnderWay_.IsValid()) TakeUpload();
   if (!glName_) Upload();
@@ -116,6 +136,7 @@ void Texture::PreparePixels() {
     if (!decoded) ReportProblem("corrupt picture: " + name_);
     pixels_ = std::move(decoded).value_or(Image());
     pixels_.Premultiply();
+    blank_ = BlankBlocks(pixels_);
   }
   if (pixels_.IsEmpty()) pixels_ = Image(static_cast<int>(pixelSize_.width), static_cast<int>(pixelSize_.height));
 }

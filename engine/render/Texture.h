@@ -20,10 +20,11 @@ class Texture : public Object {
   struct Premultiplied {};
   // Of pixels whose colours are already multiplied by their alpha.
   Texture(Image image, Premultiplied);
-  // Of premultiplied pixels with the smaller levels made of them ahead, as SmallerLevels gives them.
-  Texture(Image image, Premultiplied, std::vector<Image> smaller);
-  // Of a picture that TextureUploads is putting in GL.
-  Texture(Size pixelSize, PendingUpload upload);
+  // Of premultiplied pixels with the smaller levels made of them ahead, as SmallerLevels gives them, and their blank
+  // blocks.
+  Texture(Image image, Premultiplied, std::vector<Image> smaller, BlankBlocks blank);
+  // Of a picture that TextureUploads is putting in GL, blank where `blank` says.
+  Texture(Size pixelSize, PendingUpload upload, BlankBlocks blank);
   // Keeps the bytes of a picture file and decodes them when first drawn.
   Texture(std::string fileBytes, Size pixelSize);
   // Blank, to be drawn into.
@@ -54,6 +55,10 @@ class Texture : public Object {
   // Into a new GL texture, which stays bound. Without `smaller`, GL makes the levels of a mipmapped picture.
   static unsigned PutInGl(const Image& pixels, const std::vector<Image>& smaller, bool mipmapped);
 
+  // Whether drawing the part `uv` of it (0 to 1 from the top left), at `texelsPerPixel` of its pixels to one of the
+  // target's, samples blank pixels alone. False wherever its pixels are not known, as in one drawn into.
+  bool DrawsBlank(const Rect& uv, float texelsPerPixel) const;
+
   // Binds it to the current GL texture unit and returns its GL name. The pixels there have alpha multiplied in.
   unsigned Bind();
 
@@ -68,6 +73,7 @@ class Texture : public Object {
   std::string fileBytes_;
   Image pixels_;  // Premultiplied; dropped once uploaded.
   std::vector<Image> smaller_;
+  BlankBlocks blank_;
   std::future<std::vector<Image>> smallerUnderWay_;  // Reads pixels_, so it is declared after them.
   PendingUpload uploadUnderWay_;
   Size pixelSize_;

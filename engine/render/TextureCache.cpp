@@ -70,10 +70,12 @@ void TextureCache::Prefetch(std::string_view file) {
     if (!image) return std::optional<Decoded>();
     image->Premultiply();
     std::vector<Image> smaller = Texture::SmallerLevels(*image);
-    if (!uploads) return std::optional<Decoded>(Decoded{std::move(*image), std::move(smaller)});
+    BlankBlocks blank(*image);
+    if (!uploads) return std::optional<Decoded>(Decoded{std::move(*image), std::move(smaller), std::move(blank)});
     const Size pixelSize(image->GetWidth(), image->GetHeight());
     auto uploaded = uploads->Upload(std::move(*image), std::move(smaller), true);
-    return std::optional<Decoded>(Decoded{.pixelSize = pixelSize, .uploaded = std::move(uploaded)});
+    return std::optional<Decoded>(
+        Decoded{.blank = std::move(blank), .pixelSize = pixelSize, .uploaded = std::move(uploaded)});
   };
   RunInBackground([prefetched] { prefetched->Run(); });
   prefetched_.emplace(std::move(key), std::move(prefetched));
@@ -98,8 +100,11 @@ std::optional<Ref<Texture>> TextureCache::TakePrefetched(std::string_view file) 
   prefetched->Run();
   std::optional<Decoded> decoded = std::move(prefetched->result);
   if (!decoded) return nullptr;
-  if (decoded->uploaded.IsValid()) return Create<Texture>(decoded->pixelSize, std::move(decoded->uploaded));
-  return Create<Texture>(std::move(decoded->pixels), Texture::Premultiplied{}, std::move(decoded->smaller));
+  if (decoded->uploaded.IsValid()) {
+    return Create<Texture>(decoded->pixelSize, std::move(decoded->uploaded), std::move(decoded->blank));
+  }
+  return Create<Texture>(std::move(decoded->pixels), Texture::Premultiplied{}, std::move(decoded->smaller),
+                         std::move(decoded->blank));
 }
 
 Ref<Texture> TextureCache::Decode(std::string bytes) const {

@@ -68,6 +68,7 @@ class TextureCache {
   struct Decoded {
     Image pixels;  // Premultiplied; or else in GL already, or on its way there.
     std::vector<Image> smaller;
+    BlankBlocks blank;
     Size pixelSize;
     PendingUpload uploaded;
   };

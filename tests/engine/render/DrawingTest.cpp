@@ -1,5 +1,7 @@
 #include <GLES2/gl2.h>
 
+#include <algorithm>
+
 #include "engine/render/ClipNode.h"
 #include "engine/render/DrawNode.h"
 #include "engine/render/ProgressNode.h"
@@ -220,6 +222,37 @@ TEST_F(DrawingTest, ACaptureAtTheEndOfTheFrameSeesThatFramesChanges) {
   });
   RunFrames();
   EXPECT_EQ(seen, kRed);
+}
+
+// The parts of a picture that sample blank pixels alone are left out, and every pixel stays as it was: as where the
+// picture repeats, which keeps every part, far from its edges.
+TEST_F(DrawingTest, TheBlankPartsOfAPictureAreLeftOutWithoutChangingAPixel) {
+  Stage().Add<ColorLayer>({}, kBlue);
+  Image pixels(256, 128);
+  pixels.Paste(Image(64, 128, kRed.WithAlpha(128)), 192, 0);
+  const auto texture = Create<Texture>(pixels);
+  auto* sprite = Stage().Add<Sprite>({.at = {50, 50}}, texture);
+  struct Case {
+    float left;
+    float scale;
+    bool leftOut;
+  };
+  for (const auto& [left, scale, leftOut] : {Case{16, 1, true}, Case{84, 1, false}, Case{88, 4, false},
+                                             Case{16, 0.25f, true}, Case{60, 0.25f, true}, Case{80, 0.25f, false}}) {
+    sprite->SetTextureRect({left, 24, 8, 8});
+    sprite->SetScale(scale);
+    texture->SetRepeats(false);
+    Director::Get().Present();
+    EXPECT_EQ(Director::Get().GetStats().drawCalls, leftOut ? 1 : 2) << left << " at " << scale;
+    const Image drawn = Capture();
+    texture->SetRepeats(true);
+    const Image kept = Capture();
+    EXPECT_TRUE(std::equal(drawn.Data(), drawn.Data() + drawn.GetWidth() * drawn.GetHeight(), kept.Data()))
+        << left << " at " << scale;
+  }
+  sprite->SetTextureRect({92, 24, 8, 8});
+  sprite->SetScale(4);
+  ExpectPixels({{{40, 50}, kBlue}, {{60, 50}, {128, 0, 127}}});
 }
 
 TEST_F(DrawingTest, SpritesOfOneTextureShareADrawCall) {
