@@ -209,6 +209,8 @@ TEST_P(Knockout, SevenPlacesLightTheirLampsAndLeavingTheSignUpIsAsked) {
 TEST_P(Knockout, ThreeWinsTakeTheCityCupAndItsPrize) {
   servers_.Control(kOneShot);
   servers_.Control("breaker 0");
+  // The robots' tables stay undecided, with their badges, however late the bracket is first drawn.
+  servers_.Control("hold-robot-games 1");
   // Three wins take this player no level higher, so no level's reward comes between the prize and the balance.
   Start(R"({"experience": 1100, "coins": 50000})");
   const std::int64_t coins = servers_.Books(annie_.id)["coins"].asInt64() - kFee + kChampionPrize;
@@ -217,6 +219,7 @@ TEST_P(Knockout, ThreeWinsTakeTheCityCupAndItsPrize) {
   Await("VsIcon_t3");
   for (int table = 0; table < 4; ++table) EXPECT_TRUE(game_->Sees(fmt::format("VsIcon_t{}", table)));
   game_->Screenshot(Shot("bracket"));
+  servers_.Control("hold-robot-games 0");
   for (const char* beat : {"3", "2", "1"}) EXPECT_TRUE(game_->UntilAlongside(beat, {})) << beat;
   Await("NetGameDesk");
 
@@ -394,6 +397,8 @@ TEST_P(Knockout, AGameCutShortByACrashIsResumed) {
 TEST_P(Knockout, ARoomLostBehindTheResultIsToldWithinTenSecondsOfTheBracket) {
   servers_.Control(kOneShot);
   servers_.Control("breaker 0");
+  // The semi-final, which the table's connection would still start, waits beyond the check however slow the frames.
+  servers_.Control("round-break 600");
   Start();
   EnterKnockoutRoom();
   Await("NetGameDesk");
