@@ -298,6 +298,27 @@ TEST_P(Knockout, AFirstRoundLoserSeesTheBracketToTheChampionAndTheLobby) {
   EXPECT_LT(frames, 200);
 }
 
+// The scene comes in late: by then the sign-up has filled, and the first drawing of the bracket is of everything the
+// room said meanwhile. The robots' tables are held undecided, so each of the four shows its badge.
+TEST_P(Knockout, ABracketFirstDrawnLateShowsEveryBadge) {
+  servers_.Control("hold-robot-games 1");
+  Start();
+  Must(game_->Until("ModeCard_8p"));
+  Must(game_->Wait(70));
+  Must(game_->Tap("ModeCard_8p"));
+  Must(game_->Until("btncard"));
+  Must(game_->Wait(70));
+  // A bare tap, and single frames, so that none passes once the knockout's scene is there.
+  Must(game_->Do("tap btncard"));
+  for (int frames = 0; frames < 600 && !Find("Modal_Tag_EightGame"); ++frames) Must(game_->Wait(1));
+  // No frame passes meanwhile; a game of robots alone, let run, would be over long before.
+  std::this_thread::sleep_for(std::chrono::seconds(5));
+  Await(kBracket);
+  Await("VsIcon_t3");
+  for (int table = 0; table < 4; ++table) EXPECT_TRUE(game_->Sees(fmt::format("VsIcon_t{}", table)));
+  EXPECT_EQ(CountLines(), 0);
+}
+
 // Back at the bracket while the other first-round tables play on, the winner is asked over to watch them.
 TEST_P(Knockout, AWinnerIsInvitedToWatchTheTablesThatPlayOn) {
   for (const char* control : {"pace 1", "knockout-pace 1", "round-break 60", "breaker 0", kOneShot})
