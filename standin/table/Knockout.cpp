@@ -102,7 +102,8 @@ void Knockout::Call(int game, double delay) {
 
 void Knockout::Open(int index) {
   Game& game = games_[index];
-  if (RoundOf(index) == kFinalRound && venue_.settings.holdFinals)
+  const bool robotsOnly = std::ranges::all_of(game.places, [&](int place) { return places_[place].robot; });
+  if ((RoundOf(index) == kFinalRound && venue_.settings.holdFinals) || (robotsOnly && venue_.settings.holdRobotGames))
     return game.alarm->Set(kShortestWait, [this, index] { Open(index); });
   Table::Stakes stakes{.round = RoundOf(index)};
   if (stakes.round == kFinalRound) stakes = {venue_.rules.championPrize, venue_.rules.runnerUpPrize, kFinalRound};

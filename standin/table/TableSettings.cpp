@@ -50,6 +50,7 @@ bool SetValue(TableSettings& settings, const std::string& name, double value) {
       {"knockout-fill", [&] { settings.knockoutFill = whole; }},
       {"knockout-arrival", [&] { settings.knockoutArrival = value; }},
       {"hold-finals", [&] { settings.holdFinals = whole != 0; }},
+      {"hold-robot-games", [&] { settings.holdRobotGames = whole != 0; }},
       {"breaker", [&] { settings.breaker = whole != 0; }},
       {"forge", [&] { settings.meddling.forgery = BallPlace{.ball = whole}; }},
   };

@@ -29,6 +29,7 @@ struct TableSettings {
   std::optional<int> knockoutFill;  // robots fill a knockout's sign-up only to so many places
   double knockoutArrival = 20;      // how long a knockout game waits for a person who has not reached its table
   bool holdFinals = false;          // a knockout's final, once both its places are known, opens only when let go
+  bool holdRobotGames = false;      // a knockout game that only robots play opens only when let go
 
   std::optional<int> breaker;
   std::vector<BallPlace> nextLayout;

@@ -209,6 +209,8 @@ TEST_P(Knockout, SevenPlacesLightTheirLampsAndLeavingTheSignUpIsAsked) {
 TEST_P(Knockout, ThreeWinsTakeTheCityCupAndItsPrize) {
   servers_.Control(kOneShot);
   servers_.Control("breaker 0");
+  // The robots' tables stay undecided, with their badges, however late the bracket is first drawn.
+  servers_.Control("hold-robot-games 1");
   // Three wins take this player no level higher, so no level's reward comes between the prize and the balance.
   Start(R"({"experience": 1100, "coins": 50000})");
   const std::int64_t coins = servers_.Books(annie_.id)["coins"].asInt64() - kFee + kChampionPrize;
@@ -217,6 +219,7 @@ TEST_P(Knockout, ThreeWinsTakeTheCityCupAndItsPrize) {
   Await("VsIcon_t3");
   for (int table = 0; table < 4; ++table) EXPECT_TRUE(game_->Sees(fmt::format("VsIcon_t{}", table)));
   game_->Screenshot(Shot("bracket"));
+  servers_.Control("hold-robot-games 0");
   for (const char* beat : {"3", "2", "1"}) EXPECT_TRUE(game_->UntilAlongside(beat, {})) << beat;
   Await("NetGameDesk");
 
@@ -293,6 +296,27 @@ TEST_P(Knockout, AFirstRoundLoserSeesTheBracketToTheChampionAndTheLobby) {
   for (; frames < 600 && !Find("LobbyLayer"); frames += 6) Must(game_->Wait(6));
   EXPECT_GT(frames, 120);
   EXPECT_LT(frames, 200);
+}
+
+// The scene comes in late: by then the sign-up has filled, and the first drawing of the bracket is of everything the
+// room said meanwhile. The robots' tables are held undecided, so each of the four shows its badge.
+TEST_P(Knockout, ABracketFirstDrawnLateShowsEveryBadge) {
+  servers_.Control("hold-robot-games 1");
+  Start();
+  Must(game_->Until("ModeCard_8p"));
+  Must(game_->Wait(70));
+  Must(game_->Tap("ModeCard_8p"));
+  Must(game_->Until("btncard"));
+  Must(game_->Wait(70));
+  // A bare tap, and single frames, so that none passes once the knockout's scene is there.
+  Must(game_->Do("tap btncard"));
+  for (int frames = 0; frames < 600 && !Find("Modal_Tag_EightGame"); ++frames) Must(game_->Wait(1));
+  // No frame passes meanwhile; a game of robots alone, let run, would be over long before.
+  std::this_thread::sleep_for(std::chrono::seconds(5));
+  Await(kBracket);
+  Await("VsIcon_t3");
+  for (int table = 0; table < 4; ++table) EXPECT_TRUE(game_->Sees(fmt::format("VsIcon_t{}", table)));
+  EXPECT_EQ(CountLines(), 0);
 }
 
 // Back at the bracket while the other first-round tables play on, the winner is asked over to watch them.
@@ -394,6 +418,8 @@ TEST_P(Knockout, AGameCutShortByACrashIsResumed) {
 TEST_P(Knockout, ARoomLostBehindTheResultIsToldWithinTenSecondsOfTheBracket) {
   servers_.Control(kOneShot);
   servers_.Control("breaker 0");
+  // The semi-final, which the table's connection would still start, waits beyond the check however slow the frames.
+  servers_.Control("round-break 600");
   Start();
   EnterKnockoutRoom();
   Await("NetGameDesk");
