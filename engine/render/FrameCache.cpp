@@ -52,8 +52,11 @@ bool FrameCache::AddSheet(std::string_view plistFile) {
   } else {
     sheet = ReadSheet(plistFile);
   }
-  Texture* texture = sheet ? TextureCache::Get().Load(TextureFileOf(plistFile, *sheet)) : nullptr;
+  if (!sheet) return false;
+  std::string pictureFile = TextureFileOf(plistFile, *sheet);
+  Texture* texture = TextureCache::Get().Load(pictureFile);
   if (!texture) return false;
+  pictureFiles_.insert_or_assign(std::string(plistFile), std::move(pictureFile));
   Frames& frames = sheets_[std::string(plistFile)];
   for (const auto& [name, description] : (*sheet)["frames"].AsMap()) {
     frames.push_back(Create<SpriteFrame>(texture, ReadRect(description), name));
@@ -83,8 +86,15 @@ void FrameCache::RemoveSheet(std::string_view plistFile) {
     if (Find(frame->GetName()) == frame.Get()) Remove(frame->GetName());
   }
   sheets_.erase(sheet);
+  pictureFiles_.erase(std::string(plistFile));
   // A name that two sheets share falls to the one that stays.
   for (const auto& [file, frames] : sheets_) AddSheet(file);
+}
+
+std::string FrameCache::PictureFileOf(std::string_view plistFile) const {
+  if (const auto loaded = pictureFiles_.find(plistFile); loaded != pictureFiles_.end()) return loaded->second;
+  const auto read = read_.find(plistFile);
+  return read == read_.end() ? std::string() : TextureFileOf(plistFile, read->second);
 }
 
 SpriteFrame* FrameCache::Find(std::string_view name) const {
@@ -101,6 +111,7 @@ void FrameCache::Remove(std::string_view name) { frames_.erase(std::string(name)
 void FrameCache::Clear() {
   frames_.clear();
   sheets_.clear();
+  pictureFiles_.clear();
   reading_.clear();
   read_.clear();
   ++generation_;

@@ -24,6 +24,8 @@ class FrameCache {
   void PrefetchSheet(std::string_view plistFile);
   void RemoveSheet(std::string_view plistFile);
   bool HasSheet(std::string_view plistFile) const { return sheets_.contains(plistFile); }
+  // The picture file of a sheet that is loaded, or whose property list a prefetch has read; empty for any other.
+  std::string PictureFileOf(std::string_view plistFile) const;
 
   // Null when there is none; nothing is reported.
   SpriteFrame* Find(std::string_view name) const;
@@ -36,6 +38,7 @@ class FrameCache {
 
   std::map<std::string, Ref<SpriteFrame>, std::less<>> frames_;
   std::map<std::string, Frames, std::less<>> sheets_;
+  std::map<std::string, std::string, std::less<>> pictureFiles_;  // Of the loaded sheets.
   std::set<std::string, std::less<>> reading_;      // Prefetched sheets whose property lists are on their way.
   std::map<std::string, Value, std::less<>> read_;  // And those that have come.
   int generation_ = 0;                              // Clear drops what is on its way.

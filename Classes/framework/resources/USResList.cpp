@@ -20,8 +20,13 @@ USResList::USResList()
                 "NormalTex.bundle/CueEffect/CueEffect_0.plist", "lua.bundle/CpCardImg/cp_card_icon.plist"} {}
 
 void USResList::addListFile(const std::string& name, bool load) {
-  if (sheets_.Add(name)) textureOfSheet_[name] = getTexFileNameFormPlist(name, true);
-  if (load) engine::FrameCache::Get().AddSheet(name);
+  engine::FrameCache& frames = engine::FrameCache::Get();
+  if (load) frames.AddSheet(name);
+  if (sheets_.Add(name)) {
+    // A large property list takes milliseconds to parse: one that the frame cache has read is not read again.
+    const std::string known = frames.PictureFileOf(name);
+    textureOfSheet_[name] = known.empty() ? getTexFileNameFormPlist(name, true) : known;
+  }
   addImgFile(textureOfSheet_[name], false);
 }
 

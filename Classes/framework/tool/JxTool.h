@@ -87,7 +87,7 @@ struct JxTool : TextTool, StageFiles {
                                                         std::int8_t headId, bool light);
   // Of a random user that the player's document knows.
   static engine::Ref<engine::SpriteFrame> RandUserHead(bool light);
-  // Puts a blank picture together as a head is, so that software GL has made its pipelines for that before a screen
+  // Puts a plain picture together as a head is, so that software GL has made its pipelines for that before a screen
   // shows a head: it makes them at the first such drawing. Loads no picture and waits for none.
   static void PrepareHeads();
   // Whether the user owns famous portraits that have not been shown yet.

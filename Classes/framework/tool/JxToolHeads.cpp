@@ -152,8 +152,9 @@ Ref<SpriteFrame> JxTool::RandUserHead(bool light) {
 }
 
 void JxTool::PrepareHeads() {
-  // Mipmapped, as the cache's pictures are: software GL makes pipelines for each way of sampling.
-  const auto picture = engine::Create<engine::Texture>(engine::Image(1, 1));
+  // Mipmapped, as the cache's pictures are: software GL makes pipelines for each way of sampling. Not clear, or the
+  // renderer would leave its quads out.
+  const auto picture = engine::Create<engine::Texture>(engine::Image(1, 1, engine::color::kWhite));
   picture->SetMipmapped(true);
   const auto frame = engine::Create<SpriteFrame>(picture);
   Compose(frame, frame);

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include "engine/platform/Display.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/TextureCache.h"
 #include "engine/services/Plist.h"
 #include "engine/services/Settings.h"
@@ -134,11 +136,15 @@ TEST_F(JxToolTest, ComposesTheBestHeadItCanFindIntoItsFrame) {
   EXPECT_THAT(data_.calls, IsEmpty());
 }
 
-TEST_F(JxToolTest, PreparingForHeadsLoadsNoPictureAndLeavesTheHeadsAsTheyWere) {
+TEST_F(JxToolTest, PreparingForHeadsDrawsButLoadsNoPictureAndLeavesTheHeadsAsTheyWere) {
   AddFrame("HeadFrame_0.png", color::kWhite);
   WritePicture("OtherImage.bundle/OtherImg/Head (Boy).png", {20, 20}, color::kGrey);
   const std::size_t pictures = engine::TextureCache::Get().GetCount();
+  ASSERT_TRUE(engine::Director::Get().GetDisplay()->PrepareGl());
+  engine::Renderer::Get().TakeCounts();
   JxTool::PrepareHeads();
+  // Software GL makes its pipelines only for what reaches it.
+  EXPECT_GT(engine::Renderer::Get().TakeCounts().drawCalls, 0);
   EXPECT_EQ(engine::TextureCache::Get().GetCount(), pictures);
   EXPECT_EQ(Look(JxTool::GetHeadWithId(5, 0, kOwnHead, 1, false)), std::pair(color::kGrey, color::kWhite));
 }

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/render/FrameCache.h"
 #include "engine/render/TextureCache.h"
 #include "engine/widgets/Widget.h"
 #include "framework/resources/ResAutoPool.h"
@@ -46,6 +47,16 @@ TEST_F(ResourcesTest, ALayoutHoldsItsSheetsAndIsBuiltOnceForAPool) {
   first_.reset();
   EXPECT_TRUE(HasTexture() && HasFrame());
   second_.reset();
+  EXPECT_FALSE(HasTexture() || HasFrame());
+}
+
+// As after a prefetch: the sheet's property list is not read again, and its texture goes with its last user.
+TEST_F(ResourcesTest, ASheetTheFrameCacheHasLoadedIsTakenAsLoaded) {
+  ASSERT_TRUE(engine::FrameCache::Get().AddSheet("art/sheet.plist"));
+  WriteFile("art/sheet.plist", "<html>");
+  first_->addListFile("art/sheet.plist");
+  EXPECT_TRUE(HasFrame());
+  first_.reset();
   EXPECT_FALSE(HasTexture() || HasFrame());
 }
 
