@@ -1,6 +1,5 @@
 #include <GLES2/gl2.h>
 #include <benchmark/benchmark.h>
-#include <malloc.h>
 
 #include <chrono>
 #include <functional>
@@ -17,6 +16,7 @@
 #include "engine/console/Targets.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Display.h"
+#include "engine/platform/FrameLoop.h"
 #include "engine/render/TextureCache.h"
 #include "engine/services/Files.h"
 #include "framework/base/Deployment.h"
@@ -57,9 +57,8 @@ std::unique_ptr<Display> OpenScreen() {
 // 1136x640, the way the game starts, with the common sheets loaded. False without GL.
 bool OpenWindow() {
   static const bool opened = [] {
-    // As the game's frame loop has it: pictures' buffers are mapped and unmapped whole.
-    constexpr int kLargeBlock = 256 * 1024;
-    mallopt(M_MMAP_THRESHOLD, kLargeBlock);
+    // As the game's frame loop has it.
+    FrameLoop::PrepareAllocator();
     Deployment::Set("device.network", "-1");
     Files::Get().SetResourceRoot(test::ResourcePath().string());
     // As at the game's launch, before any screen: the settings and the texts are read.

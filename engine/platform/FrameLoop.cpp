@@ -25,9 +25,18 @@ std::atomic<bool> quitRequested = false;
 FrameLoop::FrameLoop(Application* application, double speed, Clock& clock)
     : application_(application), clock_(clock), nextFrameAt_(clock.Now()) {
   if (speed > 0) framePeriod_ = std::chrono::duration_cast<Clock::Duration>(kRealFrame / speed);
+  PrepareAllocator();
+}
+
+void FrameLoop::PrepareAllocator() {
   // Left to itself the allocator learns to keep blocks as large as a picture, and every scene change leaves holes.
   constexpr int kLargeBlock = 256 * 1024;
   mallopt(M_MMAP_THRESHOLD, kLargeBlock);
+  // Fixing that threshold also fixes how much free memory the heap's top may keep, at a size that software GL's
+  // drawing of one frame goes past: the heap would go back to the system after each frame, and the next frame would
+  // fault all of it in again, a few milliseconds on the main thread.
+  constexpr int kFramesHeap = 8 * 1024 * 1024;
+  mallopt(M_TRIM_THRESHOLD, kFramesHeap);
 }
 
 void FrameLoop::Step() {

@@ -17,6 +17,9 @@ class FrameLoop {
   // `speed` is how many frames pass in the time of one. Without an application only the director is driven.
   explicit FrameLoop(Application* application = nullptr, double speed = kUnlimited, Clock& clock = SystemClock());
 
+  // Sets the allocator the way the game's frames need it; the constructor does, and so may a loop of one's own.
+  static void PrepareAllocator();
+
   void Step();
   // Steps until `done` holds, which it returns; false after `mostFrames`, or once the loop has finished.
   bool RunUntil(const std::function<bool()>& done, int mostFrames);

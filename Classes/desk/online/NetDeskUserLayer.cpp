@@ -33,12 +33,18 @@ constexpr float kBlinkFrom = 5.1F, kBlinkUntil = 4.8F;
 
 }  // namespace
 
-Ref<SpriteFrame> HeadOf(const MPMSG::GameUserInfoEx& user) {
+namespace {
+
+JxTool::HeadParts HeadPartsOf(const MPMSG::GameUserInfoEx& user) {
   const MPMSG::SexAndHead bits = user.portrait.sexAndHead;
-  return JxTool::GetHeadWithId(static_cast<std::int64_t>(user.userId), static_cast<std::int8_t>(bits.Sex()),
-                               static_cast<std::int8_t>(bits.HeadKind()), static_cast<std::int8_t>(user.portrait.face),
-                               false);
+  return JxTool::ChooseHead(static_cast<std::int64_t>(user.userId), static_cast<std::int8_t>(bits.Sex()),
+                            static_cast<std::int8_t>(bits.HeadKind()), static_cast<std::int8_t>(user.portrait.face),
+                            false);
 }
+
+}  // namespace
+
+Ref<SpriteFrame> HeadOf(const MPMSG::GameUserInfoEx& user) { return JxTool::PutHeadTogether(HeadPartsOf(user)); }
 
 void NetDeskUserLayer::Build(Node& desk, bool left, bool snooker, Callback onHead) {
   const float side = left ? -1 : 1;
@@ -96,7 +102,11 @@ const std::string& NetDeskUserLayer::GetShownName() const { return name_->GetTex
 void NetDeskUserLayer::ShowUser(const MPMSG::GameUserInfoEx& user, bool timed, bool gettingReady) {
   userId_ = user.userId;
   experience_ = static_cast<std::int64_t>(user.experience);
-  head_->SetFrame(HeadOf(user));
+  // The panels show their users again at every change of the game, and a head is put together off-screen.
+  if (JxTool::HeadParts parts = HeadPartsOf(user); !parts.LooksLike(headParts_)) {
+    head_->SetFrame(JxTool::PutHeadTogether(parts));
+    headParts_ = std::move(parts);
+  }
   head_->SetContentSize(kHeadSize);
   level_->SetText(std::to_string(JxTool::GetLevelByExp_Net(experience_)));
   name_->SetText(JxTool::GBKTOUTF8(user.name.Str()));

@@ -7,6 +7,7 @@
 #include "engine/core/Ref.h"
 #include "engine/scene/Scheduler.h"
 #include "engine/services/AudioDevice.h"
+#include "framework/tool/JxTool.h"
 #include "net/messages/TableMessages.h"
 
 namespace engine {
@@ -75,6 +76,7 @@ class NetDeskUserLayer {
 
   engine::Node* root_ = nullptr;
   engine::Sprite* head_ = nullptr;
+  JxTool::HeadParts headParts_;  // What head_ shows.
   engine::ProgressNode* ring_ = nullptr;
   engine::Node* readyMark_ = nullptr;
   engine::Sprite* plate_ = nullptr;

@@ -85,6 +85,17 @@ struct JxTool : TextTool, StageFiles {
   // The user's head in its frame. A non-zero sex is a girl; a negative user id gives a stock head.
   static engine::Ref<engine::SpriteFrame> GetHeadWithId(std::int64_t userId, std::int8_t sex, std::int8_t headKind,
                                                         std::int8_t headId, bool light);
+  // What a head is put together from: its portrait, and the frame of a famous one.
+  struct HeadParts {
+    engine::Ref<engine::SpriteFrame> portrait;
+    engine::Ref<engine::SpriteFrame> frame;  // Null without one.
+    // The same parts of the same pictures, though found anew.
+    bool LooksLike(const HeadParts& other) const;
+  };
+  // GetHeadWithId in two steps, for a view that shows the same user often: the second draws off-screen.
+  static HeadParts ChooseHead(std::int64_t userId, std::int8_t sex, std::int8_t headKind, std::int8_t headId,
+                              bool light);
+  static engine::Ref<engine::SpriteFrame> PutHeadTogether(const HeadParts& parts);
   // Of a random user that the player's document knows.
   static engine::Ref<engine::SpriteFrame> RandUserHead(bool light);
   // Puts a plain picture together as a head is, so that software GL has made its pipelines for that before a screen

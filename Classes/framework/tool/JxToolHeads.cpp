@@ -138,10 +138,27 @@ std::string JxTool::GetCustomHeadNameWithId(std::uint64_t userId, int headId) {
 
 Ref<SpriteFrame> JxTool::GetHeadWithId(std::int64_t userId, std::int8_t sex, std::int8_t headKind, std::int8_t headId,
                                        bool light) {
-  const Portrait portrait = ChoosePortrait({userId, sex, headKind, headId});
+  return PutHeadTogether(ChooseHead(userId, sex, headKind, headId, light));
+}
+
+JxTool::HeadParts JxTool::ChooseHead(std::int64_t userId, std::int8_t sex, std::int8_t headKind, std::int8_t headId,
+                                     bool light) {
+  Portrait portrait = ChoosePortrait({userId, sex, headKind, headId});
   SpriteFrame* frame =
       engine::FrameCache::Get().Find(fmt::format("HeadFrame_{}{}", portrait.frameLevel, light ? "_Light.png" : ".png"));
-  return frame && portrait.picture ? Compose(frame, portrait.picture) : portrait.picture;
+  return {.portrait = std::move(portrait.picture), .frame = frame};
+}
+
+Ref<SpriteFrame> JxTool::PutHeadTogether(const HeadParts& parts) {
+  return parts.frame && parts.portrait ? Compose(parts.frame, parts.portrait) : parts.portrait;
+}
+
+bool JxTool::HeadParts::LooksLike(const HeadParts& other) const {
+  const auto same = [](const SpriteFrame* one, const SpriteFrame* another) {
+    return one == another ||
+           (one && another && one->GetTexture() == another->GetTexture() && one->GetRect() == another->GetRect());
+  };
+  return same(portrait, other.portrait) && same(frame, other.frame);
 }
 
 Ref<SpriteFrame> JxTool::RandUserHead(bool light) {

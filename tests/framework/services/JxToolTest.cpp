@@ -136,6 +136,29 @@ TEST_F(JxToolTest, ComposesTheBestHeadItCanFindIntoItsFrame) {
   EXPECT_THAT(data_.calls, IsEmpty());
 }
 
+TEST_F(JxToolTest, AHeadChosenAgainLooksLikeItselfUntilItsPortraitOrFrameChanges) {
+  AddFrame("HeadFrame_0.png", color::kWhite);
+  AddFrame("HeadFrame_0_Light.png", color::kYellow);
+  WritePicture("OtherImage.bundle/OtherImg/Head (Boy).png", {20, 20}, color::kGrey);
+  WritePicture("OtherImage.bundle/OtherImg/Head (Girl).png", {20, 20}, color::kRed);
+  const JxTool::HeadParts boy = JxTool::ChooseHead(5, 0, kOwnHead, 1, false);
+  const JxTool::HeadParts again = JxTool::ChooseHead(5, 0, kOwnHead, 1, false);
+  // A picture of its own is found anew each time, in the same texture.
+  ASSERT_NE(boy.portrait.Get(), again.portrait.Get());
+  EXPECT_TRUE(boy.LooksLike(again));
+  EXPECT_EQ(Look(JxTool::PutHeadTogether(again)), std::pair(color::kGrey, color::kWhite));
+  EXPECT_FALSE(boy.LooksLike(JxTool::ChooseHead(5, 1, kOwnHead, 1, false)));
+  EXPECT_FALSE(boy.LooksLike(JxTool::ChooseHead(5, 0, kOwnHead, 1, true)));
+  EXPECT_FALSE(boy.LooksLike({}));
+  EXPECT_TRUE(JxTool::HeadParts().LooksLike({}));
+  // A head that arrives is another picture.
+  data_.users = {{.userId = 5, .headId = -1}};
+  const JxTool::HeadParts before = JxTool::ChooseHead(5, 0, kOwnHead, -1, false);
+  ASSERT_TRUE(before.LooksLike(boy));
+  WritePicture("NetHead/5.png", {30, 30}, color::kGreen);
+  EXPECT_FALSE(JxTool::ChooseHead(5, 0, kOwnHead, -1, false).LooksLike(before));
+}
+
 TEST_F(JxToolTest, PreparingForHeadsDrawsButLoadsNoPictureAndLeavesTheHeadsAsTheyWere) {
   AddFrame("HeadFrame_0.png", color::kWhite);
   WritePicture("OtherImage.bundle/OtherImg/Head (Boy).png", {20, 20}, color::kGrey);
