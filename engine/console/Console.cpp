@@ -9,6 +9,7 @@
 #include "engine/input/Input.h"
 #include "engine/render/Image.h"
 #include "engine/scene/Director.h"
+#include "engine/services/Settings.h"
 
 namespace engine {
 namespace {
@@ -59,6 +60,7 @@ Console::Answer Console::Execute(std::string_view line) {
       {"tree", &Console::Tree},
       {"captions", &Console::Captions},
       {"screenshot", &Console::Screenshot},
+      {"saved", &Console::Saved},
       {"background", &Console::Background},
       {"foreground", &Console::Foreground},
       {"quit", &Console::Quit},
@@ -140,6 +142,10 @@ Console::Answer Console::Captions(std::string_view) { return {.output = Describe
 
 Console::Answer Console::Screenshot(std::string_view file) {
   return Director::Get().CaptureFrame().Save(std::string(file)) ? Answer() : Failure("cannot write \"{}\"", file);
+}
+
+Console::Answer Console::Saved(std::string_view) {
+  return Settings::Get().Flush() ? Answer() : Failure("the settings could not be saved");
 }
 
 Console::Answer Console::Background(std::string_view) {

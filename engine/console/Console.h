@@ -33,6 +33,7 @@ class Console {
   Answer Tree(std::string_view);
   Answer Captions(std::string_view);
   Answer Screenshot(std::string_view file);
+  Answer Saved(std::string_view);
   Answer Background(std::string_view);
   Answer Foreground(std::string_view);
   Answer Quit(std::string_view);

@@ -30,7 +30,15 @@ Settings& Settings::Get() {
 
 Settings::Settings(std::string path) { Open(std::move(path)); }
 
-Settings::~Settings() { Flush(); }
+Settings::~Settings() {
+  Flush();
+  {
+    const std::lock_guard lock(mutex_);
+    ending_ = true;
+  }
+  wake_.notify_all();
+  if (thread_.joinable()) thread_.join();
+}
 
 void Settings::Open(std::string path) {
   Flush();
@@ -38,6 +46,11 @@ void Settings::Open(std::string path) {
   values_ = {};
   changed_ = false;
   inMemoryOnly_ = false;
+  {
+    // The writing thread is idle since the flush; a file that the old folder refused is not tried in the new one.
+    const std::lock_guard lock(mutex_);
+    failed_ = false;
+  }
   std::error_code error;
   if (path_.empty() || fs::symlink_status(path_, error).type() == fs::file_type::not_found) return;
   if (auto stored = Parse(path_)) {
@@ -71,16 +84,50 @@ void Settings::Set(std::string_view key, Value value) {
 
 void Settings::Remove(std::string_view key) { changed_ |= values_.erase(std::string(key)) > 0; }
 
+bool Settings::HandOver() {
+  if (path_.empty() || inMemoryOnly_) return false;
+  std::unique_lock lock(mutex_);
+  if (!changed_ && !failed_) return true;
+  lock.unlock();
+  Snapshot snapshot{path_, FormatPlist(values_)};
+  changed_ = false;
+  lock.lock();
+  if (!thread_.joinable()) thread_ = std::thread(&Settings::ThreadWrite, this);
+  next_ = std::move(snapshot);
+  failed_ = false;  // Until the writing thread has tried this one.
+  wake_.notify_all();
+  return true;
+}
+
 bool Settings::Flush() {
-  if (!changed_ || path_.empty() || inMemoryOnly_) return true;
-  changed_ = !WriteFileAtomically(path_, FormatPlist(values_), FileAccess::OwnerOnly);
-  if (changed_) LogError("cannot save the settings: {}", path_);
-  return !changed_;
+  const bool kept = HandOver();
+  std::unique_lock lock(mutex_);
+  wake_.wait(lock, [this] { return !next_ && !writing_; });
+  return !kept || !failed_;
 }
 
 void Settings::Save(std::string_view key, Value value) {
   Set(key, std::move(value));
-  Flush();
+  HandOver();
+}
+
+void Settings::ThreadWrite() {
+  std::unique_lock lock(mutex_);
+  while (true) {
+    wake_.wait(lock, [this] { return ending_ || next_; });
+    if (!next_) return;
+    const Snapshot snapshot = std::move(*next_);
+    next_.reset();
+    writing_ = true;
+    // A slow disk must not hold up a frame that saves again.
+    lock.unlock();
+    const bool written = WriteFileAtomically(snapshot.path, snapshot.bytes, FileAccess::OwnerOnly);
+    if (!written) LogError("cannot save the settings: {}", snapshot.path);
+    lock.lock();
+    writing_ = false;
+    failed_ = !written;
+    wake_.notify_all();
+  }
 }
 
 }  // namespace engine

@@ -87,6 +87,7 @@ TEST_F(AppTest, APatchWinsUntilTheVersionChanges) {
   WriteFile(std::string("res/") + kFile, "patched");
   EXPECT_EQ(launch("4.01"), "patched");
   EXPECT_EQ(launch("4.02"), packaged);
+  ASSERT_TRUE(engine::Settings::Get().Flush());
   EXPECT_EQ(engine::Settings(UserFolder() / "Settings.plist").GetInt("GameVer"), 4020);
   EXPECT_TRUE(std::filesystem::is_directory(UserFolder() / "res"));
 }

@@ -125,8 +125,7 @@ void GameStoreLayer::SaveFileRecord(int tab) const {
   Settings& settings = Settings::Get();
   std::vector<int> stored = store::ReadUnlockRecord(settings.GetString(UnlockRecordKey()));
   if (std::ranges::find(stored, tab) == stored.end()) stored.push_back(tab);
-  settings.Set(UnlockRecordKey(), Value(store::WriteUnlockRecord(stored)));
-  settings.Flush();
+  settings.Save(UnlockRecordKey(), Value(store::WriteUnlockRecord(stored)));
 }
 
 void GameStoreLayer::menuCallBack(MenuItem& button) {

@@ -325,8 +325,7 @@ void RankListLayer::checkIfUpdata() {
   }
   if (check.store) {
     settings.Set("MyRanXTime", FormatText("%lld", static_cast<long long>(week.weekEnd)));
-    settings.Set("MyRanX", rank);
-    settings.Flush();
+    settings.Save("MyRanX", rank);
   }
 }
 

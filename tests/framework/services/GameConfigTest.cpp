@@ -42,6 +42,7 @@ TEST_F(GameConfigTest, StartsFromTheStoredSettingsAndSavesChangesAtOnce) {
 
   Config().SetFreeHit(true);
   Config().SetTalk(false);
+  ASSERT_TRUE(engine::Settings::Get().Flush());
   const engine::Settings onDisk(UserFolder() / "Settings.plist");
   EXPECT_TRUE(onDisk.GetBool("HitType"));
   EXPECT_FALSE(onDisk.GetBool("HaveTalk", true));

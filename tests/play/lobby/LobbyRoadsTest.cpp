@@ -47,6 +47,7 @@ class LobbyRoads : public testing::Test {
   }
 
   std::string StoredSettings() {
+    EXPECT_TRUE(game_->Do("saved"));
     std::string text = engine::ReadWholeFile(game_->UserFolder() / "Settings.plist").value_or("");
     std::erase_if(text, [](unsigned char c) { return std::isspace(c); });
     return text;

@@ -140,7 +140,8 @@ class StoreRoads : public testing::TestWithParam<Screen> {
 
   std::string TextOf(std::string_view name) { return game_->Find(name).value_or(test::Game::Node()).text; }
 
-  std::string StoredSettings() const {
+  std::string StoredSettings() {
+    EXPECT_TRUE(game_->Do("saved"));
     std::string text = engine::ReadWholeFile(game_->UserFolder() / "Settings.plist").value_or("");
     std::erase_if(text, [](unsigned char c) { return std::isspace(c); });
     return text;

@@ -45,6 +45,7 @@ class AdvancedTutorials : public testing::Test {
 
   // What the device keeps as the player's cue.
   std::string StoredCue() {
+    EXPECT_TRUE(game_->Do("saved"));
     const std::string text = engine::ReadWholeFile(game_->UserFolder() / "Settings.plist").value_or("");
     const std::string key = fmt::format("<key>USER_CUE_{}</key>", annie_.id);
     const auto at = text.find(key);
@@ -54,6 +55,7 @@ class AdvancedTutorials : public testing::Test {
   }
 
   bool IsDone(int tutorial) {
+    EXPECT_TRUE(game_->Do("saved"));
     const std::string text = engine::ReadWholeFile(game_->UserFolder() / "Settings.plist").value_or("");
     std::string compact = text;
     std::erase_if(compact, [](unsigned char c) { return std::isspace(c); });

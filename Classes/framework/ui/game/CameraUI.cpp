@@ -151,8 +151,7 @@ void CameraUI::ShowPanel(bool shown) {
 void CameraUI::SavePosition() const {
   Settings& settings = Settings::Get();
   settings.Set(kXKey, button_.node->GetX());
-  settings.Set(kYKey, button_.node->GetY());
-  settings.Flush();
+  settings.Save(kYKey, button_.node->GetY());
 }
 
 bool CameraUI::IsOnRightHalf() const { return button_.node->GetX() > GetWidth() / 2; }
