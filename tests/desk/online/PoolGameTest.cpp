@@ -1,5 +1,6 @@
 #include "desk/online/ClothChoice.h"
 #include "engine/render/ProgressNode.h"
+#include "engine/render/Renderer.h"
 #include "tests/desk/online/OnlineDeskTest.h"
 
 namespace test {
@@ -76,6 +77,15 @@ TEST_F(OnlinePool, AForgedStatusIsAdoptedShownAndReported) {
   EXPECT_TRUE(Until("BallDeskLayer_BallInHole_9.png"));
   Await([&] { return !Reports().empty(); });
   EXPECT_THAT(Reports(), ElementsAre(testing::AllOf(HasSubstr("004,"), HasSubstr("DataIsCheck"))));
+}
+
+// Every change of the game shows both users again; a head already put together is not drawn off-screen again.
+TEST_F(OnlinePool, ThePanelsShowTheSameUsersAgainWithoutPuttingTheirHeadsTogether) {
+  Start(nullptr);
+  Settle();
+  Renderer::Get().TakeCounts();
+  desk_->UpdataUserInfo();
+  EXPECT_EQ(Renderer::Get().TakeCounts().drawCalls, 0);
 }
 
 TEST_F(OnlinePool, AStatusThatChangesTheTurnHandsTheCueOver) {
