@@ -12,7 +12,7 @@
 #include <thread>
 
 #include "net/messages/SessionMessages.h"
-#include "tests/support/standin/WireClient.h"
+#include "tests/standin/servers/Lobby.h"
 
 namespace test {
 namespace {
@@ -75,11 +75,11 @@ double CpuSeconds(pid_t process) {
   return static_cast<double>(ticks) / static_cast<double>(sysconf(_SC_CLK_TCK));
 }
 
-// The most memory that the process has held at once, in MiB.
-double PeakMebibytes(pid_t process) {
+// "VmHWM:", the most memory that the process has held at once, or "VmRSS:", what it holds now, in MiB.
+double Mebibytes(pid_t process, std::string_view figure = "VmHWM:") {
   std::ifstream file(fmt::format("/proc/{}/status", process));
   for (std::string line; std::getline(file, line);) {
-    if (line.starts_with("VmHWM:")) return std::stod(line.substr(6)) / 1024;
+    if (line.starts_with(figure)) return std::stod(line.substr(figure.size())) / 1024;
   }
   return -1;
 }
@@ -103,13 +103,26 @@ TEST(Crowds, IdleAndFloodingStrangersCostLittle) {
     floods.emplace_back([&] { delivered += Client(servers.LoginPort()).Flood(kFloodBytes); });
   }
   floods.clear();
-  const double share = CpuShareOver(servers.ProcessId(), 3s), peak = PeakMebibytes(servers.ProcessId());
+  const double share = CpuShareOver(servers.ProcessId(), 3s), peak = Mebibytes(servers.ProcessId());
   RecordProperty("cpu_percent", std::to_string(100 * share));
   RecordProperty("peak_mib", std::to_string(peak));
   std::printf("%d idle and %d flooding clients: %.1f%% of a processor, at most %.1f MiB, %.1f MiB sent\n", kIdle,
               kFloods, 100 * share, peak, static_cast<double>(delivered) / (1 << 20));
   EXPECT_LT(share, 0.02);
   EXPECT_LT(peak, 64);
+}
+
+// Each of the web's threads takes a body as large as a head picture in its turn, and gives the memory back.
+TEST(Crowds, TheWebGivesBackWhatLargeBodiesTook) {
+  if (kSanitized) GTEST_SKIP() << "measured without the sanitizers";
+  StandIn servers;
+  const Player ann(servers, "Annie");
+  const std::string head =
+      fmt::format("action=uploadimg&uid={}&ext=png&pic=\x89PNG{}", ann.account.id, std::string((3 << 20) - 4, 'p'));
+  for (int n = 0; n < 20; ++n) ASSERT_EQ(servers.Web("iphoneapi/iphinterface.php", head).status, 200) << n;
+  const double held = Mebibytes(servers.ProcessId(), "VmRSS:");
+  std::printf("after 20 heads of 3 MiB: %.1f MiB\n", held);
+  EXPECT_LT(held, 32);
 }
 
 // A hello whose package announces `size` bytes: what follows the compressed block is ignored by the reader.

@@ -116,6 +116,9 @@ StandIn::WebAnswer StandIn::Web(std::string_view path, const std::optional<std::
   }
   if (const CURLcode fault = curl_easy_perform(curl.get())) throw std::runtime_error(curl_easy_strerror(fault));
   curl_easy_getinfo(curl.get(), CURLINFO_RESPONSE_CODE, &answer.status);
+  curl_off_t sent = 0;
+  curl_easy_getinfo(curl.get(), CURLINFO_SIZE_UPLOAD_T, &sent);
+  answer.sent = sent;
   return answer;
 }
 

@@ -32,6 +32,7 @@ class StandIn {
   struct WebAnswer {
     long status = 0;
     std::string body;
+    std::int64_t sent = 0;  // Bytes of the form that went out.
   };
 
   StandIn() { Start(); }
