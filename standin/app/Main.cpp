@@ -1,4 +1,5 @@
 #include <fmt/format.h>
+#include <malloc.h>
 #include <sys/stat.h>
 
 #include <csignal>
@@ -13,6 +14,9 @@ namespace standin {
 namespace {
 
 constexpr int kUsageStatus = 2;
+// Left to itself the allocator learns to keep blocks as large as the bodies that the web threads took, in each thread's
+// pool of its own. A block from this size up goes back to the system when it is freed.
+constexpr int kLargeBlock = 256 << 10;
 constexpr std::string_view kUsage =
     "usage: pelmora-standin --data DIR [--controls]\n"
     "  --data DIR   keep the accounts in DIR and write DIR/client.ini for pelmora --config\n"
@@ -83,6 +87,7 @@ int main(int argc, char** argv) try {
     return options ? EXIT_SUCCESS : standin::kUsageStatus;
   }
   std::signal(SIGPIPE, SIG_IGN);
+  mallopt(M_MMAP_THRESHOLD, standin::kLargeBlock);
   umask(S_IRWXG | S_IRWXO);  // The folder holds a private key and password hashes.
   standin::Serve(*options);
   return EXIT_SUCCESS;

@@ -6,11 +6,11 @@
 #include <asio/signal_set.hpp>
 #include <asio/steady_timer.hpp>
 #include <asio/write.hpp>
-#include <atomic>
 #include <condition_variable>
 #include <list>
 
 #include "net/socket/stream/PackageSplitter.h"
+#include "standin/core/Budget.h"
 
 namespace standin {
 namespace {
@@ -20,31 +20,28 @@ using namespace std::chrono_literals;
 
 constexpr auto kHeartBeatPeriod = 20s;
 constexpr std::size_t kMostUnsentBytes = 16 << 20;
-// Until a client has sent one message that its server took, it may hold this much, and all such clients together
-// the budget; past either it is cut. A login's first message is far smaller.
+constexpr std::size_t kFirstBuffer = 4 << 10;
+// Every client may hold its first buffer. What the buffers hold beyond it comes out of budgets that all clients share,
+// and a client whose buffer would grow past what is left is cut: the others keep what they hold.
+//
+// Until a client has sent one message that its server took, its buffer grows to this much at most, out of a budget of
+// its own for all such clients. A login's first message is far smaller.
 constexpr std::size_t kMostUnprovenBytes = 64 << 10;
 constexpr std::size_t kUnprovenBudget = 8 << 20;
-// The largest message that a client sends is a list of its social friends: five thousand of them take 250 KB. What the
-// buffers of all clients hold beyond their first 4 KiB stays within the budget; a client that would go past it is cut.
+// The largest message that a client sends is a list of its social friends: five thousand of them take 250 KB.
 constexpr std::size_t kMostMessageBytes = 1 << 20;
 constexpr std::size_t kBufferBudget = 16 << 20;
-constexpr std::size_t kFirstBuffer = 4 << 10;
 // How long an acceptor waits after a failed accept, as when the process has no descriptor left, before it tries again.
 constexpr auto kAcceptPause = 100ms;
 
-// Only the loop's thread touches them, but tests run several loops in one process.
-std::atomic<std::size_t> unprovenBytes = 0;
-std::atomic<std::size_t> grownBytes = 0;
+SharedBudget grownBytes(kBufferBudget);
+SharedBudget unprovenBytes(kUnprovenBudget);
 
 // Kept alive by its pending operations.
 class TcpConnection final : public Connection, public std::enable_shared_from_this<TcpConnection> {
  public:
   explicit TcpConnection(tcp::socket socket) : socket_(std::move(socket)), heartBeat_(socket_.get_executor()) {
     received_.SetLargest(kMostUnprovenBytes);
-  }
-  ~TcpConnection() override {
-    Prove();
-    grownBytes -= std::exchange(grown_, 0);
   }
 
   void Start(const Loop::SessionFactory& makeSession) {
@@ -74,16 +71,23 @@ class TcpConnection final : public Connection, public std::enable_shared_from_th
     asio::error_code ignored;
     socket_.close(ignored);
     heartBeat_.cancel();
+    // The others may have what the buffer held at once. Its memory goes when no read is under way into it.
+    grown_.Release();
+    unproven_.Release();
     asio::post(socket_.get_executor(), [self = shared_from_this()] { self->session_->OnClosed(); });
   }
 
  private:
   void Read() {
+    if (!socket_.is_open()) return received_.Clear();
     const auto space = received_.FreeSpace();
-    if (space.empty() || !Budget()) return Cut();
+    if (space.empty() || !Budget()) {
+      Cut();
+      return received_.Clear();
+    }
     socket_.async_read_some(asio::buffer(space.data(), space.size()),
                             [self = shared_from_this()](asio::error_code error, std::size_t count) {
-                              if (error || !self->Deliver(count)) return self->Cut();
+                              if (error || !self->Deliver(count)) self->Cut();
                               self->Read();
                             });
   }
@@ -122,20 +126,16 @@ class TcpConnection final : public Connection, public std::enable_shared_from_th
     });
   }
 
-  // Counts the buffer against the budget of all clients and, while the client has not been heard yet, against that of
-  // all such clients.
+  // Counts what the buffer holds beyond the first against the budget of all clients and, while the client has not been
+  // heard yet, against that of all such clients.
   bool Budget() {
     const std::size_t capacity = received_.Capacity();
     const std::size_t grown = capacity > kFirstBuffer ? capacity - kFirstBuffer : 0;
-    grownBytes += grown - std::exchange(grown_, grown);
-    if (grownBytes > kBufferBudget) return false;
-    if (heard_) return true;
-    unprovenBytes += capacity - std::exchange(counted_, capacity);
-    return unprovenBytes <= kUnprovenBudget;
+    return grown_.Hold(grown) && (heard_ || unproven_.Hold(grown));
   }
 
   void Prove() {
-    unprovenBytes -= std::exchange(counted_, 0);
+    unproven_.Release();
     received_.SetLargest(kMostMessageBytes);
   }
 
@@ -147,8 +147,8 @@ class TcpConnection final : public Connection, public std::enable_shared_from_th
   wire::Bytes queued_;
   bool heard_ = false;
   bool closing_ = false;
-  std::size_t counted_ = 0;  // Of unprovenBytes.
-  std::size_t grown_ = 0;    // Of grownBytes.
+  BudgetShare grown_{grownBytes};
+  BudgetShare unproven_{unprovenBytes};
 };
 
 struct Listener {

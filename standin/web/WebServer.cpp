@@ -10,8 +10,24 @@
 namespace standin {
 namespace {
 
-constexpr std::size_t kLargestBody = 4 << 20;
+// The largest body that a request needs is a head picture's upload: the game sends at most 3 MiB of picture behind a
+// few short fields.
+constexpr std::size_t kLargestHead = 3 << 20;
+constexpr std::size_t kLargestBody = kLargestHead + (4 << 10);
 constexpr std::string_view kRawField = "pic=";
+constexpr int kGoOn = 100;
+
+// 0 for a body of unknown length, which is sent in chunks.
+std::uint64_t DeclaredLength(const httplib::Request& in) {
+  return in.get_header_value<std::uint64_t>("Content-Length");
+}
+
+// Then the answer says so.
+bool IsTooLarge(const httplib::Request& in, httplib::Response& out) {
+  if (DeclaredLength(in) <= kLargestBody) return false;
+  out.status = WebReply::kTooLarge;
+  return true;
+}
 
 void Answer(const WebServer::Handler& handler, const httplib::Request& in, std::string_view body,
             httplib::Response& out) {
@@ -64,14 +80,29 @@ WebServer::WebServer(const CertificateFiles& certificates, Handler handler)
   server.set_keep_alive_max_count(1);  // An idle connection would hold one of the few threads.
   server.set_tcp_nodelay(true);
   server.set_payload_max_length(kLargestBody);
+  // Both come before a byte of the body is read, and so before the library would read all of it only to throw it away.
+  // A client that asks first is told not to send it at all.
+  server.set_expect_100_continue_handler(
+      [](const httplib::Request& in, httplib::Response& out) { return IsTooLarge(in, out) ? out.status : kGoOn; });
+  server.set_pre_routing_handler([](const httplib::Request& in, httplib::Response& out) {
+    return IsTooLarge(in, out) ? httplib::Server::HandlerResponse::Handled
+                               : httplib::Server::HandlerResponse::Unhandled;
+  });
   server.Get(".*", [handler](const httplib::Request& in, httplib::Response& out) { Answer(handler, in, "", out); });
   // Read by hand: the library's form parser refuses a body as long as a picture.
   server.Post(".*", [handler](const httplib::Request& in, httplib::Response& out, const httplib::ContentReader& read) {
+    if (in.is_multipart_form_data()) return;
+    // Grown by doubling, the body could take twice what it holds.
     std::string body;
+    body.reserve(DeclaredLength(in));
+    bool tooLarge = false;
     const auto append = [&](const char* data, std::size_t size) {
-      return body.append(data, size).size() <= kLargestBody;
+      tooLarge = body.size() + size > kLargestBody;
+      if (!tooLarge) body.append(data, size);
+      return !tooLarge;
     };
-    if (!in.is_multipart_form_data() && read(append)) Answer(handler, in, body, out);
+    if (read(append)) return Answer(handler, in, body, out);
+    if (tooLarge) out.status = WebReply::kTooLarge;
   });
   impl_->port = server.is_valid() ? server.bind_to_any_port(kLoopback) : -1;
   if (impl_->port < 0) throw std::runtime_error("cannot start the web server");

@@ -22,7 +22,7 @@ struct WebRequest {
 };
 
 struct WebReply {
-  enum Status { kOk = 200, kBadRequest = 400, kForbidden = 403, kNotFound = 404, kUnavailable = 503 };
+  enum Status { kOk = 200, kBadRequest = 400, kForbidden = 403, kNotFound = 404, kTooLarge = 413, kUnavailable = 503 };
 
   WebReply(std::string text) : body(std::move(text)) {}
   WebReply(const char* text) : body(text) {}

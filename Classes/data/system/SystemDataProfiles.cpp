@@ -27,7 +27,7 @@ constexpr int kStockFaces = 25;
 // 128, read as signed 8 bits: the player's uploaded photo.
 constexpr std::int8_t kPhotoFace = -128;
 constexpr float kUploadDelaySeconds = 1;
-// The web server takes bodies of up to 4 MiB; a head is shown at less than 200 pixels.
+// The web server takes a head of up to 3 MiB behind its few fields; a head is shown at less than 200 pixels.
 constexpr std::size_t kLargestHeadBytes = 3 << 20;
 constexpr int kLongestHeadSide = 4096;
 

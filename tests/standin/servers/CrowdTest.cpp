@@ -12,7 +12,7 @@
 #include <thread>
 
 #include "net/messages/SessionMessages.h"
-#include "tests/support/standin/WireClient.h"
+#include "tests/standin/servers/Lobby.h"
 
 namespace test {
 namespace {
@@ -75,15 +75,6 @@ double CpuSeconds(pid_t process) {
   return static_cast<double>(ticks) / static_cast<double>(sysconf(_SC_CLK_TCK));
 }
 
-// The most memory that the process has held at once, in MiB.
-double PeakMebibytes(pid_t process) {
-  std::ifstream file(fmt::format("/proc/{}/status", process));
-  for (std::string line; std::getline(file, line);) {
-    if (line.starts_with("VmHWM:")) return std::stod(line.substr(6)) / 1024;
-  }
-  return -1;
-}
-
 double CpuShareOver(pid_t process, std::chrono::milliseconds span) {
   const double before = CpuSeconds(process);
   std::this_thread::sleep_for(span);
@@ -103,7 +94,7 @@ TEST(Crowds, IdleAndFloodingStrangersCostLittle) {
     floods.emplace_back([&] { delivered += Client(servers.LoginPort()).Flood(kFloodBytes); });
   }
   floods.clear();
-  const double share = CpuShareOver(servers.ProcessId(), 3s), peak = PeakMebibytes(servers.ProcessId());
+  const double share = CpuShareOver(servers.ProcessId(), 3s), peak = servers.Mebibytes("VmHWM:");
   RecordProperty("cpu_percent", std::to_string(100 * share));
   RecordProperty("peak_mib", std::to_string(peak));
   std::printf("%d idle and %d flooding clients: %.1f%% of a processor, at most %.1f MiB, %.1f MiB sent\n", kIdle,
@@ -112,15 +103,17 @@ TEST(Crowds, IdleAndFloodingStrangersCostLittle) {
   EXPECT_LT(peak, 64);
 }
 
-// A hello whose package announces `size` bytes: what follows the compressed block is ignored by the reader.
-wire::Bytes PaddedHello(std::uint32_t size) {
-  const wire::Bytes message = MPMSG::Encode(MPMSG::MsgMBI{});
-  NCLIB::CNcPackage package;
-  package.Package(message.data(), static_cast<std::uint32_t>(message.size()));
-  wire::Bytes bytes(package.Bytes().begin(), package.Bytes().end());
-  bytes.resize(size);
-  std::memcpy(bytes.data(), &size, sizeof size);
-  return bytes;
+// Each of the web's threads takes a body as large as a head picture in its turn, and gives the memory back.
+TEST(Crowds, TheWebGivesBackWhatLargeBodiesTook) {
+  if (kSanitized) GTEST_SKIP() << "measured without the sanitizers";
+  StandIn servers;
+  const Player ann(servers, "Annie");
+  const std::string head =
+      fmt::format("action=uploadimg&uid={}&ext=png&pic=\x89PNG{}", ann.account.id, std::string((3 << 20) - 4, 'p'));
+  for (int n = 0; n < 20; ++n) ASSERT_EQ(servers.Web("iphoneapi/iphinterface.php", head).status, 200) << n;
+  const double held = servers.Mebibytes("VmRSS:");
+  std::printf("after 20 heads of 3 MiB: %.1f MiB\n", held);
+  EXPECT_LT(held, 32);
 }
 
 // Whether the server answers that hello, or cuts the connection.

@@ -117,6 +117,21 @@ TEST_F(Web, TheLikeRewardNeedsTheLoginKeyAndComesOnce) {
   EXPECT_EQ(Parse(like(ann.info.loginKey))["money"], 0);
 }
 
+// The largest head that the game sends goes up. A longer body is refused before any of it is sent by a client that asks
+// first, as the game's does for a body this long.
+TEST_F(Web, TakesTheLargestHeadAndRefusesLongerBodiesUnsent) {
+  const Player ann(servers_, "Annie");
+  const auto upload = [&](std::size_t pictureBytes) {
+    return Post(
+        fmt::format("uploadimg&uid={}&ext=png&pic=\x89PNG{}", ann.account.id, std::string(pictureBytes - 4, 'p')));
+  };
+  EXPECT_EQ(upload(3 << 20).status, 200);
+  for (const std::size_t bytes : {(3u << 20) + (8u << 10), 5u << 20}) {
+    const StandIn::WebAnswer answer = upload(bytes);
+    EXPECT_EQ(std::pair(answer.status, answer.sent), std::pair(413L, std::int64_t{0})) << bytes;
+  }
+}
+
 TEST_F(Web, ProfilesAndHeadsChangeOnlyWhileTheirUserIsLoggedIn) {
   const Player ann(servers_, "Annie",
                    R"({"games": {"snookerWins": 4}, "championDocument": "[7]", "face": 30, "sexAndHead": 9})");

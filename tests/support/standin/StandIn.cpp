@@ -101,6 +101,14 @@ int StandIn::Inject(MPMSG::UserId user, std::string_view server, wire::ByteView 
   return Control(fmt::format("send {} {} {}", user, server, codec::EncodeBase64(wire::AsText(message)))).asInt();
 }
 
+double StandIn::Mebibytes(std::string_view figure) const {
+  std::ifstream file(fmt::format("/proc/{}/status", ProcessId()));
+  for (std::string line; std::getline(file, line);) {
+    if (line.starts_with(figure)) return std::stod(line.substr(figure.size())) / 1024;
+  }
+  throw std::runtime_error(fmt::format("no {} of the stand-in's process", figure));
+}
+
 StandIn::WebAnswer StandIn::Web(std::string_view path, const std::optional<std::string>& form) const {
   const std::unique_ptr<CURL, void (*)(CURL*)> curl(curl_easy_init(), curl_easy_cleanup);
   WebAnswer answer;
@@ -116,6 +124,9 @@ StandIn::WebAnswer StandIn::Web(std::string_view path, const std::optional<std::
   }
   if (const CURLcode fault = curl_easy_perform(curl.get())) throw std::runtime_error(curl_easy_strerror(fault));
   curl_easy_getinfo(curl.get(), CURLINFO_RESPONSE_CODE, &answer.status);
+  curl_off_t sent = 0;
+  curl_easy_getinfo(curl.get(), CURLINFO_SIZE_UPLOAD_T, &sent);
+  answer.sent = sent;
   return answer;
 }
 

@@ -32,6 +32,7 @@ class StandIn {
   struct WebAnswer {
     long status = 0;
     std::string body;
+    std::int64_t sent = 0;  // Bytes of the form that went out.
   };
 
   StandIn() { Start(); }
@@ -45,6 +46,9 @@ class StandIn {
   const std::filesystem::path& Folder() const { return folder_.Path(); }
   // Of the servers' process, for a look at what it costs.
   pid_t ProcessId() const { return process_ ? process_->Id() : -1; }
+  // A figure of /proc/PID/status in MiB: "VmHWM:", the most memory that the process has held at once, or "VmRSS:",
+  // what it holds now.
+  double Mebibytes(std::string_view figure) const;
   std::string ClientConfig() const { return folder_ / "client.ini"; }
   // Makes client.ini the deployment settings of this process.
   void Deploy() const;

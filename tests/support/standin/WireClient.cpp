@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstring>
 
 #include "net/messages/SessionMessages.h"
 #include "net/socket/CNcSockAddr.h"
@@ -16,6 +17,16 @@ namespace {
 constexpr std::uint32_t kPatienceMs = 120'000;
 
 }  // namespace
+
+wire::Bytes PaddedHello(std::uint32_t size) {
+  const wire::Bytes message = MPMSG::Encode(MPMSG::MsgMBI{});
+  NCLIB::CNcPackage package;
+  package.Package(message.data(), static_cast<std::uint32_t>(message.size()));
+  wire::Bytes bytes(package.Bytes().begin(), package.Bytes().end());
+  bytes.resize(size);
+  std::memcpy(bytes.data(), &size, sizeof size);
+  return bytes;
+}
 
 WireClient::WireClient(std::uint32_t port) : socket_(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
   const int on = 1;

@@ -9,6 +9,9 @@
 
 namespace test {
 
+// A hello whose package announces `size` bytes: what follows the compressed block is ignored by the reader.
+wire::Bytes PaddedHello(std::uint32_t size);
+
 // A bare, blocking connection to one of the stand-in's ports, for tests of the servers themselves.
 class WireClient {
  public:
@@ -35,6 +38,9 @@ class WireClient {
   }
   // Drops messages until the server closes.
   void AwaitClose();
+
+  // For a look at the socket beside the calls above.
+  int Descriptor() const { return socket_; }
 
   // On the login server, by password.
   MPMSG::UserInfo LogIn(const StandIn::Account& account);
