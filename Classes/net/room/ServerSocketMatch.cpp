@@ -46,6 +46,9 @@ void ServerSocket::EnterMatchRoom() {
   const auto entry = rooms.find(roomName_);
   switch (entry == rooms.end() ? std::uint8_t{kNotEntered} : entry->second) {
     case kNotEntered:
+      // A connection kept from a knockout that is over for the player: the new sign-up follows no match of it.
+      match_ = {};
+      GameData().SetCurTableId(kSignUpMatch);
       SendMCE(true);
       return SendSIT(requests_.back().info.payWithGems);
     case kSignedUp:

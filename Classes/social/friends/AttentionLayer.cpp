@@ -187,9 +187,7 @@ void AttentionLayer::FillUnit(Node& unit, int index, int column) {
   const int row = index / 3;
   auto area = MenuItemSpriteEx::create(
       "", "", "", [this, row, column](MenuItem&) { UnfoldedFrame(row, column); }, Size(unitWidth_, kFoldedHeight));
-  area->SetContentSize(Size(unitWidth_, kFoldedHeight));  // It has no pictures to take a size from.
   area->SetName(UnitName("AttentionUnit", index));
-  area->SetPosition({0, 128 - kFoldedHeight / 2});
   touch->AddChild(area);
   unit.AddChild(touch);
 
@@ -267,7 +265,6 @@ void AttentionLayer::DrawUnitFolded(Node& unit, bool unfolded, bool lastRow) {
   auto* content = unit.FindChild("UnitNode");
   auto* menu = unit.FindChild("FuncMenu");
   auto* marker = unit.FindChild("FolderImg");
-  auto* touch = unit.FindChild("UnitTouch");
   const bool up = unfolded && upward_ && lastRow;
   background->SetContentSize({unitWidth_, unfolded ? kUnfoldedHeight : kFoldedHeight});
   background->SetAnchor(up ? anchor::kBottom : anchor::kTop);
@@ -277,7 +274,17 @@ void AttentionLayer::DrawUnitFolded(Node& unit, bool unfolded, bool lastRow) {
   menu->SetPosition({0, up ? 62.f : -62.f});
   menu->SetVisible(unfolded);
   marker->SetVisible(!unfolded);
-  if (touch) touch->SetPosition({0, up ? 130.f : 0.f});
+  FitTouchArea(unit, unfolded ? kUnfoldedHeight : kFoldedHeight, up);
+}
+
+// The unit takes every touch on its ground, folded or open, so that none reaches a unit that the open ground covers.
+void AttentionLayer::FitTouchArea(Node& unit, float height, bool up) {
+  Node* touch = unit.FindChild("UnitTouch");
+  if (!touch || touch->GetChildren().empty()) return;
+  Node& area = *touch->GetChildren().front();
+  area.SetContentSize({unitWidth_, height});  // It has no pictures to take a size from.
+  // From the ground's fixed edge: its bottom at 3 when it opens upwards, else its top at 128.
+  area.SetPosition({0, up ? 3 + height / 2 : 128 - height / 2});
 }
 
 void AttentionLayer::UnfoldedFrame(int row, int column) {
@@ -311,7 +318,7 @@ void AttentionLayer::AnimateUnfold(Node& unit, int index) {
   unit.FindChild("FolderImg")->SetVisible(false);
   unit.FindChild("FuncMenu")->SetVisible(false);
   unit.FindChild("FuncMenu")->SetPosition({0, up ? 62.f : -62.f});
-  if (auto* touch = unit.FindChild("UnitTouch")) touch->SetPosition({0, up ? kUnfoldRise : 0.f});
+  FitTouchArea(unit, kUnfoldedHeight, up);
   background->StopAllActions();
   background->SetAnchor(up ? anchor::kBottom : anchor::kTop);
   background->SetPosition({0, up ? 3.f : 128.f});
@@ -326,7 +333,7 @@ void AttentionLayer::AnimateFold(Node& unit, int index) {
   auto* content = unit.FindChild("UnitNode");
   auto* marker = unit.FindChild("FolderImg");
   unit.FindChild("FuncMenu")->SetVisible(false);
-  if (auto* touch = unit.FindChild("UnitTouch")) touch->SetPosition({0, 0});
+  FitTouchArea(unit, kFoldedHeight, false);
   marker->StopAllActions();
   marker->RunAction(act::Sequence(act::Delay(kFoldSeconds), act::Show()));
   background->StopAllActions();

@@ -58,6 +58,7 @@ class AttentionLayer : public ModalLayerEx, public engine::TableSource, public N
   void BackToFriends(bool keepOffset);
   void FillUnit(engine::Node& unit, int index, int column);
   void DrawUnitFolded(engine::Node& unit, bool unfolded, bool lastRow);
+  void FitTouchArea(engine::Node& unit, float height, bool up);
   void AnimateUnfold(engine::Node& unit, int index);
   void AnimateFold(engine::Node& unit, int index);
   void Resize(engine::NineSlice& background, float height);

@@ -385,6 +385,38 @@ TEST_P(Knockout, AFirstRoundLoserSignsUpAgain) {
   game_->Screenshot(Shot("signed-up-again"));
 }
 
+// Back in the lobby, the room's connection still stands; the next sign-up on it starts a bracket of its own, which
+// shows nothing of the final before it. The robots' new tables are held, so no line of the new bracket is drawn yet.
+TEST_P(Knockout, ASignUpAfterAKnockoutHasEndedShowsNothingOfItsFinal) {
+  LoseTheFirstRound();
+  Must(game_->Tap("EightBalance_View_Bt"));
+  Await(InChinese() ? "比赛已结束" : "The knockout is over");
+  Must(game_->Until("btncard"));
+  // The player breaks, so that the new first round stays undecided until the player's game has been reached.
+  servers_.Control("breaker 0");
+  servers_.Control("hold-robot-games 1");
+  Must(game_->Wait(70));
+  Must(game_->Tap("btncard"));
+  Must(game_->Until("Modal_Tag_EightGame"));
+  int looks = 0;
+  for (int frames = 0; frames < 3600 && !Find("NetGameDesk"); frames += 3) {
+    if (game_->Sees(kBracket)) {
+      if (looks++ == 0) game_->Screenshot(Shot("bracket-signed-up-again"));
+      const std::vector<Game::Node> tree = game_->Tree();
+      const auto shows = [&](std::string_view prefix, bool byPicture) {
+        return std::ranges::count_if(
+            tree, [&](const Game::Node& node) { return (byPicture ? node.picture : node.name).starts_with(prefix); });
+      };
+      ASSERT_EQ(shows("Eight_Bright", true), 0) << "a line, at look " << looks;
+      ASSERT_EQ(shows("Fail_Cover", false), 0) << "a cover, at look " << looks;
+      ASSERT_EQ(shows("Name_t", false), 0) << "a name plate, at look " << looks;
+    }
+    PassAlongside(3);
+  }
+  EXPECT_GT(looks, 0);
+  EXPECT_TRUE(Find("NetGameDesk"));
+}
+
 // Once the panel slides away its buttons are gone, and the back key belongs to the bracket beneath.
 TEST_P(Knockout, APanelSlidingAwayTakesNoTouch) {
   servers_.Control("pace 1");

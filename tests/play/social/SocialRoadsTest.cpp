@@ -253,6 +253,37 @@ TEST_P(SocialRoads, AFindsBByNameFollowsAndUnfollowsAndBIsFirstWhileOnline) {
   EXPECT_THAT(servers_.Books(annie.id)["followed"].size(), 1u);
 }
 
+// An open unit lies over its neighbour in the next row, downwards from the first row and upwards from the last: a tap
+// anywhere on its ground, beside or beyond its button, folds it and opens nothing beneath.
+TEST_P(SocialRoads, ATapOnAnOpenUnitFoldsItAndReachesNoUnitBeneath) {
+  std::vector<std::uint64_t> ids;
+  for (int pal = 0; pal < 8; ++pal) ids.push_back(servers_.CreateAccount(fmt::format("Pal{}", pal), Regular()).id);
+  Game& a = Start(servers_.CreateAccount("Annie", Regular(fmt::format(R"("followed": [{}])", fmt::join(ids, ",")))));
+  OpenFriends(a);
+  Must(a.Until("AttentionUnit_7"));
+  // From the unfollow button's middle, by its height: below it, beside it in its own row, above it.
+  const struct {
+    int open, beneath;
+    float across, up;
+  } cases[] = {{0, 3, 0, -0.65f}, {6, 3, -0.75f, 0}, {6, 3, 0, 1.0f}};
+  for (const auto& c : cases) {
+    const std::string unfollow = fmt::format("Attention_Unfollow_{}", c.open);
+    Must(a.Tap(fmt::format("AttentionUnit_{}", c.open)));
+    Must(a.Until(unfollow));
+    Must(a.Wait(40));
+    if (&c == cases) Shot(a, "friends-open-down");
+    if (&c == cases + 2) Shot(a, "friends-open-up");
+    const Game::Node button = a.Find(unfollow).value();
+    Must(a.Tap(button.x + button.width * (0.5f + c.across), button.y + button.height * (0.5f + c.up)));
+    Must(a.Wait(40));
+    EXPECT_FALSE(a.Find(fmt::format("Attention_Unfollow_{}", c.beneath))) << c.open << " " << c.across << " " << c.up;
+    EXPECT_FALSE(a.Find(unfollow)) << c.open << " " << c.across << " " << c.up << ": still open";
+  }
+  // Folded again, it leaves the unit beneath to its own touch.
+  Must(a.Tap("AttentionUnit_3"));
+  Must(a.Until("Attention_Unfollow_3"));
+}
+
 TEST_P(SocialRoads, ACardCountsGamesWinsAndPerfectGamesAndShowsOnlyAFlagWithAPicture) {
   const auto bianca = servers_.CreateAccount("Bianca", fmt::format(R"({{"experience": {}, "country": "GB",
                                  "games": {{"wins": 7, "losses": 3, "perfectGames": 2, "knockoutTitles": 4}}}})",
