@@ -23,6 +23,7 @@
 #include "framework/config/GameConfig.h"
 #include "framework/core/DesignResolution.h"
 #include "framework/resources/USResList.h"
+#include "framework/ui/AwaitPictures.h"
 #include "framework/ui/modal/SceneEx.h"
 #include "lobby/hub/LobbyLayer.h"
 #include "net/room/RgsServerManager.h"
@@ -206,8 +207,8 @@ void LoginToLobby(benchmark::State& state) {
   if (OpenWindow()) LobbyLayer::PrefetchPictures();
   TimeRoad(state, [] {
     // As the login screen leaves.
-    LobbyLayer::AwaitPictures(
-        *RunningScene(), [] { Director::Get().ReplaceScene(LobbyLayer::scene(false, false), Transition::ZoomFlip()); });
+    AwaitPictures(*RunningScene(),
+                  [] { Director::Get().ReplaceScene(LobbyLayer::scene(false, false), Transition::ZoomFlip()); });
   });
 }
 BENCHMARK(LoginToLobby)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);

@@ -61,6 +61,9 @@ void DuelRoom::OnMCT(UserId user, const MsgMCT& command) {
     case TableCommand::Ready:
       return SetReady(user);
     case TableCommand::Choose:
+      // A search for another opponent may cross the start of the game at this table: that game is played. Leaving a
+      // running game takes a run-away or a leave of the match.
+      if (PresenceOf(user) == Presence::Playing) return;
       return command.argument == MsgMCT::kLeaveTable ? StandUp(user) : Seat(user);
     case TableCommand::Rest:
       // A waiting player asks for another table now and then, which may cross the start of their game.

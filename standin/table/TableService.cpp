@@ -1,6 +1,8 @@
 #include "standin/table/TableService.h"
 
 #include <map>
+#include <sstream>
+#include <vector>
 
 #include "standin/table/Room.h"
 
@@ -87,6 +89,8 @@ class TableService::Impl {
   TableSettings settings{};
   std::map<std::string, std::unique_ptr<Room>> rooms{};
   std::map<TableLink*, Peer> peers{};
+  // The table commands of these users wait, in order, until they are let go.
+  std::map<UserId, std::vector<wire::Bytes>> heldCommands{};
 
   Room& Open(const RoomRules& rules) {
     std::unique_ptr<Room>& room = rooms[rules.name];
@@ -116,6 +120,39 @@ class TableService::Impl {
     }
   }
 
+  bool Hold(const Peer& peer, wire::ByteView message) {
+    const auto held = heldCommands.find(peer.user);
+    if (held == heldCommands.end() || peer.role != LoginRole::Player || IdOf(message) != MsgId::MCT) return false;
+    held->second.emplace_back(message.begin(), message.end());
+    return true;
+  }
+
+  void LetGo(UserId user) {
+    const auto held = heldCommands.extract(user);
+    if (!held) return;
+    for (const wire::Bytes& message : held.mapped()) {
+      const auto peer = std::ranges::find_if(peers, [&](const auto& entry) {
+        return entry.second.user == user && entry.second.role == LoginRole::Player;
+      });
+      if (peer != peers.end()) peer->second.OnPlayerMessage(message);
+    }
+  }
+
+  // "hold-commands ID" and "release-commands ID".
+  bool HoldControl(std::string_view command) {
+    std::istringstream words{std::string(command)};
+    std::string name;
+    UserId user = 0;
+    if (!(words >> name >> user) || !words.eof()) return false;
+    if (name == "hold-commands")
+      heldCommands.try_emplace(user);
+    else if (name == "release-commands")
+      LetGo(user);
+    else
+      return false;
+    return true;
+  }
+
   // Nobody plays in two rooms at once: getting into one gives up the others.
   void LeaveOtherRooms(const Peer& peer) {
     if (peer.room->PresenceOf(peer.user) == Room::Presence::Absent) return;
@@ -142,6 +179,7 @@ bool TableService::Receive(TableLink& link, wire::ByteView message) {
   const auto entry = impl_->peers.find(&link);
   if (entry == impl_->peers.end()) return true;
   const Peer peer = entry->second;
+  if (impl_->Hold(peer, message)) return true;
   if (peer.role == LoginRole::Player) return peer.OnPlayerMessage(message);
   if (peer.role == LoginRole::Watcher) return peer.OnWatcherMessage(message);
   const bool wellFormed = peer.OnRoomMessage(message);
@@ -166,6 +204,8 @@ int TableService::PlayerCount(const std::string& name) const {
   return room == impl_->rooms.end() ? 0 : room->second->PlayerCount();
 }
 
-bool TableService::Control(std::string_view command) { return impl_->settings.Apply(command); }
+bool TableService::Control(std::string_view command) {
+  return impl_->HoldControl(command) || impl_->settings.Apply(command);
+}
 
 }  // namespace standin

@@ -71,16 +71,6 @@ void LobbyLayer::PrefetchPictures() {
   JxTool::PrepareHeads();
 }
 
-void LobbyLayer::AwaitPictures(Node& waiter, std::function<void()> show) {
-  constexpr int kMostFrames = kFramesPerSecond;
-  if (!TextureCache::Get().IsPreparing()) return show();
-  waiter.EveryFrame("pictures", [&waiter, show = std::move(show), frames = 0]() mutable {
-    if (TextureCache::Get().IsPreparing() && ++frames < kMostFrames) return;
-    waiter.CancelTimer("pictures");
-    show();
-  });
-}
-
 void LobbyLayer::Init(bool online, bool showGuide) {
   m_bOnline = online;
   m_bShowGuide = showGuide;

@@ -37,9 +37,6 @@ class LobbyLayer : public engine::Layer, public ResAutoPool, public Notification
   static void ResetLastStrip() { s_nLastCardFlag = LobbyStrip::ModeCards; }
   // Lets the lobby's sheets decode on a worker while the screens before it show.
   static void PrefetchPictures();
-  // Calls `show` from a timer of `waiter` once those pictures are decoded and in GL, so that the lobby's first frames
-  // need not wait for them; at once when they are ready, and at the latest after a second.
-  static void AwaitPictures(engine::Node& waiter, std::function<void()> show);
 
   LobbyLayer() { current_ = this; }
   ~LobbyLayer() override;

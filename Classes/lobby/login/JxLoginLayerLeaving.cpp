@@ -6,6 +6,7 @@
 #include "engine/scene/Director.h"
 #include "framework/base/Port.h"
 #include "framework/config/GameConfig.h"
+#include "framework/ui/AwaitPictures.h"
 #include "lobby/hub/LobbyLayer.h"
 #include "lobby/login/JxLoginLayer.h"
 #include "lobby/login/LoginView.h"
@@ -65,8 +66,8 @@ void JxLoginLayer::GoToLobby(bool online) {
   if (!lobby || std::exchange(m_bChangeScene, true)) return;
   UserDoc().setbOnLineStatus(online);
   LobbyLayer::ResetLastStrip();
-  LobbyLayer::AwaitPictures(
-      *this, [lobby, online] { Director::Get().ReplaceScene(lobby->scene(online, false), Transition::ZoomFlip()); });
+  AwaitPictures(*this,
+                [lobby, online] { Director::Get().ReplaceScene(lobby->scene(online, false), Transition::ZoomFlip()); });
 }
 
 void JxLoginLayer::GoToTable() {

@@ -2,6 +2,8 @@
 #include "desk/champion/hud/BossPanel.h"
 #include "desk/champion/hud/ScorePanel.h"
 #include "engine/console/Targets.h"
+#include "engine/platform/Display.h"
+#include "engine/render/TextureCache.h"
 #include "framework/config/GameConfig.h"
 #include "tests/desk/champion/ChampionTest.h"
 
@@ -141,6 +143,22 @@ TEST_F(ChampionTest, AnotherStageGetsADeskOfItsOwn) {
   Start("31_2");
   EXPECT_FALSE(first);
   EXPECT_EQ(TextOf("TargetsLeft"), "x2");
+}
+
+// A picture that is on its way to GL stays so until a frame is drawn, and frames here are not drawn unless captured.
+TEST_F(ChampionTest, TheTableIsBuiltOnceThePicturesOnTheirWayAreIn) {
+  TextureCache::Get().SetDecodesLazily(false);
+  WritePicture("a.png", {20, 20});
+  Display& display = *Director::Get().GetDisplay();
+  ASSERT_TRUE(display.PrepareGl());
+  TextureCache::Get().UploadInBackground(display.ShareGl());
+  ASSERT_TRUE(TextureCache::Get().Load("a.png"));
+  champion::PlayGame(Description("31_1"));
+  RunFrames(kFramesPerSecond / 2);
+  EXPECT_FALSE(CpGameDesk::Running());
+  Stage().Add<Sprite>({.at = {10, 10}}, FindPicture("a.png"));
+  Capture();
+  EXPECT_TRUE(Until("CpGameDesk"));
 }
 
 TEST_F(ChampionTest, AStageThatIsNotThereCanStillBeLeft) {

@@ -41,6 +41,23 @@ class OnlinePool : public OnlineDeskTest {
     rival_.UntilJudged();
   }
 
+  // Until the server has answered the desk's own ready.
+  void AwaitOwnReady() {
+    Await([] {
+      const MPMSG::GameUserInfoEx* own = Socket()->GetUserInfoWithSeat(Socket()->GetOwnSeat());
+      return own && (own->state & MPMSG::SeatFlag::kReady);
+    });
+  }
+
+  // Until the servers have had that many table commands since the mark, which they handle as they come.
+  void AwaitCommands(StandIn::Mark since, std::ptrdiff_t count) {
+    const std::string command = JournalLine("table", MPMSG::MsgId::MCT);
+    Await([&] {
+      const std::vector<std::string> lines = servers_.Journal();
+      return std::count(lines.begin() + static_cast<std::ptrdiff_t>(since.lines), lines.end(), command) >= count;
+    });
+  }
+
   int RivalSaw(JkqStepKind kind) {
     return static_cast<int>(std::ranges::count(rival_.steps, kind, &PoolClient::Step::kind));
   }
@@ -251,15 +268,37 @@ TEST_F(OnlinePool, ALonePlayerPractisesUntilTheGameStarts) {
   RunSeconds(2);
   EXPECT_NE(BallAt(1), racked);
 
+  AwaitOwnReady();
+  const StandIn::Mark search = servers_.JournalMark();
   Tap("DeskSearch");
   EXPECT_TRUE(Sees("Looking for an opponent…"));
   RunSeconds(8);
   EXPECT_TRUE(Sees("Nobody is free. Try again!"));
-  Await([] { return Socket()->IsSeated() && Socket()->GetUserInfoWithSeat(0); });
+  // The leave and the choice of a table, and then all that the new table has said.
+  AwaitCommands(search, 2);
+  Sync();
   Admit(rival_);
   EXPECT_TRUE(Sees("Bobby"));
   EXPECT_FALSE(Find("DeskSearch"));
   EXPECT_THAT(rival_.steps, testing::Each(testing::Field(&PoolClient::Step::kind, testing::Ne(JkqStepKind::Shot))));
+}
+
+// The search's leave reaches the server only once a rival has sat down at the table and the game there has started.
+TEST_F(OnlinePool, ASearchThatCrossesTheStartOfAGameLeavesThatGameToBePlayed) {
+  Sit("pool-hongkong");
+  AwaitOwnReady();
+  ASSERT_TRUE(Until("DeskSearch"));
+  const std::string held = std::to_string(me_.id);
+  servers_.Control("hold-commands " + held);
+  const StandIn::Mark search = servers_.JournalMark();
+  Tap("DeskSearch");
+  AwaitCommands(search, 2);
+  Admit(rival_);
+  servers_.Control("release-commands " + held);
+  Sync();
+  EXPECT_TRUE(Sees("Bobby"));
+  EXPECT_FALSE(Find("DeskSearch"));
+  EXPECT_TRUE(Socket()->GetUserInfo(rival_.account.id));
 }
 
 TEST_F(OnlineDeskTest, WithFixedSeatingHeadsRollUntilTheOpponentIsKnown) {

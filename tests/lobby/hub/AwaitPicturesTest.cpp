@@ -1,9 +1,9 @@
-// The login screen leaves for the lobby once the lobby's pictures are in GL, or a second later at most.
+// The screen before the lobby or a champion table leaves once their pictures are in GL, or a second later at most.
 #include <gtest/gtest.h>
 
 #include "engine/platform/Display.h"
 #include "engine/render/TextureCache.h"
-#include "lobby/hub/LobbyLayer.h"
+#include "framework/ui/AwaitPictures.h"
 #include "tests/support/engine/EngineTest.h"
 
 namespace {
@@ -28,13 +28,13 @@ class AwaitPictures : public test::EngineTest {
 };
 
 TEST_F(AwaitPictures, AtOnceWhenNothingIsOnItsWay) {
-  LobbyLayer::AwaitPictures(Stage(), [this] { ++shown_; });
+  ::AwaitPictures(Stage(), [this] { ++shown_; });
   EXPECT_EQ(shown_, 1);
 }
 
 TEST_F(AwaitPictures, UntilThePicturesAreInGl) {
   LoadOnTheirWay("a.png");
-  LobbyLayer::AwaitPictures(Stage(), [this] { ++shown_; });
+  ::AwaitPictures(Stage(), [this] { ++shown_; });
   RunFrames(kFramesPerSecond / 2);
   EXPECT_EQ(shown_, 0);
   Stage().Add<Sprite>({.at = {10, 10}}, FindPicture("a.png"));
@@ -45,7 +45,7 @@ TEST_F(AwaitPictures, UntilThePicturesAreInGl) {
 
 TEST_F(AwaitPictures, ASecondAtMost) {
   LoadOnTheirWay("a.png");
-  LobbyLayer::AwaitPictures(Stage(), [this] { ++shown_; });
+  ::AwaitPictures(Stage(), [this] { ++shown_; });
   RunFrames(kFramesPerSecond - 2);
   EXPECT_EQ(shown_, 0);
   RunFrames(3);
