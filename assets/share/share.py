@@ -25,11 +25,11 @@ picture(IMG + "BallDeskLayer_Bg.png", WIDTH, HEIGHT, felt(WIDTH, HEIGHT))
 picture(IMG + "kelVane_new.png", 280, 110, logo())
 picture(IMG + "share_lights_bg.png", 420, 320, rays(200, "#f5c54255"), glow(120, "#ffe9a6", .45))
 picture(IMG + "name_blackbg.png", 180, 38, rect(176, 34, alpha("#000", .85), 17))
-# The player's head goes into the ring at the top left, clear of the cup beside the card's big head; the name's plate
-# lies over the top middle, so the trophy hangs below it.
+# The player's portrait, 70 round, goes into the ring at the top left, clear of the cup beside the card's big head and
+# inside the card's edge; the name's plate lies over the top middle, so the trophy hangs below it.
 picture(IMG + "sharetournament.png", 340, 200,
-        panel(336, 196, "navy", 22, edge=BRASS),
-        circle(40, alpha("#000", .5), BRASS, 3).at(-125, -27),
+        panel(340, 200, "navy", 22, edge=BRASS, margin=3),
+        circle(36, alpha("#000", .5), BRASS, 3).at(-125, -27),
         laurel(50).at(40, 28), trophy(80).at(40, 22),
         row((star(12, "gold") for _ in range(3)), 32).at(40, 78))
 picture(IMG + "DecodeShare_frame.png", 40, 40, frame(40, 40, "gold", 8, 4))

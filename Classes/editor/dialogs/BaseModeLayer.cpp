@@ -35,7 +35,8 @@ void BaseModeLayer::setBaseSize(Size size) {
   panel_->SetPosition(DesignCenter() - size.Center());
   background_->SetContentSize(size);
   title_->SetPosition({size.width / 2, size.height - 50});
-  close_->SetPosition({size.width - 20, size.height - 20});
+  // Its corner 20 inside the background's: a dialog 680 high on a screen of 640 still shows the whole button.
+  close_->SetPosition(Vec2(size.width, size.height) - Vec2(20, 20) - close_->GetContentSize().Center());
   check_->SetPosition({20, size.height - 50});
   checkLabel_->SetPosition({check_->GetContentSize().width + 5, check_->GetContentSize().height / 2});
 }

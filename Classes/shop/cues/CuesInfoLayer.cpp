@@ -242,8 +242,10 @@ void CuesInfoLayer::ShowFigures(int cue) {
   levelUpTip_->SetVisible(rises);
   if (record) grade_->SetPicture(FormatText("AttributeCues_%d.png", record->displayGrade));
   name_->SetText(JxTool::GetPropShowName(cue));
-  name_->SetColor(record ? CueEffect::GetCueEffectColor(static_cast<CueLvShowType>(record->displayGrade))
-                         : color::kWhite);
+  if (record)
+    CueEffect::PaintCueName(*name_, static_cast<CueLvShowType>(record->displayGrade));
+  else
+    name_->SetColor(color::kWhite);
   name_->SetPosition({grade_->GetBoundingBox().MaxX() + 10, kHeaderY});
 
   if (record) ShowBuyPrice();

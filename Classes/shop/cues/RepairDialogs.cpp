@@ -305,6 +305,7 @@ bool RepirCueLayer::Init(int cue) {
                   TextStyle{.font = LocFont(),
                             .size = 22,
                             .color = CueEffect::GetCueEffectColor(static_cast<CueLvShowType>(record->displayGrade)),
+                            .outline = CueEffect::kCueNameRim,
                             .maxWidth = 260});
     auto* gem = bg.Add<Sprite>({.at = {145, 330}, .z = 3, .anchor = anchor::kLeft}, "Common_Gem_Icon.png");
     perDay_ = bg.Add<Label>(

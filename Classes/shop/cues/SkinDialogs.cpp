@@ -181,7 +181,7 @@ bool PrivewCueSkin::Init(int cue) {
       {.at = {TitleMarker().GetBoundingBox().MaxX() + 10, TitleMarker().GetY()}, .z = 1, .anchor = anchor::kLeft},
       FormatText("AttributeCues_%d.png", record->displayGrade));
   Title().SetText(JxTool::GetPropShowName(cue));
-  Title().SetColor(CueEffect::GetCueEffectColor(static_cast<CueLvShowType>(record->displayGrade)));
+  CueEffect::PaintCueName(Title(), static_cast<CueLvShowType>(record->displayGrade));
   Title().SetX(grade->GetBoundingBox().MaxX() + 5);
   return true;
 }

@@ -6,6 +6,7 @@
 #include "framework/ports/RechargePort.h"
 #include "framework/tool/JxTool.h"
 #include "framework/ui/UiKit.h"
+#include "shop/effects/CueEffect.h"
 #include "shop/store/StoreLinks.h"
 #include "shop/store/StoreRules.h"
 #include "teach/help/CommonHelpLayer.h"
@@ -69,19 +70,19 @@ void GSBuyModel::AddPeriods() {
 void GSBuyModel::AddProp() {
   const PropTypeInfoEX* record = Record(propId_);
   float nameX = 145;
-  Color nameColour = kPeriodBlue;
+  TextStyle name{.font = LocFont(), .size = 20, .color = kPeriodBlue};
   if (face_ != kStoreTables && record) {
     auto* grade = Background().Add<Sprite>({.at = {145, 370}, .z = 1, .anchor = anchor::kLeft},
                                            FormatText("AttributeCues_%d.png", static_cast<int>(record->displayGrade)));
     nameX += grade->GetWidth() + 5;
-    nameColour = store::GradeColour(record->displayGrade);
+    name.color = store::GradeColour(record->displayGrade);
+    name.outline = CueEffect::kCueNameRim;
   }
   auto* picture =
       Background().Add<Sprite>({.at = {35, 345}, .z = 1, .anchor = anchor::kLeft}, JxTool::GetPropResFileName(propId_));
   if (picture->GetWidth() > 0) picture->SetScale(100 / picture->GetWidth());
   Background().Add<Label>({.at = {nameX, 370}, .z = 1, .anchor = anchor::kLeft, .name = "BuyPropName"},
-                          JxTool::GetPropShowName(propId_),
-                          TextStyle{.font = LocFont(), .size = 20, .color = nameColour});
+                          JxTool::GetPropShowName(propId_), name);
   auto* icon = Background().Add<Sprite>({.at = {145, 320}, .z = 1, .anchor = anchor::kLeft}, CurrencyIcon());
   perDay_ = Background().Add<Label>(
       {.at = {145 + icon->GetWidth() + 3, 320}, .z = 1, .anchor = anchor::kLeft, .name = "BuyPerDay"}, "",

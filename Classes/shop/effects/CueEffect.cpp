@@ -9,6 +9,7 @@
 #include "engine/render/Animation.h"
 #include "engine/render/FrameCache.h"
 #include "engine/render/Sprite.h"
+#include "engine/text/Label.h"
 #include "framework/base/FormatText.h"
 #include "framework/config/GameConfig.h"
 #include "shop/effects/CueLoadClass.h"
@@ -90,11 +91,17 @@ bool CueEffect::ConfigEffect(CueEffectConfig& config) {
 }
 
 Color CueEffect::GetCueEffectColor(CueLvShowType grade) {
+  // Grade S is a light violet: the deep one keeps too little light even on a dark rim.
   static constexpr std::array<Color, 7> kColours = {Color(215, 215, 215), Color(0, 217, 35),  Color(0, 213, 254),
-                                                    Color(153, 0, 255),   Color(255, 0, 255), Color(255, 249, 88),
+                                                    Color(170, 85, 255),  Color(255, 0, 255), Color(255, 249, 88),
                                                     Color(255, 0, 0)};
   const auto index = static_cast<std::size_t>(grade);
   return index < kColours.size() ? kColours[index] : color::kBlack;
+}
+
+void CueEffect::PaintCueName(Label& name, CueLvShowType grade) {
+  name.SetColor(GetCueEffectColor(grade));
+  name.SetOutline(kCueNameRim.color, kCueNameRim.width);
 }
 
 CueHoleInfo CueEffect::GetCueHoleAtt(int cueId) {

@@ -6,9 +6,11 @@
 
 #include "desk/ports/CueEffectPort.h"
 #include "engine/core/Color.h"
+#include "engine/text/TextStyle.h"
 #include "framework/core/Notification.h"
 
 namespace engine {
+class Label;
 class ParticleEmitter;
 class Sprite;
 }  // namespace engine
@@ -43,6 +45,11 @@ class CueEffect : public RunningCueEffect, public Notification {
   // The texture number of a known cue: the cue it rises from for a special cue, else its own id.
   static int TextureNumber(const PropTypeInfoEX& cue);
   static engine::Color GetCueEffectColor(CueLvShowType grade);
+  // A cue's name stands on bars and windows of every shade, some as light as its colour: this rim gives the letters of
+  // every grade a ground of their own, on which each colour has at least 4.5 times the rim's light.
+  static constexpr engine::TextOutline kCueNameRim{engine::Color(14, 16, 30), 2};
+  // The name's colour by grade, on its rim.
+  static void PaintCueName(engine::Label& name, CueLvShowType grade);
   static CueHoleInfo GetCueHoleAtt(int cueId);
 
   // Also adds the node to the picture when it has no parent yet.

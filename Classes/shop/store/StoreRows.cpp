@@ -5,6 +5,7 @@
 #include "framework/tool/JxTool.h"
 #include "framework/ui/UiKit.h"
 #include "framework/ui/controls/MenuEx.h"
+#include "shop/effects/CueEffect.h"
 
 using namespace engine;
 
@@ -92,18 +93,10 @@ void AddNameBar(Node& background) {
   bar->SetPosition({3, background.GetHeight() - 2 - bar->GetHeight() / 2});
 }
 
-TextOutline NameRim(Color colour) {
-  // Purple, magenta and red have little light against the navy bar: a rim of their own hue, paler, sets them off.
-  const float light = 0.2126f * colour.r + 0.7152f * colour.g + 0.0722f * colour.b;
-  if (light >= kDarkNameLight) return {};
-  const auto paler = [](std::uint8_t part) { return static_cast<std::uint8_t>(part + (255 - part) * 3 / 5); };
-  return {Color(paler(colour.r), paler(colour.g), paler(colour.b), 200), 1};
-}
-
 Label* SetRowName(Node& background, std::string_view name, float x, Color colour) {
   Node& bar = *background.FindChild("Cell_Bg_Bar");
   TextStyle style = Words(20, colour);
-  style.outline = NameRim(colour);
+  style.outline = CueEffect::kCueNameRim;
   return bar.Add<Label>({.at = {x, bar.GetHeight() / 2}, .z = 1, .anchor = anchor::kLeft, .name = "StoreRowName"}, name,
                         style);
 }

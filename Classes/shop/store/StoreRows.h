@@ -29,9 +29,7 @@ engine::Node* AddPriceTag(engine::Node& button, bool gems, std::int64_t amount, 
 // An invisible button over all but the right 150 points, which lets a drag scroll the list.
 void AddTapArea(engine::Node& background, engine::TableView& list, std::function<void()> tapped);
 void AddNameBar(engine::Node& background);
-// Below this light (0 to 255), a name on the bar gets a paler rim of its colour.
-inline constexpr float kDarkNameLight = 100;
-engine::TextOutline NameRim(engine::Color colour);
+// Every name on the bar stands on the dark rim of cue names, whatever its colour.
 engine::Label* SetRowName(engine::Node& background, std::string_view name, float x, engine::Color colour);
 void AddCountBesideName(engine::Node& background, const engine::Label& name, std::int64_t count);
 engine::Node* AddDarkBox(engine::Node& background);

@@ -331,7 +331,7 @@ void UserInfoLayer::ShowCue(int cue, int skin, int stars) {
   Require<ImageView>(*root_, "CueType").SetPicture(FormatText("AttributeCues_%d.png", record->displayGrade));
   auto& name = Text(*root_, "CueName");
   name.SetText(JxTool::GetPropShowName(cue));
-  name.SetColor(CueEffect::GetCueEffectColor(static_cast<CueLvShowType>(record->displayGrade)));
+  CueEffect::PaintCueName(name, static_cast<CueLvShowType>(record->displayGrade));
   auto& dock = Require<Widget>(*root_, "CueDock");
   dock.SetVisible(cue != -1);
   dock.RemoveAllChildren();

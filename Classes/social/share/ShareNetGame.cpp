@@ -17,6 +17,9 @@ constexpr char kShareName[] = "MenuName_ShareGame";
 constexpr char kBreakDigits[] = "OtherImage.bundle/Num/ng_brak_num.png";
 constexpr Size kBreakCell{26, 32};
 constexpr float kHeadSide = 115;
+// The buttons stand 150 apart and are 160 wide: their faces leave a gap between them.
+constexpr Size kButton{160, 74};
+constexpr float kButtonFace = 140;
 // A break of a hundred or more earns the badge.
 constexpr std::int64_t kCenturyFrom = 100;
 constexpr float kShareDelay = 0.1F;
@@ -80,8 +83,9 @@ void ShareNetGame::initWidget() {
   auto& board = Require<Node>(*root_, "NetShare_Image_Bg");
   const auto button = [this](const char* normal, const char* pressed, const char* key, const char* name) {
     auto item = MenuItemSpriteEx::create(
-        normal, pressed, "", [this](MenuItem& sender) { menuCallBack(sender); }, {160, 74}, Loc(key), 22);
+        normal, pressed, "", [this](MenuItem& sender) { menuCallBack(sender); }, kButton, Loc(key), 22);
     item->SetName(name);
+    item->SetFaceWidth(kButtonFace);
     return item;
   };
   auto* menu = board.Add<Menu>({.z = 10});

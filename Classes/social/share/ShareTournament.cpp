@@ -2,6 +2,8 @@
 
 #include "data/SystemData.h"
 #include "data/UserDocData.h"
+#include "engine/render/ClipNode.h"
+#include "engine/render/DrawNode.h"
 #include "engine/render/NineSlice.h"
 #include "framework/tool/JxTool.h"
 #include "social/share/ShareCapture.h"
@@ -16,6 +18,9 @@ constexpr char kShareName[] = "MenuName_ShareGame";
 constexpr RoomCity kLastCity = 4;
 constexpr RoomCity kCupWithoutCity = 2;
 constexpr float kShareDelay = 0.1F;
+// The ribbon's ring, in the ribbon's points: the small head fills it.
+constexpr Vec2 kRing{45, 127};
+constexpr float kRingHeadSide = 70;
 
 Ref<Sprite> OwnHead(float side) {
   const UserDocInfo& me = UserDoc().getuserInfo();
@@ -24,6 +29,22 @@ Ref<Sprite> OwnHead(float side) {
                                            static_cast<std::int8_t>(me.headKind), me.face, false));
   if (head->GetWidth() > 0) head->SetScale(side / head->GetWidth(), side / head->GetHeight());
   return head;
+}
+
+// The player's portrait cut round, without the square frame of a head, for the ribbon's ring.
+Ref<Node> RoundHead(float side) {
+  const UserDocInfo& me = UserDoc().getuserInfo();
+  const JxTool::HeadParts parts =
+      JxTool::ChooseHead(static_cast<std::int64_t>(me.userId), static_cast<std::int8_t>(me.sex),
+                         static_cast<std::int8_t>(me.headKind), me.face, false);
+  auto disc = Create<DrawNode>();
+  disc->DrawDot(Vec2(side, side) / 2, side / 2, color::kWhite);
+  auto round = Create<ClipNode>(disc);
+  round->SetContentSize({side, side});
+  round->SetAnchor(anchor::kCenter);
+  auto* portrait = round->Add<Sprite>({.at = Vec2(side, side) / 2}, parts.portrait);
+  if (portrait->GetWidth() > 0) portrait->SetScale(side / portrait->GetWidth(), side / portrait->GetHeight());
+  return round;
 }
 
 }  // namespace
@@ -60,7 +81,7 @@ bool ShareTournament::Init(const GameBalanceInfo& result) {
                       CupOf(GameData().GetServerRoomInfo(result_.szServerName)));
   auto* ribbon = lights->Add<Sprite>({.at = headAt - Vec2(0, 45), .z = 0, .anchor = anchor::kTop},
                                      addImgFile("OtherImage.bundle/OtherImg/sharetournament.png"));
-  ribbon->AddChild(OwnHead(70), {.at = {45, 127}});
+  ribbon->AddChild(RoundHead(kRingHeadSide), {.at = kRing, .name = "ShareTournament_RingHead"});
 
   const auto button = [this](const char* normal, const char* pressed, const char* key, const char* name) {
     auto item = MenuItemSpriteEx::create(

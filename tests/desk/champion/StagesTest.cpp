@@ -257,6 +257,20 @@ TEST_P(ChampionLooks, TheFirstBubbleLeavesTheStarSlotsInSight) {
   EXPECT_EQ(slots, 3);
 }
 
+// The lightning clock is read at a glance: whole on the screen, and no button of the desk lies over its figures.
+TEST_P(ChampionLooks, TheLightningClockStandsClearOfTheButtons) {
+  Start("35_5");
+  Settle();
+  Screenshot(fmt::format("{}-lightning-clock", GetParam().name));
+  const Rect clock = Find("Clock")->GetWorldBox();
+  const Rect screen(Vec2(), DesignSize());
+  EXPECT_EQ(screen.Intersection(clock), clock);
+  for (const char* button : {"DeskCue", "ModeHelp", "DeskBack"}) {
+    const Rect box = Find(button)->GetWorldBox();
+    EXPECT_TRUE(box.Intersection(clock).IsEmpty()) << button << " " << box << " over the clock " << clock;
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(, ChampionLooks, testing::ValuesIn(kDeskDevices), testing::PrintToStringParamName());
 
 }  // namespace

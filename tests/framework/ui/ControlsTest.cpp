@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/console/Captions.h"
 #include "framework/ui/controls/MenuEx.h"
 #include "framework/ui/controls/UserSwitchMenu.h"
 #include "framework/ui/lists/TableViews.h"
@@ -87,6 +88,29 @@ TEST_F(KitControlsTest, ButtonsTakeTheirBaseAndPressedColourFromTheirNames) {
     y -= 110;
   }
   Screenshot("buttons");
+}
+
+// Two buttons closer than their width: each draws and takes touches only on its narrowed face, the caption in its
+// middle, so a touch between the faces presses neither.
+TEST_F(KitControlsTest, ANarrowedFaceLeavesItsSidesBlank) {
+  auto* menu = Stage().Add<Menu>({.at = {400, 300}});
+  MenuItemSpriteEx* buttons[2];
+  for (int i = 0; i < 2; ++i) {
+    buttons[i] = menu->AddChild(KitButton("Green1", {160, 74}, i == 0 ? "Cancel" : "Share", Note("face", i)),
+                                {.at = {150.f * static_cast<float>(i), 0}});
+    buttons[i]->SetFaceWidth(140);
+  }
+  const Rect left = buttons[0]->GetImage()->GetWorldBox(), right = buttons[1]->GetImage()->GetWorldBox();
+  EXPECT_FLOAT_EQ(left.width, 140);
+  EXPECT_FLOAT_EQ(right.MinX() - left.MaxX(), 10);
+  EXPECT_FLOAT_EQ(buttons[1]->GetWidth(), 160);
+  EXPECT_NEAR(buttons[1]->GetCaption()->GetWorldBox().Center().x, right.Center().x, 0.5);
+  Tap(Vec2(left.MaxX() + 5, 300));
+  EXPECT_THAT(heard, IsEmpty());
+  Tap(Vec2(left.MaxX() - 5, 300));
+  Tap(Vec2(right.MinX() + 5, 300));
+  EXPECT_THAT(heard, ElementsAre("face 0", "face 1"));
+  EXPECT_THAT(DescribeCrampedCaptions(), IsEmpty());
 }
 
 TEST_F(KitControlsTest, ASwitchSlidesAndReportsUnlessSetSilentlyOrDisabled) {

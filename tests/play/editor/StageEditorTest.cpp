@@ -75,6 +75,32 @@ TEST_F(StageEditor, BallsAreLaidOutByRoleAndNudged) {
   }
 }
 
+// The two dialogs as tall as the editor's screen and more close by a button that is whole on it, at either width.
+TEST_F(StageEditor, TheTallListsCloseByAButtonOnTheScreen) {
+  for (const Screen& screen : {kScreens[0], kScreens[1]}) {
+    WriteFile(device_ / "editor/config.xml", kStageA);
+    OpenEditor({"--size", screen.size, "--set", std::string("device.language=") + screen.language});
+    const float width = screen.size == std::string_view("960x640") ? 960 : 1136;
+    for (const auto& [opener, dialog] :
+         {std::pair{"选择文件", "MODE_TAG_BINFILE"}, {"事件列表", "MODE_TAG_EVENTLAYER"}}) {
+      ASSERT_TRUE(game_->Tap(opener));
+      ASSERT_TRUE(game_->Until(dialog));
+      ASSERT_TRUE(game_->Wait(20));
+      game_->Screenshot(fmt::format("editor-{}-{}-{}", dialog, screen.language, screen.size));
+      const auto close = game_->Find("NAME_BUTTON_CLOSE");
+      ASSERT_TRUE(close) << dialog;
+      // The tree tells only what the screen shows of a node; the button is as high as it is wide.
+      EXPECT_NEAR(close->height, close->width, 4) << dialog << " at " << screen.size;
+      EXPECT_TRUE(close->x >= 0 && close->y >= 0 && close->x + close->width <= width && close->y + close->height <= 640)
+          << dialog << " at " << screen.size;
+      EXPECT_THAT(game_->CrampedCaptions(), testing::IsEmpty()) << dialog;
+      ASSERT_TRUE(game_->Tap("NAME_BUTTON_CLOSE"));
+      ASSERT_TRUE(game_->UntilGone(dialog));
+    }
+    game_.reset();
+  }
+}
+
 // The first stage of the list opens; its balls go into its table file, and come back after a restart.
 TEST_F(StageEditor, ASavedStageComesBackTheSame) {
   WriteFile(device_ / "editor/config.xml", kStageA);

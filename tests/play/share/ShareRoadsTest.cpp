@@ -178,6 +178,7 @@ class ShareRoads : public testing::TestWithParam<Device> {
     ASSERT_TRUE(bytes);
     const auto picture = engine::Image::Decode(*bytes);
     ASSERT_TRUE(picture);
+    picture_ = picture;
     EXPECT_EQ(picture->GetWidth(), std::stoi(GetParam().size));
     EXPECT_EQ(picture->GetHeight(), 640);
     for (std::size_t i = 0; i < buttons.size(); ++i) {
@@ -190,6 +191,27 @@ class ShareRoads : public testing::TestWithParam<Device> {
     EXPECT_TRUE(game_->Sees(share));
     Must(game_->Tap(cancel));
     Must(game_->UntilGone(card));
+  }
+
+  // The faces of the card's cancel and share buttons, and the plate behind them if it has one, lie inside `card`; the
+  // faces stand apart.
+  void ExpectButtonsApartOn(std::string_view card, std::string_view plate = {}) {
+    const auto board = game_->Find(card);
+    const auto cancel = game_->Find("Common_Bt_Red1_Normal.png"), share = game_->Find("Common_Bt_Green1_Normal.png");
+    ASSERT_TRUE(board && cancel && share) << card;
+    std::vector<Game::Node> inside{*cancel, *share};
+    if (!plate.empty()) {
+      const auto behind = game_->Find(plate);
+      ASSERT_TRUE(behind) << plate;
+      inside.push_back(*behind);
+    }
+    for (const Game::Node& face : inside) {
+      EXPECT_TRUE(face.x >= board->x && face.y >= board->y && face.x + face.width <= board->x + board->width &&
+                  face.y + face.height <= board->y + board->height)
+          << face.picture << face.name << " at " << face.x << "," << face.y << " leaves " << card;
+    }
+    EXPECT_TRUE(cancel->x + cancel->width <= share->x || share->x + share->width <= cancel->x)
+        << "the faces overlap by " << cancel->x + cancel->width - share->x;
   }
 
   // The ground of the card covers the screen exactly, so that its rims show at either width.
@@ -205,6 +227,7 @@ class ShareRoads : public testing::TestWithParam<Device> {
   StandIn::Account annie_;
   std::optional<Game> game_;
   std::string shared_;
+  std::optional<engine::Image> picture_;
 };
 
 bool IsGreen(engine::Color c) { return c.g > c.r + 40 && c.g > c.b + 20; }
@@ -220,6 +243,9 @@ TEST_P(ShareRoads, AWonPoolGame) {
   PotTheBlack(200, 42, "MODE_TAG_NETBALANCE");
   TakeLevelReward();
   Must(game_->Tap("Balance_ShareBt_Bg"));
+  Must(game_->Until("MODE_TAG_SHARENETGAME"));
+  Must(game_->Wait(60));
+  ExpectButtonsApartOn("ShareGame_Card", "ShareBg_Image_btnBg");
   ShareAndCheck("MODE_TAG_SHARENETGAME", "share_NetGame.jpg", {{"MenuName_ShareGame", IsGreen}});
   EXPECT_TRUE(game_->Sees("MODE_TAG_NETBALANCE"));
 }
@@ -232,6 +258,8 @@ TEST_P(ShareRoads, AWonFrameOfSnookerAtAFreeSeatingTable) {
   TakeLevelReward();
   Must(game_->Tap("Balance_ShareBt_Bg"));
   EXPECT_TRUE(game_->Until("sng_snook_bg.png"));
+  Must(game_->Wait(60));
+  ExpectButtonsApartOn("ShareGame_Card", "ShareBg_Image_btnBg");
   ShareAndCheck("MODE_TAG_SHARENETGAME", "share_NetGame.jpg", {{"MenuName_ShareGame", IsGreen}});
 }
 
@@ -258,8 +286,22 @@ TEST_P(ShareRoads, AWonKnockoutGame) {
   Must(game_->Until("MODE_TAG_TOURNAMENTSHARE"));
   Must(game_->Wait(60));
   ExpectGroundFits("ShareTournament_Ground");
+  ExpectButtonsApartOn("ShareTournament_Ground");
+  const auto ring = game_->Find("ShareTournament_RingHead");
+  ASSERT_TRUE(ring);
   // The table's cloth is green behind the buttons, so the red one tells.
   ShareAndCheck("MODE_TAG_TOURNAMENTSHARE", "share_Tournament.jpg", {{"MenuName_Cancel", IsRed}});
+  // The small head is round in its ring: the corners of its square show the dark card, not a head's frame.
+  ASSERT_TRUE(picture_);
+  for (const auto& [dx, dy] : {std::pair{4.0F, 4.0F},
+                               {ring->width - 4, 4.0F},
+                               {4.0F, ring->height - 4},
+                               {ring->width - 4, ring->height - 4}}) {
+    const engine::Color seen =
+        picture_->At(static_cast<int>(ring->x + dx), picture_->GetHeight() - 1 - static_cast<int>(ring->y + dy));
+    EXPECT_LT(seen.r + seen.g + seen.b, 300)
+        << dx << "," << dy << ": " << int(seen.r) << "," << int(seen.g) << "," << int(seen.b);
+  }
 }
 
 TEST_P(ShareRoads, LastWeeksResults) {
@@ -287,6 +329,7 @@ TEST_P(ShareRoads, LastWeeksResults) {
     ASSERT_TRUE(box) << button;
     EXPECT_GE(box->y, card->y + 10) << button;
   }
+  ExpectButtonsApartOn("Image_1");
   ShareAndCheck("MODE_TAG_SHARERANKLAYER", "share_rankreward.jpg", {{"MenuName_ShareGame", IsGreen}});
   EXPECT_TRUE(game_->Sees("WeeklyResults_Share"));
 }

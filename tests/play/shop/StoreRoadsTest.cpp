@@ -190,6 +190,10 @@ TEST_P(StoreRoads, ALevelOneStoreShowsFiveTabsAndLocksTheItems) {
   EXPECT_TRUE(game_->UntilGone("MODEAL_TAG_PRIVEWTABLE"));
   FindRow(-2);
   EXPECT_TRUE(InUse(-2));
+  // The gem cues' names, of the higher grades, on their bars.
+  Tap("GameStoreTab_3");
+  Settle(40);
+  Shot("gem-cues");
 }
 
 TEST_P(StoreRoads, ANewPlayersFirstVisitLeadsOnlyToTheStarterCue) {

@@ -1,8 +1,11 @@
 #include <gmock/gmock.h>
 
+#include <cmath>
+
 #include "engine/render/FrameCache.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/TextureCache.h"
+#include "engine/text/Label.h"
 #include "framework/config/GameConfig.h"
 #include "framework/tool/JxTool.h"
 #include "shop/effects/CueEffect.h"
@@ -138,6 +141,35 @@ TEST_F(CueEffectTest, StartingOnAPictureWithoutParentDoesNothing) {
   effect->StartCueEffect({.cueId = kGradeA, .cueSprite = picture.Get()});
   EXPECT_EQ(effect->GetParent(), nullptr);
   EXPECT_EQ(effect->GetRunningCount(), 0);
+}
+
+// The relative light of a colour and the contrast of two, as the accessibility guidelines reckon them.
+double Light(engine::Color c) {
+  const auto linear = [](std::uint8_t part) {
+    const double v = part / 255.0;
+    return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+  };
+  return 0.2126 * linear(c.r) + 0.7152 * linear(c.g) + 0.0722 * linear(c.b);
+}
+double Contrast(engine::Color a, engine::Color b) {
+  const double one = Light(a), other = Light(b);
+  return (std::max(one, other) + 0.05) / (std::min(one, other) + 0.05);
+}
+
+// Each grade's name can be read on its rim, and the rim is what it stands on wherever a name is painted. The bar of the
+// store's rows, measured where a name starts, is too light a ground for the violet on its own.
+TEST_F(CueEffectTest, EveryGradesNameStandsOutFromItsRim) {
+  const engine::Color bar(79, 112, 166);
+  EXPECT_LT(Contrast(CueEffect::GetCueEffectColor(CueLvShowType::S), bar), 4.5);
+  for (int grade = 0; grade <= static_cast<int>(CueLvShowType::Special); ++grade) {
+    const auto shown = static_cast<CueLvShowType>(grade);
+    EXPECT_GE(Contrast(CueEffect::GetCueEffectColor(shown), CueEffect::kCueNameRim.color), 4.5) << grade;
+    auto name = engine::Create<engine::Label>("Cue", engine::TextStyle{});
+    CueEffect::PaintCueName(*name, shown);
+    EXPECT_EQ(name->GetStyle().color, CueEffect::GetCueEffectColor(shown)) << grade;
+    EXPECT_EQ(name->GetStyle().outline.color, CueEffect::kCueNameRim.color) << grade;
+    EXPECT_GE(name->GetStyle().outline.width, 2) << grade;
+  }
 }
 
 TEST_F(CueEffectTest, ColoursByGradeAndPocketBursts) {

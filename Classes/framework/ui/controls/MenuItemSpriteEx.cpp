@@ -1,5 +1,7 @@
 #include "framework/ui/controls/MenuItemSpriteEx.h"
 
+#include <algorithm>
+
 #include "engine/render/NineSlice.h"
 #include "framework/config/Shortcuts.h"
 
@@ -119,7 +121,8 @@ void MenuItemSpriteEx::setLabelPos(Vec2 position, Vec2 anchor) {
 
 Size MenuItemSpriteEx::CaptionRoom(float sideMargins) const {
   const Size size = GetContentSize();
-  return size.IsEmpty() ? Size() : Size(size.width - sideMargins, size.height * kFaceShare);
+  const float face = faceWidth_ > 0 ? faceWidth_ : size.width;
+  return size.IsEmpty() ? Size() : Size(face - sideMargins, size.height * kFaceShare);
 }
 
 Label* MenuItemSpriteEx::GetCaption(State state) const { return captions_[static_cast<std::size_t>(state)]; }
@@ -127,6 +130,22 @@ Label* MenuItemSpriteEx::GetCaption(State state) const { return captions_[static
 void MenuItemSpriteEx::setBottomImage(NodeRef image) {
   RemoveChild(bottom_);
   bottom_ = AddChild(image, {.at = Vec2(), .z = -1, .anchor = anchor::kBottomLeft});
+}
+
+void MenuItemSpriteEx::SetFaceWidth(float width) {
+  const Size size = GetContentSize();
+  faceWidth_ = std::min(width, size.width);
+  const Rect face((size.width - faceWidth_) / 2, 0, faceWidth_, size.height);
+  captionBox_ = CaptionRoom(kCaptionMargin);
+  for (Node* image : {GetImage(State::Normal), GetImage(State::Selected), GetImage(State::Disabled), bottom_.Get()}) {
+    if (!image) continue;
+    image->SetContentSize(face.GetSize());
+    image->SetPosition(face.Origin());
+  }
+  for (Label* caption : captions_) {
+    if (caption) caption->Place({.at = face.GetSize().Center(), .size = captionBox_});
+  }
+  SetTouchArea(face);
 }
 
 void MenuItemSpriteEx::SetContentSize(Size size) {

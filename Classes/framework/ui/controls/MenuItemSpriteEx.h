@@ -45,6 +45,9 @@ class MenuItemSpriteEx : public engine::MenuItem {
 
   // Resizes the images, and makes the captions boxes within them.
   void SetContentSize(engine::Size size) override;
+  // Keeps the button's size but draws its face only `width` wide in its middle, for buttons placed closer than their
+  // width: the blank sides neither show nor take touches. It comes after the last SetContentSize.
+  void SetFaceWidth(float width);
 
  private:
   void AddCaption(State state, const engine::TextStyle& style);
@@ -53,4 +56,5 @@ class MenuItemSpriteEx : public engine::MenuItem {
   engine::Weak<engine::Node> bottom_;
   std::array<engine::Weak<engine::Label>, 3> captions_;
   engine::Size captionBox_;
+  float faceWidth_ = 0;  // 0: the whole width.
 };
