@@ -83,7 +83,13 @@ TEST_F(DataWeb, AnUnfitHeadIsNotSentAndARefusedOneLeavesTheOldHead) {
   ASSERT_TRUE(engine::WriteFileAtomically(own, old));
   const engine::Image wide(4097, 1, engine::color::kRed);
   ASSERT_TRUE(wide.Save((UserFolder() / "wide.png").string()));
-  const std::string unfit[] = {"just some text", engine::ReadWholeFile(UserFolder() / "wide.png").value(),
+  ASSERT_TRUE(engine::Image(8, 8, engine::color::kRed).Save((UserFolder() / "large.jpg").string()));
+  // Its header asks for more memory than the game has to spare; it is refused before it is decoded.
+  const std::string large = test::WithJpegSides(engine::ReadWholeFile(UserFolder() / "large.jpg").value(), 6000, 6000);
+  bool fit = true;
+  EXPECT_LT(test::PeakGrowthMebibytes([&] { fit = SystemData::IsFitHead(large); }), 20) << "MiB";
+  EXPECT_FALSE(fit);
+  const std::string unfit[] = {"just some text", engine::ReadWholeFile(UserFolder() / "wide.png").value(), large,
                                Picture() + std::string(3 << 20, '\0'), Picture().substr(0, 40)};
   for (const std::string& picture : unfit) {
     Heard("Notification_HeadUpFinish").clear();

@@ -181,15 +181,15 @@ void SystemData::SelectUserCustumHead(GetImageType source) {
   if (answer == DeviceAnswer::Failed) TipDlg::showTipDlg(kPictureTip, "KEY_PUTIMAGE_FAILED", Tips_Type::Alert);
 }
 
-// Whether the bytes make a head the web server takes and every screen can draw: small, and whole when decoded.
+// Whether the bytes make a head the web server takes and every screen can draw: small, and whole when decoded. The
+// sides are read from the header first, since decoding takes all the memory that they ask for.
 bool SystemData::IsFitHead(std::string_view picture) {
   if (picture.empty() || picture.size() > kLargestHeadBytes) return false;
-  if (JxTool::ImageFormatOf(picture) == ImageFormat::Unknown) return false;
-  if (const auto size = engine::Image::PeekPngSize(picture);
-      size && std::max(size->width, size->height) > kLongestHeadSide)
-    return false;
-  const auto image = engine::Image::Decode(picture);
-  return image && std::max(image->GetWidth(), image->GetHeight()) <= kLongestHeadSide;
+  const ImageFormat format = JxTool::ImageFormatOf(picture);
+  const auto size = format == ImageFormat::Png    ? engine::Image::PeekPngSize(picture)
+                    : format == ImageFormat::Jpeg ? engine::Image::PeekJpegSize(picture)
+                                                  : std::nullopt;
+  return size && std::max(size->width, size->height) <= kLongestHeadSide && engine::Image::Decode(picture);
 }
 
 void SystemData::UserImageCallbackFunc(const std::string& picture) {
