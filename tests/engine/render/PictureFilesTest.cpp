@@ -3,6 +3,8 @@
 #include "engine/io/FileIo.h"
 #include "engine/render/TextureCache.h"
 #include "engine/services/Plist.h"
+#include "tests/support/Memory.h"
+#include "tests/support/Pictures.h"
 #include "tests/support/engine/EngineTest.h"
 
 namespace engine {

@@ -12,6 +12,7 @@
 #include <thread>
 
 #include "net/messages/SessionMessages.h"
+#include "tests/support/Memory.h"
 #include "tests/support/standin/WireClient.h"
 
 namespace test {
@@ -73,15 +74,6 @@ double CpuSeconds(pid_t process) {
     if (number >= 14) ticks += std::stol(field);
   }
   return static_cast<double>(ticks) / static_cast<double>(sysconf(_SC_CLK_TCK));
-}
-
-// The most memory that the process has held at once, in MiB.
-double PeakMebibytes(pid_t process) {
-  std::ifstream file(fmt::format("/proc/{}/status", process));
-  for (std::string line; std::getline(file, line);) {
-    if (line.starts_with("VmHWM:")) return std::stod(line.substr(6)) / 1024;
-  }
-  return -1;
 }
 
 double CpuShareOver(pid_t process, std::chrono::milliseconds span) {

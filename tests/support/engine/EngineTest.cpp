@@ -3,7 +3,6 @@
 #include <gmock/gmock.h>
 
 #include <cstdlib>
-#include <fstream>
 
 #include "engine/console/Targets.h"
 #include "engine/core/Problems.h"
@@ -27,14 +26,6 @@ namespace {
 std::filesystem::path WithFolderMade(std::filesystem::path file) {
   std::filesystem::create_directories(file.parent_path());
   return file;
-}
-
-double PeakMebibytes() {
-  std::ifstream status("/proc/self/status");
-  for (std::string line; std::getline(status, line);) {
-    if (line.starts_with("VmHWM:")) return std::stod(line.substr(6)) / 1024;
-  }
-  return 0;
 }
 
 }  // namespace
@@ -141,26 +132,6 @@ std::vector<std::string> EngineTest::TakeProblems() {
   const int worst = std::max({std::abs(actual.r - expected.r), std::abs(actual.g - expected.g),
                               std::abs(actual.b - expected.b), std::abs(actual.a - expected.a)});
   return ::testing::AssertionResult(worst <= tolerance) << actual << " against " << expected;
-}
-
-std::string WithJpegSides(std::string jpeg, int width, int height) {
-  // The engine writes its tables and its frame header before any data, and no table holds the frame's marker.
-  const std::size_t frame = jpeg.find("\xff\xc0");
-  EXPECT_NE(frame, std::string::npos);
-  if (frame == std::string::npos || jpeg.size() < frame + 9) return jpeg;
-  for (const auto& [offset, side] : {std::pair(5, height), std::pair(7, width)}) {
-    jpeg[frame + offset] = static_cast<char>(side >> 8);
-    jpeg[frame + offset + 1] = static_cast<char>(side & 0xff);
-  }
-  return jpeg;
-}
-
-double PeakGrowthMebibytes(const std::function<void()>& run) {
-  // Brings the peak down to what is held now, where the kernel allows it.
-  std::ofstream("/proc/self/clear_refs") << "5";
-  const double before = PeakMebibytes();
-  run();
-  return PeakMebibytes() - before;
 }
 
 }  // namespace test

@@ -87,9 +87,4 @@ class EngineTest : public ::testing::Test {
 // Whether every channel is within `tolerance`.
 ::testing::AssertionResult IsNear(engine::Color actual, engine::Color expected, int tolerance = 3);
 
-// A JPEG file as the engine writes it, whose frame header then gives other sides than its pixels have.
-std::string WithJpegSides(std::string jpeg, int width, int height);
-// How much more resident memory the process held at its most while `run` ran than before, in MiB.
-double PeakGrowthMebibytes(const std::function<void()>& run);
-
 }  // namespace test
