@@ -69,6 +69,11 @@ class HeadChoice : public testing::TestWithParam<std::vector<std::string>> {
     if (result) result = game.Until("UserInfo_Close");
     return result ? game.Wait(40) : result;
   }
+  Result OpenSourceMenu(test::Game& game) {
+    Result result = game.Tap("Head_Button");
+    if (result) result = game.Until("UPLOAD_XIANGCE");
+    return result ? game.Wait(40) : result;
+  }
   Result OpenChooser(test::Game& game) {
     Result result = game.Tap("Head_Button");
     if (result) result = game.Tap("UPLOAD_OTHER");
@@ -93,9 +98,7 @@ TEST_P(HeadChoice, AnAlbumPictureShowsOnTheOwnCardAndInAnotherPlayersView) {
   ASSERT_TRUE(test::road::LogIn(a, annie));
   ASSERT_TRUE(a.Wait(70));
   ASSERT_TRUE(OpenOwnCard(a));
-  ASSERT_TRUE(a.Tap("Head_Button"));
-  ASSERT_TRUE(a.Until("UPLOAD_XIANGCE"));
-  ASSERT_TRUE(a.Wait(40));
+  ASSERT_TRUE(OpenSourceMenu(a));
   Shot(a, "play-head-menu");
   const test::StandIn::Mark chosen = servers_.JournalMark();
   ASSERT_TRUE(a.Tap("UPLOAD_XIANGCE"));
@@ -135,9 +138,7 @@ TEST_P(HeadChoice, ARefusedAnEmptyAndAHugePictureAreToldOnlyThatTheyCannotBeTheH
   ASSERT_TRUE(test::road::LogIn(a, annie));
   ASSERT_TRUE(a.Wait(70));
   ASSERT_TRUE(OpenOwnCard(a));
-  ASSERT_TRUE(a.Tap("Head_Button"));
-  ASSERT_TRUE(a.Until("UPLOAD_XIANGCE"));
-  ASSERT_TRUE(a.Wait(40));
+  ASSERT_TRUE(OpenSourceMenu(a));
   servers_.Set(R"({"failWeb": ["uploadimg"]})");
   const test::StandIn::Mark chosen = servers_.JournalMark();
   ASSERT_TRUE(a.Tap("UPLOAD_XIANGCE"));
