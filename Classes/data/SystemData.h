@@ -170,11 +170,13 @@ class SystemData : public Singleton<SystemData>,
   void WebDownLoadUserInfo(UserId user);                                            // UserBaseInfo, OtherInfoUpdata
   void WebChangeUserHead(std::uint8_t headKind, std::int8_t face);                  // HeadUpFinish
   static constexpr char kUploadHeadMark[] = "UpLoadUserHead";
-  // Lets the player pick a picture, and uploads it. HeadUpFinish, with 0 when none was picked.
+  // Lets the player pick a picture, and uploads it. HeadUpFinish with the player's id once the web server has taken
+  // it, and with 0 when none was picked or it was not taken.
   void SelectUserCustumHead(GetImageType source);
   // A picture too large, or one that does not decode, is refused with a tip and not sent.
   void UserImageCallbackFunc(const std::string& picture);
-  void WebUploadUserHead();
+  // Whether the upload went out.
+  bool WebUploadUserHead();
   static bool IsFitHead(std::string_view picture);
   void UpUserCountryCode();
   // The survey.

@@ -39,6 +39,16 @@ std::uint32_t BigEndianAt(std::string_view bytes, std::size_t offset) {
   return value;
 }
 
+std::uint16_t BigEndian16At(std::string_view bytes, std::size_t offset) {
+  return static_cast<std::uint16_t>(static_cast<std::uint8_t>(bytes[offset]) << 8 |
+                                    static_cast<std::uint8_t>(bytes[offset + 1]));
+}
+
+// The markers that open a frame header: 0xc0 to 0xcf, but for the Huffman and arithmetic tables and one reserved.
+bool IsFrameMarker(std::uint8_t marker) {
+  return marker >= 0xc0 && marker <= 0xcf && marker != 0xc4 && marker != 0xc8 && marker != 0xcc;
+}
+
 // A chunk is a length, a type, that many bytes, and a checksum of type and bytes.
 bool HasSoundChunks(std::string_view chunks) {
   constexpr std::size_t kField = 4, kOverhead = 3 * kField;
@@ -73,6 +83,9 @@ std::optional<Image> DecodePng(std::string_view bytes) {
 }
 
 std::optional<Image> DecodeJpeg(std::string_view bytes) {
+  // The decoder would take all the memory that the header asks for before the sides could be looked at.
+  const auto size = Image::PeekJpegSize(bytes);
+  if (!size || std::max(size->width, size->height) > kLongestSide) return std::nullopt;
   const auto lock = LockSurfaces();
   const Surface decoded(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1),
                         SDL_FreeSurface);
@@ -121,6 +134,34 @@ std::optional<Size> Image::PeekPngSize(std::string_view bytes) {
   const Size size(BigEndianAt(bytes, kWidthOffset), BigEndianAt(bytes, kHeightOffset));
   if (size.IsEmpty() || std::max(size.width, size.height) > kLongestSide) return std::nullopt;
   return size;
+}
+
+std::optional<Size> Image::PeekJpegSize(std::string_view bytes) {
+  // A segment is 0xff, its marker, and but for the markers that stand alone a length that counts itself and what
+  // follows. A frame header gives the precision, the height, the width and the number of components.
+  constexpr std::size_t kFrameLength = 8, kHeightOffset = 3, kWidthOffset = 5;
+  if (!bytes.starts_with(kJpegStart)) return std::nullopt;
+  std::size_t at = kJpegStart.size();
+  while (at < bytes.size()) {
+    if (static_cast<std::uint8_t>(bytes[at]) != 0xff) return std::nullopt;
+    while (at < bytes.size() && static_cast<std::uint8_t>(bytes[at]) == 0xff) ++at;  // Fill bytes.
+    if (at >= bytes.size()) return std::nullopt;
+    const auto marker = static_cast<std::uint8_t>(bytes[at++]);
+    if (marker == 0x01 || (marker >= 0xd0 && marker <= 0xd7)) continue;
+    // The image's end, a scan or another image's start before any frame header.
+    if (marker == 0xd8 || marker == 0xd9 || marker == 0xda || marker == 0x00) return std::nullopt;
+    if (bytes.size() - at < 2) return std::nullopt;
+    const std::size_t length = BigEndian16At(bytes, at);
+    if (length < 2 || length > bytes.size() - at) return std::nullopt;
+    if (IsFrameMarker(marker)) {
+      if (length < kFrameLength) return std::nullopt;
+      const Size size(BigEndian16At(bytes, at + kWidthOffset), BigEndian16At(bytes, at + kHeightOffset));
+      if (size.IsEmpty()) return std::nullopt;
+      return size;
+    }
+    at += length;
+  }
+  return std::nullopt;
 }
 
 bool Image::Save(const std::string& path) const {

@@ -20,6 +20,9 @@ class Image {
   static std::optional<Image> Decode(std::string_view bytes);
   // The size in pixels of a PNG file whose checksums hold, without decoding it.
   static std::optional<Size> PeekPngSize(std::string_view bytes);
+  // The size in pixels that a JPEG file's frame header gives, without decoding it; nothing when no frame header comes
+  // whole before the first scan.
+  static std::optional<Size> PeekJpegSize(std::string_view bytes);
   // JPEG when the path ends in ".jpg" or ".jpeg", otherwise PNG. Returns whether the file was written.
   bool Save(const std::string& path) const;
 

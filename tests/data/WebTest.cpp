@@ -5,6 +5,8 @@
 #include "engine/render/Image.h"
 #include "framework/config/Shortcuts.h"
 #include "framework/tool/JxTool.h"
+#include "tests/support/Memory.h"
+#include "tests/support/Pictures.h"
 #include "tests/support/data/DataTest.h"
 #include "tests/support/web/WebListener.h"
 
@@ -60,6 +62,8 @@ TEST_F(DataWeb, AChosenHeadIsUploadedAsItIs) {
   Heard("Notification_HeadUpFinish");
   GameData().UserImageCallbackFunc(picture);
   EXPECT_EQ(Request("uploadimg").body, "action=uploadimg&uid=7&ext=png&pic=" + picture);
+  // Told once the server has taken it.
+  EXPECT_TRUE(RunUntil([&] { return !Heard("Notification_HeadUpFinish").empty(); }));
   EXPECT_THAT(Heard("Notification_HeadUpFinish"), ElementsAre("7"));
   // The photo is the player's own head; the upload leaves the sex alone and changes no portrait beside it.
   EXPECT_TRUE(Player().headAwaitsReview);
@@ -83,7 +87,13 @@ TEST_F(DataWeb, AnUnfitHeadIsNotSentAndARefusedOneLeavesTheOldHead) {
   ASSERT_TRUE(engine::WriteFileAtomically(own, old));
   const engine::Image wide(4097, 1, engine::color::kRed);
   ASSERT_TRUE(wide.Save((UserFolder() / "wide.png").string()));
-  const std::string unfit[] = {"just some text", engine::ReadWholeFile(UserFolder() / "wide.png").value(),
+  ASSERT_TRUE(engine::Image(8, 8, engine::color::kRed).Save((UserFolder() / "large.jpg").string()));
+  // Its header asks for more memory than the game has to spare; it is refused before it is decoded.
+  const std::string large = test::WithJpegSides(engine::ReadWholeFile(UserFolder() / "large.jpg").value(), 6000, 6000);
+  bool fit = true;
+  EXPECT_LT(test::PeakGrowthMebibytes([&] { fit = SystemData::IsFitHead(large); }), 20) << "MiB";
+  EXPECT_FALSE(fit);
+  const std::string unfit[] = {"just some text", engine::ReadWholeFile(UserFolder() / "wide.png").value(), large,
                                Picture() + std::string(3 << 20, '\0'), Picture().substr(0, 40)};
   for (const std::string& picture : unfit) {
     Heard("Notification_HeadUpFinish").clear();
@@ -95,19 +105,23 @@ TEST_F(DataWeb, AnUnfitHeadIsNotSentAndARefusedOneLeavesTheOldHead) {
   }
   EXPECT_TRUE(web_.RequestsWith("action", "uploadimg").empty());
 
-  for (const int status : {400, 413}) {
+  // Refused, too large for the server, or not sent for want of a network (0: none, -1 to the device).
+  for (const int status : {400, 413, 0}) {
     uploadStatus_ = status;
+    Deployment::Set("device.network", status == 0 ? "-1" : "1");
     const std::string picture = Picture();
     Heard("Notification_HeadUpFinish").clear();
     GameData().UserImageCallbackFunc(picture);
     EXPECT_TRUE(Until(Loc("KEY_PUTIMAGE_NOTSENT"))) << status;
-    EXPECT_THAT(Heard("Notification_HeadUpFinish"), ElementsAre("7", "7")) << status;
+    // Nothing told it as changed.
+    EXPECT_THAT(Heard("Notification_HeadUpFinish"), ElementsAre("0")) << status;
     EXPECT_EQ(Player().headKind, 2) << status;
     EXPECT_EQ(Player().face, 1) << status;
     EXPECT_FALSE(Player().headAwaitsReview) << status;
     EXPECT_EQ(engine::ReadWholeFile(own), old) << status;
     RunSeconds(2);
   }
+  Deployment::Set("device.network", "1");
   // Without a photo before, none is left.
   std::filesystem::remove(own);
   GameData().UserImageCallbackFunc(Picture());

@@ -107,5 +107,6 @@ void UserDocData::UpUserRankInfo(const MPMSG::MsgRCW& thisWeek) {
 
 void UserDocData::UpUserRankInfo(const MPMSG::MsgRCH& lastWeek) {
   ranks_.lastWeek = lastWeek;
+  ranks_.lastWeekArrived = true;
   ApplyRankRows(lastWeek.lists, std::bind_front(&UserDocData::CachedUser, this));
 }

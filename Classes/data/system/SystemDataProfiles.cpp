@@ -181,15 +181,15 @@ void SystemData::SelectUserCustumHead(GetImageType source) {
   if (answer == DeviceAnswer::Failed) TipDlg::showTipDlg(kPictureTip, "KEY_PUTIMAGE_FAILED", Tips_Type::Alert);
 }
 
-// Whether the bytes make a head the web server takes and every screen can draw: small, and whole when decoded.
+// Whether the bytes make a head the web server takes and every screen can draw: small, and whole when decoded. The
+// sides are read from the header first, since decoding takes all the memory that they ask for.
 bool SystemData::IsFitHead(std::string_view picture) {
   if (picture.empty() || picture.size() > kLargestHeadBytes) return false;
-  if (JxTool::ImageFormatOf(picture) == ImageFormat::Unknown) return false;
-  if (const auto size = engine::Image::PeekPngSize(picture);
-      size && std::max(size->width, size->height) > kLongestHeadSide)
-    return false;
-  const auto image = engine::Image::Decode(picture);
-  return image && std::max(image->GetWidth(), image->GetHeight()) <= kLongestHeadSide;
+  const ImageFormat format = JxTool::ImageFormatOf(picture);
+  const auto size = format == ImageFormat::Png    ? engine::Image::PeekPngSize(picture)
+                    : format == ImageFormat::Jpeg ? engine::Image::PeekJpegSize(picture)
+                                                  : std::nullopt;
+  return size && std::max(size->width, size->height) <= kLongestHeadSide && engine::Image::Decode(picture);
 }
 
 void SystemData::UserImageCallbackFunc(const std::string& picture) {
@@ -209,10 +209,12 @@ void SystemData::UserImageCallbackFunc(const std::string& picture) {
   timers_.After("upload head", kUploadDelaySeconds, [this] { UpHead(); });
 }
 
-// An empty reply is a refusal, a failure or a time-out: the head the player had comes back, picture and all.
+// An empty reply is a refusal, a failure or a time-out: the head the player had comes back, picture and all. Only a
+// head that the server has taken is told as changed.
 void SystemData::OnHeadUploaded(const std::string& reply) {
   const std::optional<HeadBefore> before = std::exchange(headBefore_, std::nullopt);
-  if (!reply.empty() || !before) return;
+  if (!before) return;
+  if (!reply.empty()) return PostHeadChanged(UserDoc().GetUserId());
   UserDocInfo& player = UserDoc().player_;
   player.headKind = before->kind;
   player.face = before->face;
@@ -226,28 +228,28 @@ void SystemData::OnHeadUploaded(const std::string& reply) {
   engine::FrameCache::Get().Remove(OwnHeadPath());
   engine::TextureCache::Get().Remove(OwnHeadPath());
   TipDlg::showTipDlg(kPictureTip, "KEY_PUTIMAGE_NOTSENT", Tips_Type::Alert);
-  PostHeadChanged(UserDoc().GetUserId());
+  PostHeadChanged(0);
 }
 
 void SystemData::UpHead() {
-  WebUploadUserHead();
   engine::FrameCache::Get().Remove(OwnHeadPath());
   engine::TextureCache::Get().Remove(OwnHeadPath());
-  PostHeadChanged(UserDoc().GetUserId());
+  // Without a network no answer comes.
+  if (!WebUploadUserHead()) OnHeadUploaded("");
 }
 
 // The uploaded photo becomes the head on the web server by itself. A portrait change sent beside it could arrive after
 // it and undo it, and would make every player a boy.
-void SystemData::WebUploadUserHead() {
+bool SystemData::WebUploadUserHead() {
   const auto picture = engine::ReadWholeFile(OwnHeadPath());
-  if (!picture) return;
+  if (!picture) return false;
   UserDocInfo& player = UserDoc().player_;
   player.headKind = kOwnHead;
   player.face = kPhotoFace;
-  const auto id = static_cast<std::int64_t>(player.userId);
-  PostWebWithMark(kUploadHeadMark, InterfaceAddress(),
-                  fmt::format("action=uploadimg&uid={}&ext=png&pic={}", id, *picture));
   player.headAwaitsReview = true;
+  const auto id = static_cast<std::int64_t>(player.userId);
+  return PostWebWithMark(kUploadHeadMark, InterfaceAddress(),
+                         fmt::format("action=uploadimg&uid={}&ext=png&pic={}", id, *picture)) != kNoNetwork;
 }
 
 void SystemData::UpUserCountryCode() {

@@ -114,7 +114,9 @@ DeviceAnswer DesktopDevice::ChoosePicture(GetImageType /*source*/) {
   const Outcome outcome = OutcomeOf("device.picture");
   if (outcome == Outcome::Refuse) return DeviceAnswer::Refused;
   const auto picture = outcome == Outcome::Cancel ? "" : engine::ReadWholeFile(Deployment::Text("device.picture.file"));
-  if (outcome == Outcome::Fail || !picture) return DeviceAnswer::Failed;
+  // A picture without a byte is not one that could be got, and handed on it would pass for a cancel.
+  if (outcome == Outcome::Fail || !picture || (outcome != Outcome::Cancel && picture->empty()))
+    return DeviceAnswer::Failed;
   DeviceReplies::Get().image.Answer(*picture);
   return DeviceAnswer::Started;
 }

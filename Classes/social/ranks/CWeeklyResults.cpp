@@ -15,6 +15,8 @@ namespace {
 
 constexpr char kSheet[] = "NormalTex.bundle/CWeeklyResults/CWeeklyResults.plist";
 constexpr char kHeadDownloaded[] = "Notification_HeadDownFinish";
+// Posted after this week's lists, which the server sends after last week's.
+constexpr char kRanksUpdated[] = "Notification_RankUpdata";
 constexpr float kWidth = 830;
 constexpr float kFullHeight = 556;
 constexpr float kShortHeight = 486;
@@ -87,20 +89,28 @@ bool CWeeklyResults::Init(int tab) {
   for (int i = 0; i < 4; ++i) ShowWord(*content_, titles[i], kGrey, {columns[i], -234}, 15);
   AddTopArea();
 
+  TakeRanks();
+  AddObNotification(kHeadDownloaded);
+  AddObNotification(kRanksUpdated);
+  UpdateInfo(tab);
+  DrawSettledPic();
+  SetName(kTag);
+  return true;
+}
+
+void CWeeklyResults::TakeRanks() {
   me_ = UserDoc().getuserInfo();
   ranks_ = UserDoc().GetRankData();
+  arrived_ = ranks_.lastWeekArrived;
   const auto& lists = ranks_.lastWeek.lists;
+  worldTop_ = {};
+  levelTop_ = {};
   for (std::size_t i = 0; i < 3; ++i) {
     if (i < lists.world.size()) worldTop_[i] = lists.world[i];
     if (i < lists.level.size()) levelTop_[i] = lists.level[i];
   }
   ownWorld_ = OwnIfRanked(lists.myWorld);
   ownLevel_ = OwnIfRanked(lists.myLevel);
-  AddObNotification(kHeadDownloaded);
-  UpdateInfo(tab);
-  DrawSettledPic();
-  SetName(kTag);
-  return true;
 }
 
 void CWeeklyResults::AddTopArea() {
@@ -144,7 +154,9 @@ void CWeeklyResults::UpdateInfo(int tab) {
 void CWeeklyResults::GetInfoAndDraw(const Entry& entry, float y, bool own) {
   if (!own) return DrawBigFrameAreaOne(entry, y);
   ownArea_->RemoveAllChildren();
-  if (entry.rank != 0) {
+  if (!arrived_) {
+    DrawWaiting();
+  } else if (entry.rank != 0) {
     DrawGreyArea(entry);
   } else {
     DrawSelfInfoWord();
@@ -189,6 +201,12 @@ void CWeeklyResults::DrawGreyArea(const Entry& entry) {
 void CWeeklyResults::DrawSelfInfoWord() {
   ShowWord(*ownArea_, "KEY_CWeeklyResults_GREYAREAWORD", kGrey, kOwnArea.Center(), 24)
       ->SetName("WeeklyResults_Unranked");
+  share_->SetVisible(false);
+  UpdatePos(kShortHeight);
+}
+
+void CWeeklyResults::DrawWaiting() {
+  ShowWord(*ownArea_, "KEY_LOAD_TIPS", kGrey, kOwnArea.Center(), 24)->SetName("WeeklyResults_Waiting");
   share_->SetVisible(false);
   UpdatePos(kShortHeight);
 }
@@ -248,7 +266,8 @@ void CWeeklyResults::BtMenuCallBack(int tag) {
 }
 
 void CWeeklyResults::OnNotification(const std::string& name, const Value& /*value*/) {
-  if (name == kHeadDownloaded) UpdateInfo(shownTab_);
+  if (name == kRanksUpdated) TakeRanks();
+  if (name == kHeadDownloaded || name == kRanksUpdated) UpdateInfo(shownTab_);
 }
 
 Sprite* CWeeklyResults::AddSprite(Node& parent, const std::string& picture, Vec2 at, float scale) {

@@ -7,7 +7,8 @@
 #include "framework/ui/UiKit.h"
 
 // Last week's results of the level list or the world list: the first three and the player, with their prizes, and a
-// share button for the player's own. Shown under its own name.
+// share button for the player's own. Shown under its own name. Until the server has sent the lists it claims no place,
+// and it shows them when they come.
 class CWeeklyResults : public ModalLayerEx, public Notification {
  public:
   static constexpr char kTag[] = "Modal_Tag_CWeeklyResults";
@@ -30,6 +31,8 @@ class CWeeklyResults : public ModalLayerEx, public Notification {
   void DrawGreyArea(const Entry& entry);
   void DrawBigFrameAreaOne(const Entry& entry, float y);
   void DrawSelfInfoWord();
+  void DrawWaiting();
+  void TakeRanks();
   void DrawSettledPic();
   void UpdatePos(float height);
   void AddTopArea();
@@ -56,4 +59,5 @@ class CWeeklyResults : public ModalLayerEx, public Notification {
   std::array<Entry, 3> worldTop_{}, levelTop_{};
   Entry ownWorld_{}, ownLevel_{};
   int shownTab_ = 0;
+  bool arrived_ = false;  // Whether the server has sent last week's lists.
 };

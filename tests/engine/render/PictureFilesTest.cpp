@@ -3,12 +3,15 @@
 #include "engine/io/FileIo.h"
 #include "engine/render/TextureCache.h"
 #include "engine/services/Plist.h"
+#include "tests/support/Memory.h"
+#include "tests/support/Pictures.h"
 #include "tests/support/engine/EngineTest.h"
 
 namespace engine {
 namespace {
 
 using ::testing::ElementsAre;
+using namespace std::string_literals;
 
 class PictureFilesTest : public test::EngineTest {
  protected:
@@ -60,6 +63,33 @@ TEST_F(PictureFilesTest, PngAndJpegRoundTrip) {
     EXPECT_TRUE(test::IsNear(PixelAt({50, 50}), color::kOrange));
     Stage().RemoveAllChildren();
   }
+}
+
+// A JPEG's sides are read from its frame header, past whatever segments come first; one too large is refused before
+// the decoder takes the memory that the header asks for.
+TEST_F(PictureFilesTest, AJpegsSidesComeFromItsHeader) {
+  ASSERT_TRUE(Image(37, 21, color::kOrange).Save(UserFolder() / "a.jpg"));
+  const std::string jpeg = BytesOf("a.jpg");
+  const std::size_t frame = jpeg.find("\xff\xc0");
+  const std::string huge = test::WithJpegSides(jpeg, 12000, 12000);
+  const std::pair<std::string, std::optional<Size>> cases[] = {
+      {jpeg, Size(37, 21)},
+      {test::WithJpegSides(jpeg, 300, 65535), Size(300, 65535)},
+      // A comment and fill bytes before the frame.
+      {"\xff\xd8\xff\xfe\x00\x04hi\xff\xff"s + jpeg.substr(2), Size(37, 21)},
+      {test::WithJpegSides(jpeg, 37, 0), std::nullopt},
+      {jpeg.substr(0, frame + 6), std::nullopt},
+      // A segment longer than the file, and a scan before any frame.
+      {"\xff\xd8\xff\xe0\xff\xf0" + jpeg.substr(2), std::nullopt},
+      {"\xff\xd8\xff\xda\x00\x02"s + jpeg.substr(2), std::nullopt},
+      {BytesOf("a.jpg").substr(2), std::nullopt},
+  };
+  for (const auto& [bytes, size] : cases) EXPECT_EQ(Image::PeekJpegSize(bytes), size) << bytes.size();
+  EXPECT_EQ(Image::Decode(jpeg)->GetWidth(), 37);
+  bool decoded = true;
+  const double grown = test::PeakGrowthMebibytes([&] { decoded = Image::Decode(huge).has_value(); });
+  EXPECT_FALSE(decoded);
+  EXPECT_LT(grown, 20) << "MiB";
 }
 
 TEST_F(PictureFilesTest, BadFilesAreReportedOnceByNameAndDrawNothing) {

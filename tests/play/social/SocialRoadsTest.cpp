@@ -12,7 +12,9 @@
 #include "engine/io/FileIo.h"
 #include "engine/render/Image.h"
 #include "framework/base/LevelTable.h"
+#include "net/messages/Message.h"
 #include "net/messages/MsgId.h"
+#include "net/messages/RankMessages.h"
 #include "tests/support/roads/Roads.h"
 #include "tests/support/roads/Table.h"
 
@@ -554,6 +556,51 @@ TEST_P(Ranks, NextWeekTheTopThreeAndRank100ShareAnd101IsGrey) {
   Must(a.Tap("MenuName_ShareGame"));
   Await(a, [&] { return a.Log().find("share_rankreward.jpg") != std::string::npos; });
   EXPECT_TRUE(a.Find("MenuName_ShareGame"));
+}
+
+// Last week's results opened before the login server has answered for them claim no place, close all the same, and
+// show the answer when it comes.
+TEST_P(Ranks, LastWeekBeforeItsAnswerClaimsNoPlaceAndShowsTheAnswerWhenItComes) {
+  const auto annie = servers_.CreateAccount("Annie", OfLevelForty(500));
+  Game& a = Start(annie);
+  servers_.Set(R"({"ignore": [4318, 4320]})");
+  OpenList(a);
+  const auto openLastWeek = [&] {
+    Must(a.Tap("RankList_LastWeek"));
+    Must(a.Until("Modal_Tag_CWeeklyResults"));
+    Must(a.Wait(60));
+  };
+  openLastWeek();
+  EXPECT_TRUE(a.Find("WeeklyResults_Waiting"));
+  for (const char* claim : {"WeeklyResults_Unranked", "WeeklyResults_OwnRank", "WeeklyResults_Share"})
+    EXPECT_FALSE(a.Find(claim)) << claim;
+  Shot(a, "last-week-waiting");
+  Must(a.Tap("WeeklyResults_12341"));
+  Must(a.UntilGone("Modal_Tag_CWeeklyResults"));
+
+  openLastWeek();
+  MPMSG::MsgRCH lastWeek{};
+  for (const auto& [rank, name] : {std::pair(1, "Gabriel"), std::pair(2, "Hannah"), std::pair(3, "Annie")}) {
+    MPMSG::RankMkqCoinsWeek_His entry{};
+    entry.rank = static_cast<std::int16_t>(rank);
+    entry.userId = rank == 3 ? annie.id : 9000 + rank;
+    entry.name = name;
+    entry.experience = static_cast<std::uint64_t>(ExperienceOfLevel(40));
+    entry.coinsWon = 800 - 100 * rank;
+    entry.prize = {0, 5000 * (4 - rank)};
+    lastWeek.lists.level.push_back(entry);
+  }
+  lastWeek.lists.myLevel = lastWeek.lists.level.back();
+  servers_.Inject(annie.id, "login", MPMSG::Encode(lastWeek));
+  // This week's lists follow, as they do from the server.
+  servers_.Inject(annie.id, "login", MPMSG::Encode(MPMSG::MsgRCW{}));
+  Must(a.Until("WeeklyResults_OwnRank"));
+  Must(a.Wait(30));
+  EXPECT_EQ(TextOf(a, "WeeklyResults_OwnRank"), "#3");
+  EXPECT_TRUE(a.Find("Hannah"));
+  EXPECT_TRUE(a.Find("WeeklyResults_Share"));
+  EXPECT_FALSE(a.Find("WeeklyResults_Waiting"));
+  Shot(a, "last-week-answered");
 }
 
 const auto kScreens = testing::Values(Screen{"1136x640", "en"}, Screen{"960x640", "zh-CN"}, Screen{"960x640", "en"},

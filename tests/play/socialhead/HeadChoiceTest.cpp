@@ -5,6 +5,8 @@
 
 #include "engine/io/FileIo.h"
 #include "engine/render/Image.h"
+#include "tests/support/Memory.h"
+#include "tests/support/Pictures.h"
 #include "tests/support/roads/Roads.h"
 
 namespace {
@@ -28,12 +30,15 @@ class HeadChoice : public testing::TestWithParam<std::vector<std::string>> {
  protected:
   HeadChoice() {
     engine::Image album(64, 64, kAlbumColour);
-    EXPECT_TRUE(album.Save((pictures_.Path() / "album.png").string()));
+    EXPECT_TRUE(album.Save(Album().string()));
   }
+
+  // The picture that the album gives; read when one is picked, so a test may change it meanwhile.
+  std::filesystem::path Album() const { return pictures_.Path() / "album.png"; }
 
   test::GameSetup Launch() {
     std::vector<std::string> options = GetParam();
-    options.insert(options.end(), {"--set", "device.picture.file=" + (pictures_.Path() / "album.png").string()});
+    options.insert(options.end(), {"--set", "device.picture.file=" + Album().string()});
     return test::road::Against(servers_, options);
   }
   void Shot(test::Game& game, std::string_view name) {
@@ -64,6 +69,11 @@ class HeadChoice : public testing::TestWithParam<std::vector<std::string>> {
     if (result) result = game.Until("UserInfo_Close");
     return result ? game.Wait(40) : result;
   }
+  Result OpenSourceMenu(test::Game& game) {
+    Result result = game.Tap("Head_Button");
+    if (result) result = game.Until("UPLOAD_XIANGCE");
+    return result ? game.Wait(40) : result;
+  }
   Result OpenChooser(test::Game& game) {
     Result result = game.Tap("Head_Button");
     if (result) result = game.Tap("UPLOAD_OTHER");
@@ -88,13 +98,11 @@ TEST_P(HeadChoice, AnAlbumPictureShowsOnTheOwnCardAndInAnotherPlayersView) {
   ASSERT_TRUE(test::road::LogIn(a, annie));
   ASSERT_TRUE(a.Wait(70));
   ASSERT_TRUE(OpenOwnCard(a));
-  ASSERT_TRUE(a.Tap("Head_Button"));
-  ASSERT_TRUE(a.Until("UPLOAD_XIANGCE"));
-  ASSERT_TRUE(a.Wait(40));
+  ASSERT_TRUE(OpenSourceMenu(a));
   Shot(a, "play-head-menu");
   const test::StandIn::Mark chosen = servers_.JournalMark();
   ASSERT_TRUE(a.Tap("UPLOAD_XIANGCE"));
-  // The card closes the menu once the picture is on its way.
+  // The card closes the menu once the web server has taken the picture.
   ASSERT_TRUE(a.UntilGone("UPLOAD_XIANGCE"));
   ASSERT_TRUE(test::road::AwaitRequest(a, servers_, "web uploadimg", chosen));
   EXPECT_EQ(servers_.Books(annie.id)["face"], 128);
@@ -119,6 +127,50 @@ TEST_P(HeadChoice, AnAlbumPictureShowsOnTheOwnCardAndInAnotherPlayersView) {
   ASSERT_TRUE(a.Wait(40));
   ASSERT_TRUE(OpenOwnCard(a));
   EXPECT_TRUE(ShowsTheAlbumPicture(a, "UserInfo_Head"));
+}
+
+// What cannot become the head is told as such, and nothing tells it as changed: a picture that the web server refuses,
+// one without a byte, and one whose header asks for 12000 x 12000 pixels, which is refused before the game takes the
+// memory that they need.
+TEST_P(HeadChoice, ARefusedAnEmptyAndAHugePictureAreToldOnlyThatTheyCannotBeTheHead) {
+  const auto annie = servers_.CreateAccount("Annie", test::road::kRegular);
+  test::Game a(Launch());
+  ASSERT_TRUE(test::road::LogIn(a, annie));
+  ASSERT_TRUE(a.Wait(70));
+  ASSERT_TRUE(OpenOwnCard(a));
+  ASSERT_TRUE(OpenSourceMenu(a));
+  servers_.Set(R"({"failWeb": ["uploadimg"]})");
+  const test::StandIn::Mark chosen = servers_.JournalMark();
+  ASSERT_TRUE(a.Tap("UPLOAD_XIANGCE"));
+  ASSERT_TRUE(test::road::AwaitRequest(a, servers_, "web uploadimg", chosen));
+  ASSERT_TRUE(a.Until("MODE_TAG_PUTIMAGERESULT"));
+  EXPECT_FALSE(a.Sees("Tips_UpHead_tip"));
+  ASSERT_TRUE(a.Wait(30));  // In full view.
+  EXPECT_FALSE(a.Sees("Tips_UpHead_tip"));
+  Shot(a, "play-head-refused");
+  // The menu stays for another choice, over the head the card had.
+  EXPECT_TRUE(a.Sees("UPLOAD_XIANGCE"));
+  EXPECT_NE(MiddleOf(a, "UserInfo_Head"), kAlbumColour);
+  ASSERT_TRUE(a.UntilGone("MODE_TAG_PUTIMAGERESULT"));
+
+  ASSERT_TRUE(engine::WriteFileAtomically(Album(), ""));
+  ASSERT_TRUE(a.Tap("UPLOAD_XIANGCE"));
+  ASSERT_TRUE(a.Until("MODE_TAG_PUTIMAGERESULT"));
+  ASSERT_TRUE(a.Wait(30));
+  Shot(a, "play-head-empty");
+  ASSERT_TRUE(a.UntilGone("MODE_TAG_PUTIMAGERESULT"));
+
+  ASSERT_TRUE(engine::Image(8, 8, kAlbumColour).Save((pictures_.Path() / "huge.jpg").string()));
+  ASSERT_TRUE(engine::WriteFileAtomically(
+      Album(), test::WithJpegSides(engine::ReadWholeFile(pictures_.Path() / "huge.jpg").value(), 12000, 12000)));
+  const pid_t game = a.GetProcess().Id();
+  test::ResetPeak(game);
+  const double before = test::PeakMebibytes(game);
+  ASSERT_TRUE(a.Tap("UPLOAD_XIANGCE"));
+  ASSERT_TRUE(a.Until("MODE_TAG_PUTIMAGERESULT"));
+  EXPECT_LT(test::PeakMebibytes(game) - before, 20) << "MiB more at the most";
+  ASSERT_TRUE(a.Wait(30));
+  Shot(a, "play-head-huge");
 }
 
 TEST_P(HeadChoice, FivePortraitsAndTheDefaultsMakeTwoOwnedRowsAndAnUnchangedCloseSendsNothing) {

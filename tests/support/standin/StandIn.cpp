@@ -12,6 +12,7 @@
 #include "framework/base/Deployment.h"
 #include "framework/base/Md5.h"
 #include "framework/codec/Base64.h"
+#include "tests/support/Memory.h"
 
 namespace test {
 namespace {
@@ -102,11 +103,9 @@ int StandIn::Inject(MPMSG::UserId user, std::string_view server, wire::ByteView 
 }
 
 double StandIn::Mebibytes(std::string_view figure) const {
-  std::ifstream file(fmt::format("/proc/{}/status", ProcessId()));
-  for (std::string line; std::getline(file, line);) {
-    if (line.starts_with(figure)) return std::stod(line.substr(figure.size())) / 1024;
-  }
-  throw std::runtime_error(fmt::format("no {} of the stand-in's process", figure));
+  const double mebibytes = StatusMebibytes(ProcessId(), figure);
+  if (mebibytes < 0) throw std::runtime_error(fmt::format("no {} of the stand-in's process", figure));
+  return mebibytes;
 }
 
 StandIn::WebAnswer StandIn::Web(std::string_view path, const std::optional<std::string>& form) const {
