@@ -96,6 +96,7 @@ TEST_P(CueLooks, TheSkinTourAfterARiseCoversNoText) {
   Screenshot(fmt::format("details-skin-tour-{}-{}", GetParam().device.name, GetParam().language));
   CheckTexts(window.Background(), "skin tour");
   CheckBubble(window.Background());
+  EXPECT_EQ(engine::DescribeCrampedCaptions(), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(, CueLooks,

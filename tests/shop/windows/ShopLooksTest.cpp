@@ -125,6 +125,7 @@ TEST_P(ShopLooksTest, TheUnlockedCuesDimTheWindowBeneathThem) {
   UnLockCueLayer::ShowUnLockCueLayer();
   RunSeconds(1.5f);
   Shot("looks-unlocked-over-a-window");
+  ExpectNoCrampedCaptions("unlocked cues over a window");
   const engine::Image after = Capture();
   for (const engine::Vec2 corner : corners) {
     const engine::Color was = PixelAt(before, corner), is = PixelAt(after, corner);
