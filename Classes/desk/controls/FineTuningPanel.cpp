@@ -46,8 +46,7 @@ void FineTuningPanel::Init() {
   wheel_->SetTextureRect(kRidges);
   frame_ = Add<Sprite>({.at = place, .name = left_ ? "LeftWheel" : "RightWheel"}, "FineTuning_Up.png");
   frame_->SetFlippedX(!left_);
-  besideStrip_ = IsBesideStrip(*desk_, !left_);
-  inset_ = WheelOutset(besideStrip_);
+  inset_ = WheelOutset();
   SetX(Side() * kHiddenOutset);
   ChangeHandType(left_);
 }
@@ -90,7 +89,7 @@ void FineTuningPanel::ShowOrHideAction(bool show) {
 bool FineTuningPanel::IsTouched(const Touch& touch) {
   if (!IsVisible() || Side() * GetX() < inset_ - kSlideSlack) return false;
   ChangeHandType(bUseLeft());
-  return touchRect_.Grown(WheelTouchMargin(besideStrip_) / 2, 0).Contains(touch.location);
+  return touchRect_.Grown(WheelTouchMargin() / 2, 0).Contains(touch.location);
 }
 
 bool FineTuningPanel::OnTouchBegan(const Touch& /*touch*/) {

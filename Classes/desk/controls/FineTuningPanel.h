@@ -44,5 +44,4 @@ class FineTuningPanel : public GameNodeEx {
   HighCueStage teachStage_ = HighCueStage::None;
   bool left_;
   bool shown_ = false;
-  bool besideStrip_ = false;
 };

@@ -51,9 +51,7 @@ void UniqueHitPercentPanel::Init() {
 void UniqueHitPercentPanel::ReSizeFrame() {
   const bool onRight = GameConfig::getInstance()->IsHandleLeft() || !desk_->V_IsUserOnStep();
   const float side = onRight ? 1 : -1;
-  besideStrip_ = IsBesideStrip(*desk_, onRight);
-  const Vec2 center(DesignCenter().x + side * (kDistanceFromCenter + PowerBarOutset(besideStrip_)),
-                    desk_->TableCenter().y);
+  const Vec2 center(DesignCenter().x + side * (kDistanceFromCenter + PowerBarOutset()), desk_->TableCenter().y);
   for (Node* part : std::initializer_list<Node*>{background_, fill_, frame_}) part->SetPosition(center);
 
   const Size bar = background_->GetBoundingBox().GetSize();
@@ -118,7 +116,7 @@ void UniqueHitPercentPanel::SetVisible(bool visible) {
 // ---- Touches
 
 bool UniqueHitPercentPanel::IsTouched(const Touch& touch) {
-  const Rect area = frame_->GetBoundingBox().Grown(PowerBarTouchMargin(desk_->IsSnooker(), besideStrip_) / 2, 0);
+  const Rect area = frame_->GetBoundingBox().Grown(PowerBarTouchMargin(desk_->IsSnooker()) / 2, 0);
   return IsVisible() && desk_->V_IsUserOnStep() && area.Contains(touch.location);
 }
 

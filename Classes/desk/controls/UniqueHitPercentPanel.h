@@ -65,5 +65,4 @@ class UniqueHitPercentPanel : public GameNodeEx {
   float power_ = 0;
   int cueId_ = -1;
   bool pulling_ = false;
-  bool besideStrip_ = false;
 };

@@ -11,6 +11,7 @@
 #include "desk/screen/ByLayout.h"
 #include "desk/view/DeskLayer.h"
 #include "engine/particles/ParticleEmitter.h"
+#include "engine/render/Renderer.h"
 #include "framework/tool/JxTool.h"
 #include "framework/ui/UiKit.h"
 
@@ -83,9 +84,26 @@ DeskScreen::Table AddTable(DeskLayer& desk) {
 
 // ---- The cue and its controls
 
-DeskScreen::Cue AddCue(DeskLayer& desk) {
+// Shows the cue only over the table's picture: beyond it, above the players' plates and beside the buttons, the stick
+// would hide what they show while it stands above them.
+class CueArm : public Node {
+ public:
+  void Init(const Node* table) { table_ = table; }
+
+ protected:
+  void DrawTree(Renderer& renderer, const Affine& toWorld) override {
+    renderer.PushClipBox(table_->GetWorldBox());
+    Node::DrawTree(renderer, toWorld);
+    renderer.PopClipBox();
+  }
+
+ private:
+  const Node* table_ = nullptr;
+};
+
+DeskScreen::Cue AddCue(DeskLayer& desk, const Node& table) {
   const std::string picture = JxTool::GetCueResFileName(desk.Equipment().cueId, desk.Equipment().cueSkin);
-  auto* arm = desk.Add<Node>({.z = kCueZ, .anchor = anchor::kRight, .name = "CueArm", .visible = false});
+  auto* arm = desk.Add<CueArm>({.z = kCueZ, .anchor = anchor::kRight, .name = "CueArm", .visible = false}, &table);
   const Vec2 tip(desk.IsSnooker() ? 0.997F : 1.0F, 0.5F);
   return {arm, arm->Add<Sprite>({.z = 10, .anchor = tip, .scale = 1.0F / 3}, desk.addImgFile(picture))};
 }
@@ -333,7 +351,7 @@ Vec2 BallRowPosition(bool left, bool championStage) {
 void DeskLayer::InitDeskLayer() {
   screen_.table = AddTable(*this);
   Node& ballLayer = *screen_.table.ballLayer;
-  screen_.cue = AddCue(*this);
+  screen_.cue = AddCue(*this, *screen_.table.cloth);
   screen_.placing = AddPlacingHints(*this, ballLayer);
   screen_.panels = AddPanels(*this);
   screen_.aim = AddAimLines(*this);

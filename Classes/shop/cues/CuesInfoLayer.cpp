@@ -671,13 +671,17 @@ void CuesInfoLayer::ChangeCueEffect() {
 
 // ---- Guided tours
 
-void CuesInfoLayer::ShowTeachPointer(Vec2 ring, std::string_view tipKey, Vec2 bubble) {
+void CuesInfoLayer::ShowTeachPointer(Vec2 ring, std::string_view tipKey, Vec2 bubble, float lineWidth) {
   NineSlice& bg = Background();
   if (tipBubble_) tipBubble_->RemoveFromParent();
-  const float width = std::min(Create<Label>(Loc(tipKey), LocFont(), 22)->GetWidth(), 460.0F) + 20;
-  tipBubble_ = bg.Add<NineSlice>({.at = bubble, .z = 40, .name = "teach_tip_bg"}, "Teach_TipBg.png", Size(width, 100));
-  tipBubble_->Add<Label>({.at = {width / 2, 55}, .name = "teacher_tip_title"}, Loc(tipKey),
-                         TextStyle{.font = LocFont(), .size = 22, .color = Color(60, 40, 10), .maxWidth = 460});
+  const TextStyle style{.font = LocFont(), .size = 22, .color = Color(60, 40, 10), .maxWidth = lineWidth};
+  const Ref<Label> text = Create<Label>(Loc(tipKey), style);
+  const float width = text->GetWidth() + 20;
+  // Two lines fit the bubble's body; more make it taller. Its tail takes 20 points at the bottom, its rim 9 at the top.
+  const float height = std::max(100.0F, text->GetHeight() + 36);
+  tipBubble_ =
+      bg.Add<NineSlice>({.at = bubble, .z = 40, .name = "teach_tip_bg"}, "Teach_TipBg.png", Size(width, height));
+  tipBubble_->AddChild(text, {.at = {width / 2, (height + 11) / 2}, .name = "teacher_tip_title"});
   bg.RemoveChildByName("teach_round_spr");
   bg.RemoveChildByName("teach_head_spr");
   auto* round = bg.Add<Sprite>({.at = ring, .z = 41, .name = "teach_round_spr"}, "Teach_Round.png");
@@ -706,6 +710,7 @@ void CuesInfoLayer::finshTeach() {
 }
 
 void CuesInfoLayer::ShowTechSkinHead() {
-  ShowTeachPointer({650, 57}, "KEY_TECHCHANGESKIN_TIP2", {600, 165});
+  // Narrow, over the radar's triangle above the adjust button: the rest of the window is words and the cue's picture.
+  ShowTeachPointer({650, 57}, "KEY_TECHCHANGESKIN_TIP2", {650, 200}, 250);
   begainTeach();
 }

@@ -74,7 +74,8 @@ class CuesInfoLayer : public GSModalLayer, public Notification {
   void OnRiseResult(const engine::Value& value);
 
   // Guided tours.
-  void ShowTeachPointer(engine::Vec2 ring, std::string_view tipKey, engine::Vec2 bubble);
+  // The bubble's text wraps at `lineWidth`.
+  void ShowTeachPointer(engine::Vec2 ring, std::string_view tipKey, engine::Vec2 bubble, float lineWidth = 460);
   void RemoveTeachPointer();
   void begainTeach();
   void finshTeach();

@@ -5,6 +5,7 @@
 #include "engine/particles/ParticleEmitter.h"
 #include "engine/render/DrawNode.h"
 #include "engine/render/FrameCache.h"
+#include "engine/render/Renderer.h"
 #include "framework/base/Port.h"
 #include "framework/core/Json.h"
 #include "framework/ports/RechargePort.h"
@@ -47,6 +48,11 @@ void UnLockCueLayer::ShowUnLockCueLayer() {
 }
 
 Ref<UnLockCueLayer> UnLockCueLayer::create() { return Create<UnLockCueLayer>(); }
+
+void UnLockCueLayer::DrawTree(Renderer& renderer, const Affine& toWorld) {
+  renderer.FillRect({{}, DesignSize()}, color::kBlack.WithAlpha(ModalManager::kDimOpacity), {});
+  ModalLayerEx::DrawTree(renderer, toWorld);
+}
 
 void UnLockCueLayer::getUnLockList() {
   const int level = JxTool::GetLevelByExp_Net(UserDoc().getuserInfo().experience);

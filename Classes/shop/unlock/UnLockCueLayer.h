@@ -25,6 +25,11 @@ class UnLockCueLayer : public ModalLayerEx, public engine::TableSource, public N
   engine::Ref<engine::TableRow> MakeRow(engine::TableView& table, int index) override;
   void OnNotification(const std::string& name, const engine::Value& value) override;
 
+ protected:
+  // Dims the whole screen behind the list, where it stays while the list slides: the stack's own dim lies below the
+  // window that this one covers.
+  void DrawTree(engine::Renderer& renderer, const engine::Affine& toWorld) override;
+
  private:
   void AddTitle(engine::Node& background);
   void ActionCallBack();

@@ -77,6 +77,16 @@ TEST_F(PuzzleTest, HoldingAnySwitchPreviewsItAndChangesNothing) {
   }
 }
 
+TEST_F(PuzzleTest, TheSwitchCushionShowsBesideTheWheelWhileAiming) {
+  Start("31_4");
+  Settle();
+  const Node* wheel = Find("RightWheel");
+  const Node* cushion = Find("Cp_Boundry_On.png");
+  ASSERT_TRUE(wheel && cushion);
+  Screenshot("switch-cushion");
+  EXPECT_FALSE(wheel->GetWorldBox().Intersects(cushion->GetWorldBox()));
+}
+
 TEST_F(PuzzleTest, ACancelledOrSecondTouchEndsThePreview) {
   Start("33_1");
   const Touch hold{.id = 1, .location = getMechanismsPos(Rules(), HeroMechanismType::Double)};

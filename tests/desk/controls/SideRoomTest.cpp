@@ -1,5 +1,7 @@
-// What stands beside the table while the player aims must leave the strip, the pockets and the cloth in view.
+// What stands beside the table while the player aims must leave the pockets and the cloth in view, and the cushions and
+// the strip where the room beside the table allows it.
 #include "desk/controls/UniqueHitPercentPanel.h"
+#include "desk/screen/ByLayout.h"
 #include "framework/config/GameConfig.h"
 #include "tests/support/desk/DeskTest.h"
 
@@ -33,17 +35,10 @@ class SideRoom : public DeskTest, public testing::WithParamInterface<std::tuple<
   Node* Wheel() { return Find(LeftHanded() ? "LeftWheel" : "RightWheel"); }
   Node* Bar() { return Find("Unique_Frame.png"); }
 
-  // The table's picture lies over the strip's inner end; the rest of it is the rail the balls roll on.
+  // The table's picture lies over the strip's inner end below it; the rest of it is the rail the balls roll on.
   Rect Rail() {
-    const DeskScreen::Table& table = desk_->Screen().table;
-    const Rect cloth = Find("Cloth")->GetWorldBox();
-    Rect rail = table.strip->GetWorldBox();
-    if (table.stripLayout == StripLayout::Right) {
-      rail.width = rail.MaxX() - cloth.MaxX();
-      rail.x = cloth.MaxX();
-    } else {
-      rail.height = cloth.y - rail.y;
-    }
+    Rect rail = desk_->Screen().table.strip->GetWorldBox();
+    rail.height = Find("Cloth")->GetWorldBox().y - rail.y;
     return rail;
   }
 
@@ -56,7 +51,18 @@ class SideRoom : public DeskTest, public testing::WithParamInterface<std::tuple<
       const ViewCircle hole = desk_->Rules().GetHoleInfo(pocket);
       sights.push_back({fmt::format("pocket {}", pocket), Rect::Around(hole.center, Size(2, 2) * hole.radius)});
     }
-    if (!desk_->Screen().table.strip->IsVisible()) return sights;
+    // The wide screen's room beside the table keeps the panels off the cushions, where a stage's switches lie.
+    if (DeskLayout() == DeskLayoutType::Wide) {
+      for (int cushion = 0; cushion < kCushionCount; ++cushion) {
+        const auto& points = desk_->Rules().GetBoundaryInfo(cushion).points;
+        Rect box = Rect::Around(points[0], {});
+        for (const Vec2 point : points) box = box.Union(Rect::Around(point, {}));
+        sights.push_back({fmt::format("cushion {}", cushion), box});
+      }
+    }
+    // Beside the table's right end the panel on that side stands over the strip's rail while the player aims.
+    const DeskScreen::Table& table = desk_->Screen().table;
+    if (!table.strip->IsVisible() || table.stripLayout == StripLayout::Right) return sights;
     sights.push_back({"the strip's rail", Rail()});
     for (const BallInLine& entry : desk_->Strip().Balls()) {
       sights.push_back({fmt::format("strip ball {}", entry.ball), Rect::Around(entry.position, Size(ball, ball))});

@@ -49,6 +49,28 @@ TEST_P(EveryTable, ThePictureFitsThePhysics) {
   }
 }
 
+// Aimed at the bottom cushion from near the top one, the stick points up across the top rail towards the players'
+// plates and the buttons, which it must not cover; over the table it shows.
+TEST_P(EveryTable, TheCueIsDrawnOnlyOverTheTable) {
+  const float ball = desk_->Metrics().ballDiameter;
+  desk_->LayOut({{kCueBall, {-150, desk_->Rules().tableRect().height / 2 - ball}}, {1, {200, 0}}});
+  const Vec2 cueBall = BallAt(kCueBall);
+  Tap(cueBall - Vec2(0, 150));
+  Settle();
+  ASSERT_TRUE(desk_->Screen().cue.arm->IsVisible());
+  Shot("cue-towards-the-plates");
+  const Image with = Capture();
+  desk_->Screen().cue.arm->SetVisible(false);
+  const Image without = Capture();
+  const Rect table = desk_->Screen().table.cloth->GetWorldBox();
+  EXPECT_FALSE(
+      test::IsNear(PixelAt(with, cueBall + Vec2(0, 2 * ball)), PixelAt(without, cueBall + Vec2(0, 2 * ball)), 0));
+  for (float y = table.MaxY() + 1; y < DesignSize().height; y += 2) {
+    const Vec2 point(cueBall.x, y);
+    EXPECT_TRUE(test::IsNear(PixelAt(with, point), PixelAt(without, point), 0)) << "above the table at " << y;
+  }
+}
+
 TEST_P(EveryTable, TheBreakIsPlacedBehindTheLine) {
   const Rect bed = desk_->Rules().tableRect();
   RunSeconds(0.5F);

@@ -133,6 +133,7 @@ TEST_P(BalanceRoads, ACueBoughtOnTheResultIsPaidOnTheResultAndTheLobby) {
   Must(game_->Tap("BTN_TAG_OK"));
   Must(game_->Until("MODE_TAG_UNLOCKCUELAYER"));
   Must(game_->Wait(60));
+  game_->Screenshot(Shot("unlocked-over-result"));
   const std::int64_t won = servers_.Books(annie_.id)["coins"].asInt64();
   Must(game_->Tap("UnlockCueButton_45"));
   Must(test::road::Eventually(

@@ -44,6 +44,19 @@ class CueLooks : public CueWindowsTest, public testing::WithParamInterface<Setti
             << window << ": \"" << texts[i]->ShownText() << "\" and \"" << texts[j]->ShownText() << "\"";
   }
 
+  void CheckBubble(const engine::Node& background) {
+    const engine::Node* bubble = background.FindChild("teach_tip_bg");
+    ASSERT_TRUE(bubble && bubble->IsVisible());
+    std::vector<const engine::Node*> texts;
+    Collect(background, texts);
+    for (const engine::Node* text : texts)
+      EXPECT_FALSE(Overlap(bubble->GetWorldBox(), text->GetWorldBox()))
+          << "the guide's bubble covers \"" << text->ShownText() << "\"";
+    const engine::Rect box = bubble->GetWorldBox();
+    EXPECT_TRUE(background.GetWorldBox().Contains(box.Origin()) &&
+                background.GetWorldBox().Contains({box.MaxX(), box.MaxY()}));
+  }
+
  private:
   // A guide's bubble lies over the window on purpose.
   static void Collect(const engine::Node& node, std::vector<const engine::Node*>& texts) {
@@ -72,6 +85,18 @@ TEST_P(CueLooks, EveryCueWindowFitsItsTexts) {
   Look(SaleCueLayer::create(44), "sell-44");
   Look(PrivewCueSkin::create(103), "preview-103");
   Look(PrivewCueSkin::create(101), "preview-101");
+}
+
+TEST_P(CueLooks, TheSkinTourAfterARiseCoversNoText) {
+  LogIn(R"({"coins": 200000, "bag": {"70": {"count": 1, "level": 5, "rentEnd": 4102444800}, "402": {"count": 20}}})");
+  CuesInfoLayer& window = OpenDetails(70);
+  Tap("KEY_CUEINFOLAYER_LEVEUP");
+  Await([&] { return window.GetTeachType() == TECHTYPE::ChangeSkin; });
+  RunSeconds(2);
+  Screenshot(fmt::format("details-skin-tour-{}-{}", GetParam().device.name, GetParam().language));
+  CheckTexts(window.Background(), "skin tour");
+  CheckBubble(window.Background());
+  EXPECT_EQ(engine::DescribeCrampedCaptions(), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(, CueLooks,

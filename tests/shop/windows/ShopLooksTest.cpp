@@ -2,6 +2,7 @@
 // the others.
 #include "data/SystemData.h"
 #include "engine/console/Captions.h"
+#include "engine/render/Image.h"
 #include "framework/tool/JxTool.h"
 #include "shop/bag/PackageLayer.h"
 #include "shop/recharge/RechargeLayer.h"
@@ -108,6 +109,27 @@ TEST_P(ShopLooksTest, TheUnlockedCuesButtonsLeaveTheirAttributesClear) {
     const engine::Rect attributes = BoxOf(FormatText("UnlockCueAttributes_%d", cue));
     ASSERT_GT(attributes.width, 0) << cue;
     EXPECT_FALSE(face.Intersects(attributes)) << cue;
+  }
+}
+
+// The list stands over a window of the stack, as over the result of the game that brought the level: what shows of
+// that window around it is dimmed, as a window is above another.
+TEST_P(ShopLooksTest, TheUnlockedCuesDimTheWindowBeneathThem) {
+  LogIn(fmt::format(R"({{"coins": 50000, "experience": {}}})", ExperienceOfLevel(5)));
+  RechargeLayer::ShowRechargeLayer(RECHARGETYPE_COIN, false);
+  Await([this] { return Find("RechargeLayer_Buy_0") != nullptr; });
+  Settle();
+  const engine::Size screen = engine::DesignSize();
+  const engine::Vec2 corners[] = {{8, screen.height - 8}, {screen.width - 8, screen.height - 8}, {8, 8}};
+  const engine::Image before = Capture();
+  UnLockCueLayer::ShowUnLockCueLayer();
+  RunSeconds(1.5f);
+  Shot("looks-unlocked-over-a-window");
+  ExpectNoCrampedCaptions("unlocked cues over a window");
+  const engine::Image after = Capture();
+  for (const engine::Vec2 corner : corners) {
+    const engine::Color was = PixelAt(before, corner), is = PixelAt(after, corner);
+    EXPECT_LT(is.r + is.g + is.b, (was.r + was.g + was.b) * 3 / 4 + 3) << corner.x << ", " << corner.y;
   }
 }
 

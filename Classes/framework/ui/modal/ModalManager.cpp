@@ -15,7 +15,6 @@ constexpr std::string_view kReplacedName = "__SameNameLayer";
 constexpr std::string_view kDelayTimer = "LoadDelay";
 constexpr int kFadeOutTag = 1001;
 constexpr int kFaintOpacity = 20;
-constexpr int kDimOpacity = 120;
 
 void FadeMaskOut(Node& mask) {
   if (!mask.FindAction(kFadeOutTag)) mask.RunAction(Sequence(FadeTo(0.35f, kFaintOpacity), RemoveSelf()), kFadeOutTag);
@@ -26,7 +25,7 @@ void ShowMask(Scene& scene, Ref<Node> mask, int z) {
   const bool fadesIn = !mask || mask->FindAction(kFadeOutTag);
   if (!mask) mask = Create<ColorLayer>(color::kBlack.WithAlpha(kFaintOpacity));
   mask->StopActionByTag(kFadeOutTag);
-  if (fadesIn) mask->RunAction(FadeTo(0.5f, kDimOpacity));
+  if (fadesIn) mask->RunAction(FadeTo(0.5f, ModalManager::kDimOpacity));
   mask->RemoveFromParent(Cleanup::No);
   scene.AddChild(mask, {.z = z, .name = ModalManager::kMaskName});
 }

@@ -15,6 +15,8 @@ class ModalManager {
   static constexpr float kAtOnce = -1;
   static constexpr std::string_view kMaskName = "ModalManager_Mask_Layer";
   static constexpr std::string_view kBlockerName = "TRANSITION";
+  // Of the dim layer, out of 255.
+  static constexpr int kDimOpacity = 120;
 
   static ModalManager* getInstance();
 
