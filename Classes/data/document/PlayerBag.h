@@ -22,6 +22,8 @@ class PlayerBag {
   std::vector<int> GetUserCueList() const;
   // The fragments.
   std::vector<int> GetUserFlagList() const;
+  // Everything owned, by id.
+  const std::map<int, MPMSG::UserItemInfo>& GetUserProps() const { return bag_; }
   // Of each cue of the cue book, whether the player has ever had it.
   std::map<int, bool> GetUserCueAtlas();
 

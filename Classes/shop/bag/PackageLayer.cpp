@@ -42,6 +42,12 @@ Node& ScaleToWidth(Node& node, float width) {
   return node;
 }
 
+std::vector<int> OwnedCounts(const std::vector<int>& props) {
+  std::vector<int> counts;
+  for (const int prop : props) counts.push_back(UserDoc().GetUserPropCount(prop));
+  return counts;
+}
+
 std::string_view ComposeFailureKey(int code) {
   switch (code) {
     case 1:
@@ -228,9 +234,11 @@ void PackageLayer::AfterChange(int propId) {
 
 void PackageLayer::OnNotification(const std::string& name, const Value& value) {
   if (name == kUserInfoUpdate) {
-    // The player's props may arrive after the bag has opened, or change beneath it.
+    // The player's props may arrive after the bag has opened, or change beneath it, in kind or only in number.
     if (UserDoc().GetUserFlagList() != bag_) return AfterChange(selectedProp_);
-    header_.Update();
+    if (OwnedCounts(bag_) == shownCounts_) return header_.Update();
+    grid_->ReloadInPlace();
+    updateFace();
   } else if (name == kComposed) {
     ModalManager::getInstance()->RemoveModalLayer(kComposeLoadTag);
     const Json::Value answer = json::Parse(value.AsString());
@@ -269,6 +277,7 @@ Ref<TableRow> PackageLayer::MakeRow(TableView& table, int index) {
 Ref<TableRow> PackageLayer::BuildGrid() {
   auto row = Create<TableRow>();
   row->SetName("PackageLayer_Slots");
+  shownCounts_ = OwnedCounts(bag_);
   const float height = getCellHeight();
   auto menu = MenuEx::create();
   menu->setEventNode(grid_);

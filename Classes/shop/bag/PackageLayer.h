@@ -44,6 +44,8 @@ class PackageLayer : public ModalLayerEx, public engine::TableSource, public Not
   void AfterChange(int propId);
 
   std::vector<int> bag_;
+  // The owned count of each slot as the grid shows it.
+  std::vector<int> shownCounts_;
   int selectedProp_ = -1;
   int selectedSlot_ = -1;
   MoneyHeader header_;

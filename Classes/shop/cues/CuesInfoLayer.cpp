@@ -117,8 +117,9 @@ bool CuesInfoLayer::Init(int cue, TECHTYPE teach) {
         "Notification_ChangeSkinResult", "Notification_CueRepairResult"})
     AddObNotification(name);
   // The catalogue's level rows and unlock levels come after its cues: a window opened in between shows them when they
-  // arrive.
+  // arrive. The player's cue and materials may change beneath it too.
   AddObNotification("Notification_StoreListUpdata");
+  AddObNotification("Notification_UserInfoUpdata");
   return true;
 }
 
@@ -563,7 +564,7 @@ void CuesInfoLayer::OnNotification(const std::string& name, const Value& value) 
   if (name == "Notification_CueLvUpResult") return OnLevelUpResult(value);
   if (name == "Notification_CueRiseResult") return OnRiseResult(value);
   if (name == "Notification_ChangeSkinResult") return updateFace(cueId_);
-  if (name == "Notification_StoreListUpdata") return ShowFigures(cueId_);
+  if (name == "Notification_StoreListUpdata" || name == "Notification_UserInfoUpdata") return ShowFigures(cueId_);
   if (name == "Notification_CueRepairResult") {
     const Json::Value result = json::Parse(value.AsString());
     if (result.isNull() || json::IntMember(result, "code") != 0) return;

@@ -1,8 +1,11 @@
 // What the rows' buttons do, and the servers' answers.
+#include <utility>
+
 #include "data/SystemData.h"
 #include "data/UserDocData.h"
 #include "framework/base/Port.h"
 #include "framework/ports/RechargePort.h"
+#include "framework/tool/JxTool.h"
 #include "shop/store/GameStoreLayer.h"
 #include "shop/store/StoreLinks.h"
 #include "shop/store/StoreRules.h"
@@ -122,15 +125,20 @@ void GameStoreLayer::OnNotification(const std::string& name, const Value& value)
   }
 }
 
-// The catalogue and the offers may come after the window: the lists follow them, and otherwise stay as they are.
+GameStoreLayer::PlayerMarks GameStoreLayer::MarksNow() {
+  return {.props = UserDoc().GetUserProps(), .level = JxTool::GetLevelByExp_Net(UserDoc().getuserInfo().experience)};
+}
+
+// The catalogue and the offers may come after the window: the lists follow them. The rows follow what the player owns,
+// in kind or only in number, and otherwise stay as they are.
 void GameStoreLayer::OnPlayerUpdated() {
   const auto before = lists_;
   getStoreData();
-  if (lists_ == before) {
-    updateFace();
-  } else {
-    reloadData();
-  }
+  const PlayerMarks marks = MarksNow();
+  const bool marksChanged = marks != std::exchange(shownMarks_, marks);
+  if (lists_ != before) return reloadData();
+  updateFace();
+  if (marksChanged) ReloadInPlace();
 }
 
 void GameStoreLayer::OnPurchase(const Json::Value& result) {

@@ -82,6 +82,7 @@ bool GameStoreLayer::Init() {
   getUnLockRecord();
   guide_.upgradeTutorial = IsUpgradeTeach();
   getStoreData();
+  shownMarks_ = MarksNow();
   Add<ColorLayer>({}, color::kBlack, DesignSize());
   AddHeader();
   After(0.3f, [this] { findRunActionBtn(); });

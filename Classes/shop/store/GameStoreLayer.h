@@ -9,6 +9,7 @@
 #include "framework/core/Json.h"
 #include "framework/core/Notification.h"
 #include "framework/ui/UiKit.h"
+#include "net/messages/Common.h"
 #include "shop/store/StoreFace.h"
 
 class MenuEx;
@@ -139,6 +140,14 @@ class GameStoreLayer : public ModalLayerEx, public engine::TableSource, public N
   GAMESTOREFACE face_;
   std::map<GAMESTOREFACE, engine::MenuItem*> tabButtons_;
   std::map<GAMESTOREFACE, std::vector<int>> lists_;
+  // What of the player the rows show: what is owned, with its counts, rents and wear, and the level.
+  struct PlayerMarks {
+    std::map<int, MPMSG::UserItemInfo> props;
+    int level = 0;
+    bool operator==(const PlayerMarks&) const = default;
+  };
+  static PlayerMarks MarksNow();
+  PlayerMarks shownMarks_;
   std::vector<int> unlockRecord_;
   std::map<std::string, int> cueHeights_;
   Guide guide_;

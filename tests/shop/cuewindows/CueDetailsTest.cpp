@@ -76,6 +76,23 @@ TEST_F(CueDetailsTest, ALevelUpShortOfMaterialOffersTheShortfallAndThenGoesThrou
   EXPECT_EQ(BagOf(kPlainCue)["level"].asInt(), 1);
 }
 
+// Material that comes by another way while the window is open counts at once.
+TEST_F(CueDetailsTest, TheMaterialsFollowTheNewerCounts) {
+  LogIn(R"({"coins": 5000, "bag": {"44": {"count": 1, "durability": 50}}})");
+  OpenDetails(kPlainCue);
+  const auto owned = [this] {
+    const engine::Node* material = Find("CUEINFO_MATERIAL_402");
+    const auto* figure = material ? dynamic_cast<const engine::Label*>(material->GetChildren()[1].Get()) : nullptr;
+    return figure ? figure->GetText() : "none";
+  };
+  EXPECT_EQ(owned(), "0");
+  servers_.Books(me_.id, R"({"bag": {"44": {"count": 1, "durability": 50}, "402": {"count": 1}}})");
+  GameData().UpdataUserProp();
+  Await([] { return UserDoc().GetUserPropCount(kMaterial) == 1; });
+  Settle();
+  EXPECT_EQ(owned(), "1");
+}
+
 TEST_F(CueDetailsTest, TheMaterialsOkTouchedWhileTheClosedDialogLeavesBuysNothing) {
   LogIn(R"({"coins": 5000, "bag": {"44": {"count": 1, "durability": 50}}})");
   OpenDetails(kPlainCue);

@@ -106,17 +106,28 @@ TEST_P(BagTest, AnEmptyBagShowsFourEmptyRowsAndNoDetails) {
   EXPECT_FALSE(Find<MenuItemSpriteEx>("PackageLayer_Slot_0")->IsEnabled());
 }
 
-TEST_P(BagTest, FragmentsThatArriveWhileItIsOpenShowAtOnce) {
+TEST_P(BagTest, FragmentsAndCountsThatArriveWhileItIsOpenShowAtOnce) {
   Open(R"({"coins": 1000, "experience": 100, "bag": {}})");
   ASSERT_THAT(Bag().GetBagList(), testing::IsEmpty());
-  servers_.Books(me_.id, R"({"bag": {"701": {"count": 10}}})");
+  servers_.Books(me_.id, R"({"bag": {"701": {"count": 9}, "702": {"count": 5}}})");
+  GameData().UpdataUserProp();
+  Await([] { return UserDoc().GetUserPropCount(kTen) == 9; });
+  Settle();
+  EXPECT_THAT(Bag().GetBagList(), testing::ElementsAre(kTen, kFive));
+  EXPECT_EQ(Bag().GetSelectedProp(), kTen);
+  EXPECT_TRUE(Sees("x9"));
+  EXPECT_EQ(TextOf("PackageLayer_Name"), JxTool::GetPropShowName(kTen));
+  EXPECT_FALSE(Find<MenuItemSpriteEx>("PackageLayer_Compose")->IsEnabled());
+
+  // The same fragments in other numbers: the slots and the compose button follow the newer counts.
+  servers_.Books(me_.id, R"({"bag": {"701": {"count": 10}, "702": {"count": 3}}})");
   GameData().UpdataUserProp();
   Await([] { return UserDoc().GetUserPropCount(kTen) == 10; });
   Settle();
-  EXPECT_THAT(Bag().GetBagList(), testing::ElementsAre(kTen));
-  EXPECT_EQ(Bag().GetSelectedProp(), kTen);
   EXPECT_TRUE(Sees("x10"));
-  EXPECT_EQ(TextOf("PackageLayer_Name"), JxTool::GetPropShowName(kTen));
+  EXPECT_TRUE(Sees("x3"));
+  EXPECT_FALSE(Find("x5"));
+  EXPECT_TRUE(Find<MenuItemSpriteEx>("PackageLayer_Compose")->IsEnabled());
 }
 
 TEST_P(BagTest, ItsPlusLeadsToTheRechargeWindowAndAPaidPackShowsInTheBag) {

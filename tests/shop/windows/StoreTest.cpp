@@ -47,6 +47,36 @@ TEST_P(StoreTest, OffersThatComeAfterTheWindowFillItsList) {
   Await([&] { return Find<engine::Node>(row) == nullptr; });
 }
 
+// A row that stays on its tab still follows the player's newer count of its item.
+TEST_P(StoreTest, ARowFollowsTheNewerCountOfItsItem) {
+  LogIn(R"({"coins": 5000, "experience": 3500, "bag": {"71": {"count": 1, "level": 1}, "402": {"count": 3}}})");
+  ModalManager::getInstance()->AddModalLayer(GameStoreLayer::create({kStoreCoinCues, kStoreItems}, kStoreItems, false),
+                                             GameStoreLayer::kTag);
+  RunSeconds(1);
+  // The figure beside "Owned:" on the row of the item's button.
+  const auto owned = [this] {
+    const engine::Node* row = Find<engine::Node>("StoreRowButton_402");
+    while (row && row->GetName() != "StoreRowBg") row = row->GetParent();
+    std::function<std::string(const engine::Node&)> figure = [&](const engine::Node& node) -> std::string {
+      for (const auto& child : node.GetChildren()) {
+        const auto* caption = dynamic_cast<const engine::Label*>(child.Get());
+        if (caption && caption->GetText() == Loc("KEY_GAMESTORE_READYHAVE"))
+          return dynamic_cast<const engine::Label&>(*node.GetChildren().back()).GetText();
+        if (std::string found = figure(*child); !found.empty()) return found;
+      }
+      return "";
+    };
+    return row ? figure(*row) : "no row";
+  };
+  EXPECT_EQ(owned(), "3");
+
+  servers_.Books(me_.id, R"({"bag": {"71": {"count": 1, "level": 1}, "402": {"count": 7}}})");
+  GameData().UpdataUserProp();
+  Await([] { return UserDoc().GetUserPropCount(402) == 7; });
+  Settle();
+  EXPECT_EQ(owned(), "7");
+}
+
 // After a rise the store shows the new cue, whether my cues fill the list once, one and a half times or three times.
 TEST_P(StoreTest, ARisenCueIsShownHoweverLongMyCuesAre) {
   LogIn(R"({"coins": 50000, "experience": 5000})");
