@@ -111,6 +111,11 @@ void Settings::Save(std::string_view key, Value value) {
   HandOver();
 }
 
+bool Settings::SaveNow(std::string_view key, Value value) {
+  Set(key, std::move(value));
+  return Flush();
+}
+
 void Settings::ThreadWrite() {
   std::unique_lock lock(mutex_);
   while (true) {

@@ -42,6 +42,9 @@ class Settings {
   bool Flush();
   // Set, then hand the settings to the writing thread without waiting for the disk.
   void Save(std::string_view key, Value value);
+  // Set, then return once the settings are on the disk, as Flush does. For a value that a server is told, such as an
+  // identity: a crash right after the request must not leave the server knowing what this folder has forgotten.
+  bool SaveNow(std::string_view key, Value value);
 
  private:
   struct Snapshot {

@@ -1,5 +1,9 @@
 #include "data/catalogue/Amounts.h"
 #include "data/document/DataFiles.h"
+#include "engine/io/FileIo.h"
+#include "engine/services/Plist.h"
+#include "engine/services/Settings.h"
+#include "framework/platform/Utility.h"
 #include "framework/ports/PlayerPort.h"
 #include "tests/support/data/DataTest.h"
 
@@ -44,6 +48,35 @@ TEST_F(Document, ComesBackAfterARestartInTheAgreedLayout) {
   EXPECT_EQ(restarted.getuserInfo().coins, 0x1234);
   EXPECT_EQ(restarted.GetUserPropCount(kCoinCue), 1);
   EXPECT_EQ(restarted.GetUserCueConfig(kCoinCue).attributes.force, 80);
+}
+
+// The servers keep an account for each of these identities, so the folder must not forget one that a request may
+// already carry: it is in the file, not only in the settings' writing thread, when the call that made it up returns.
+TEST_F(Document, AnIdentityThatTheServersAreToldIsOnTheDiskOnceItIsMadeUp) {
+  const struct {
+    const char* key;
+    std::function<std::string()> makeUp;
+  } cases[] = {
+      {"RandomStr",
+       [] {
+         UserDocData started;
+         started.InitData();
+         return started.getstrDeviceIdentify();
+       }},
+      {"DesktopSocialId", [] { return Utility::GetCurSocialLoginInfo(SocialType::Facebook, "").userId; }},
+  };
+  engine::Settings& settings = engine::Settings::Get();
+  for (const auto& c : cases) {
+    // A few new ones each, as a write behind the frames could now and then be quick enough for one.
+    for (int round = 0; round < 3; ++round) {
+      settings.Remove(c.key);
+      ASSERT_TRUE(settings.Flush());
+      const std::string identity = c.makeUp();
+      const auto stored = engine::ParsePlist(engine::ReadWholeFile(UserFolder() / "Settings.plist").value_or(""));
+      ASSERT_TRUE(stored && stored->GetType() == engine::Value::Type::Map) << c.key;
+      EXPECT_EQ(stored->AsMap().contains(c.key) ? stored->AsMap().at(c.key).AsString() : "", identity) << c.key;
+    }
+  }
 }
 
 TEST_F(Document, ACorruptOneLeavesThePreviousUsersIntact) {

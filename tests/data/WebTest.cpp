@@ -1,8 +1,10 @@
 #include <atomic>
 #include <filesystem>
 
+#include "data/document/DataFiles.h"
 #include "engine/io/FileIo.h"
 #include "engine/render/Image.h"
+#include "framework/base/Xxtea.h"
 #include "framework/config/Shortcuts.h"
 #include "framework/tool/JxTool.h"
 #include "tests/support/Memory.h"
@@ -36,6 +38,7 @@ class DataWeb : public test::DataTest {
   // Uploads are taken unless refused; everything else fails.
   std::atomic<int> uploadStatus_ = 200;
   test::WebListener web_{[this](const test::WebRequest& request) {
+    if (request.Field("action") == "logtourist_mobile") return test::WebReply{"ok,Guest1,5f4dcc3b,55", 200};
     return request.Field("action") == "uploadimg" && uploadStatus_ == 200 ? test::WebReply{"ok", 200}
                                                                           : test::WebReply{"", uploadStatus_};
   }};
@@ -54,6 +57,26 @@ TEST_F(DataWeb, TextsAreEncodedOnceAndSignedRaw) {
   const test::WebRequest survey = Request("surveyToppost2");
   EXPECT_EQ(survey.Field("advise"), "more & uid=1");
   EXPECT_EQ(survey.Field("question"), "5");
+}
+
+// The login scene logs in with a new guest account as soon as it hears of it, and the server keeps the account from
+// then on: by that time the account file holds it.
+TEST_F(DataWeb, ANewGuestAccountIsOnTheDiskBeforeItIsAnnounced) {
+  struct Watcher : engine::Node, Notification {
+    std::optional<std::uint64_t> storedGuest;
+
+    void OnNotification(const std::string&, const engine::Value&) override {
+      const SealedFile file = files::Accounts();
+      const auto plain = xxtea::ReadFile(file.path, file.key);
+      const auto stored = plain ? wire::Read<AccountFileInfo>(wire::AsBytes(*plain)) : std::nullopt;
+      storedGuest = stored ? stored->guest.userId : 0;
+    }
+  };
+  auto* watcher = Stage().AddChild(engine::Create<Watcher>());
+  watcher->AddObNotification("Notification_GetGuest");
+  UserDoc().WebGetGuestAccount();
+  ASSERT_TRUE(RunUntil([&] { return watcher->storedGuest.has_value(); }));
+  EXPECT_EQ(*watcher->storedGuest, 55u);
 }
 
 TEST_F(DataWeb, AChosenHeadIsUploadedAsItIs) {

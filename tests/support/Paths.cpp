@@ -1,5 +1,7 @@
 #include "tests/support/Paths.h"
 
+#include <fmt/format.h>
+
 #include <cerrno>
 #include <cstdlib>
 #include <string>
@@ -21,8 +23,16 @@ TempFolder::TempFolder() {
 }
 
 TempFolder::~TempFolder() {
-  std::error_code ignored;
-  fs::remove_all(path_, ignored);
+  if (!removed_) Remove();
+}
+
+bool TempFolder::Remove() {
+  removed_ = true;
+  std::error_code error;
+  fs::remove_all(path_, error);
+  if (!error) return true;
+  fmt::print(stderr, "the temporary folder {} is left behind: {}\n", path_.string(), error.message());
+  return false;
 }
 
 }  // namespace test

@@ -53,10 +53,11 @@ std::vector<Record> ValuesOf(const std::map<int, Record>& records) {
   return values;
 }
 
+// The servers know the device by it from the first request on, so it is on the disk before any request carries it.
 std::string MadeUpIdentity() {
   engine::Settings& settings = engine::Settings::Get();
   if (settings.GetString(kMadeUpIdentityKey).empty()) {
-    settings.Save(kMadeUpIdentityKey, "N-" + TextTool::GetRandStr(kMadeUpIdentityLength));
+    settings.SaveNow(kMadeUpIdentityKey, "N-" + TextTool::GetRandStr(kMadeUpIdentityLength));
   }
   return settings.GetString(kMadeUpIdentityKey);
 }

@@ -2,6 +2,7 @@
 #include "data/SystemData.h"
 #include "data/UserDocData.h"
 #include "data/ports/ChampionScriptPort.h"
+#include "data/saving/SaveQueue.h"
 #include "data/system/WebAddress.h"
 #include "framework/base/Port.h"
 #include "framework/core/Json.h"
@@ -68,6 +69,8 @@ void UserDocData::OnGuestAccount(const std::string& body) {
                      .name = items[kName],
                      .password = items[kPassword]};
   WriteAccountFileInfo();
+  // The server keeps the account from now on, and the login that follows must not use one that the folder can forget.
+  SaveQueue::Get().Drain();
   PushNotification("Notification_GetGuest", "");
 }
 

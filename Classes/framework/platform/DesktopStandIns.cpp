@@ -29,14 +29,15 @@ Outcome OutcomeOf(std::string_view setting) {
 
 bool Succeeds(std::string_view setting) { return OutcomeOf(setting) == Outcome::Success; }
 
-// Unless the deployment names one, every writable folder has a social user of its own.
+// Unless the deployment names one, every writable folder has a social user of its own. The login that follows makes an
+// account for it on the server, so it is on the disk before anyone is told of it.
 std::string SocialId() {
   constexpr char kKey[] = "DesktopSocialId";
   if (std::string chosen = Deployment::Text("device.social.id"); !chosen.empty()) return chosen;
   engine::Settings& settings = engine::Settings::Get();
   if (!settings.Has(kKey)) {
     std::random_device random;
-    settings.Save(kKey, fmt::format("1{:010}{:010}", random(), random()));
+    settings.SaveNow(kKey, fmt::format("1{:010}{:010}", random(), random()));
   }
   return settings.GetString(kKey);
 }

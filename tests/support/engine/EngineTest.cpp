@@ -9,6 +9,7 @@
 #include "engine/io/FileIo.h"
 #include "engine/platform/Display.h"
 #include "engine/services/Files.h"
+#include "engine/services/Settings.h"
 #include "tests/support/Screenshots.h"
 
 namespace test {
@@ -41,7 +42,11 @@ EngineTest::EngineTest(engine::Size frameSize) {
 
 EngineTest::~EngineTest() {
   Director::Get().Close();
+  // The settings' writing thread may still be busy in the folder, and a file that it renames into place as the folder
+  // is deleted would keep the folder.
+  engine::Settings::Get().Flush();
   EXPECT_THAT(TakeProblems(), ::testing::IsEmpty());
+  EXPECT_TRUE(userFolder_.Remove());
 }
 
 void EngineTest::Show(engine::Ref<engine::Scene> scene) {
