@@ -257,12 +257,16 @@ TEST_F(PoolDesk, TheBallsOfTheBreakAreListedOnce) {
   Screenshot("break-list");
 }
 
-TEST_F(PoolDesk, TheBackKeyClosesTheMenuFirst) {
+// A window without a way out keeps the key while it stays; one that leaves keeps it until it has gone.
+TEST_F(PoolDesk, TheBackKeyIsTheTablesOnlyWithNoWindowInFront) {
   Open();
   Modals().AddModalLayer(Create<ModalLayerEx>(), kInGameMenuTag);
   Settle();
   PressKey(Key::Back);
-  EXPECT_FALSE(Modals().GetModalLayer(kInGameMenuTag));
+  EXPECT_TRUE(Modals().GetModalLayer(kInGameMenuTag));
+  EXPECT_EQ(desk_->backPresses, 0);
+  Modals().RemoveModalLayer(kInGameMenuTag);
+  PressKey(Key::Back);
   EXPECT_EQ(desk_->backPresses, 0);
   Settle();
   PressKey(Key::Back);
