@@ -75,7 +75,8 @@ class ModalLayerEx : public ModalLayer, public ResAutoPool {
   // of a close or back button.
   void SetBackButton(engine::Node* button) { backButton_ = button; }
   // As a press of the button named by SetBackButton, or else of the window's close or back button, the one in front
-  // when there are several; for a window that a touch outside its touch rectangle closes, as such a touch; else nothing.
+  // when there are several; for a window that a touch outside its touch rectangle closes, as such a touch; else as
+  // nothing.
   void TakeBackKey() override;
   bool IsLeaving() const override { return hiding_; }
 
