@@ -257,7 +257,7 @@ TEST_F(PoolDesk, TheBallsOfTheBreakAreListedOnce) {
   Screenshot("break-list");
 }
 
-// A window without a way out keeps the key while it stays; one that leaves keeps it until it has gone.
+// A window without a way out keeps the key while it stays.
 TEST_F(PoolDesk, TheBackKeyIsTheTablesOnlyWithNoWindowInFront) {
   Open();
   Modals().AddModalLayer(Create<ModalLayerEx>(), kInGameMenuTag);
@@ -266,8 +266,6 @@ TEST_F(PoolDesk, TheBackKeyIsTheTablesOnlyWithNoWindowInFront) {
   EXPECT_TRUE(Modals().GetModalLayer(kInGameMenuTag));
   EXPECT_EQ(desk_->backPresses, 0);
   Modals().RemoveModalLayer(kInGameMenuTag);
-  PressKey(Key::Back);
-  EXPECT_EQ(desk_->backPresses, 0);
   Settle();
   PressKey(Key::Back);
   EXPECT_EQ(desk_->backPresses, 1);

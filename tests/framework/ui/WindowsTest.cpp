@@ -292,7 +292,8 @@ TEST_F(WindowsTest, TheBackKeyIsTheFrontWindowsAlone) {
     EXPECT_EQ(screen->backs, 0) << c.kind;
   }
 
-  // Quick presses: a window on its way out hands the key to the one behind it, and the last keeps it from the screen.
+  // Quick presses: a window on its way out hands the key to the one behind it, and the last that the key closed keeps
+  // it from the screen until it has gone. One that a touch closed hands the screen back at once.
   const auto lower = open("lower", Kind::MenuItem);
   const auto upper = open("upper", Kind::MenuItem);
   Settle();
@@ -301,8 +302,13 @@ TEST_F(WindowsTest, TheBackKeyIsTheFrontWindowsAlone) {
   EXPECT_EQ(lower->presses, 1);
   EXPECT_EQ(screen->backs, 0);
   Settle();
-  back();
+  const auto touched = open("touched", Kind::MenuItem);
+  Settle();
+  Tap(touched->button->GetWorldBox().Center());
+  PressKey(Key::Back);
+  EXPECT_EQ(touched->presses, 1);
   EXPECT_EQ(screen->backs, 1);
+  Settle();
 
   // Without a way out a window keeps the key while it stays, over the screen as over another window.
   const auto store = open("store", Kind::MenuItem);

@@ -385,7 +385,7 @@ TEST_P(Knockout, AFirstRoundLoserSignsUpAgain) {
   game_->Screenshot(Shot("signed-up-again"));
 }
 
-// Once the panel slides away its buttons are gone, and the back key opens nothing while it goes.
+// Once the panel slides away its buttons are gone, and the back key belongs to the bracket beneath.
 TEST_P(Knockout, APanelSlidingAwayTakesNoTouch) {
   servers_.Control("pace 1");
   servers_.Control("knockout-pace 20");

@@ -88,12 +88,13 @@ void ModalLayer::OnBackKey() {
   if (!scene) return;
   ModalLayer* front = FrontWindow(*scene);
   if (!front) {
-    if (IsLeaving()) Input::Get().ConsumeKey();
+    if (IsLeaving() && closedByBackKey_) Input::Get().ConsumeKey();
     return;
   }
   if (front != this || PassesBackKey()) return;
   Input::Get().ConsumeKey();
   TakeBackKey();
+  closedByBackKey_ = IsLeaving();
 }
 
 ModalLayerEx::~ModalLayerEx() { ModalManager::getInstance()->EarseRemovedLayer(GetName(), GetZ()); }

@@ -8,8 +8,8 @@
 //
 // The back key goes to the window in front of all others on the scene, and to it alone: never to a window behind it,
 // nor to the screen. The window takes it as its own back, close, cancel or "later", as a touch beside it where that
-// closes it, or else as nothing while it stays. The screen's own back key acts only with no window in front; while the
-// only windows left are on their way out, the key is nobody's, so that a second press meant for them opens nothing.
+// closes it, or else as nothing while it stays. The screen's own back key acts only with no window in front. A window
+// that the key closed keeps it until it has gone, so that a second press opens nothing on the screen behind it.
 class ModalLayer : public engine::Layer {
  public:
   bool Init();
@@ -24,6 +24,8 @@ class ModalLayer : public engine::Layer {
 
  private:
   void OnBackKey() override;
+
+  bool closedByBackKey_ = false;
 };
 
 // Blocks touches, unseen, while a window waits to be shown, and the back key with them.
