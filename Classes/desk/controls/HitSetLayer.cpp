@@ -84,9 +84,8 @@ void HitSetLayer::HideHitLayer() {
   anglePlane_->RunAction(act::Sequence(SlideOut(*anglePlane_, 0.32F), act::Call([this] { HideHitLayerCallBack(); })));
 }
 
-bool HitSetLayer::TakeBackKey() {
+void HitSetLayer::TakeBackKey() {
   if (!finished_ && !teach_.IsTeaching()) HideHitLayer();
-  return true;
 }
 
 void HitSetLayer::ChangePlane(Plane front) {

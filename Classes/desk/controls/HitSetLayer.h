@@ -53,8 +53,7 @@ class HitSetLayer : public ModalLayer, public ResAutoPool {
   void OnTouchEnded(const engine::Touch& touch) override;
   void OnTouchCancelled(const engine::Touch& touch) override { OnTouchEnded(touch); }
   // Closes the picker as a touch beside its planes does; during a lesson the key is only kept from the table.
-  bool TakeBackKey() override;
-  bool HasBackKey() const override { return true; }
+  void TakeBackKey() override;
   bool IsLeaving() const override { return finished_; }
 
  private:

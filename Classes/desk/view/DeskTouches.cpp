@@ -111,14 +111,5 @@ void DeskLayer::I_HitPercentPanel(bool show) {
   screen_.panels.powerBar->SetVisible(show && V_IsUserOnStep() && !IsFreeHit());
 }
 
-void DeskLayer::OnBackKey() {
-  const Scene& scene = *RunningScene();
-  auto* onlineDesk = scene.FindChild<DeskLayer>("NetGameDesk");
-  if (onlineDesk && scene.FindChild("MODE_TAG_NETBALANCE")) {
-    onlineDesk->ExitGame();
-  } else if (ModalManager::getInstance()->GetModalLayer(kInGameMenuTag)) {
-    ModalManager::getInstance()->RemoveModalLayer(kInGameMenuTag);
-  } else {
-    V_BtBack(nullptr);
-  }
-}
+// Only with no window in front: the window takes the key itself, as the menu's close or the result panel's back.
+void DeskLayer::OnBackKey() { V_BtBack(nullptr); }

@@ -18,6 +18,9 @@ class NetChatLayer : public ModalLayerEx, public Notification, private engine::T
 
   bool Init();
   bool OnTouchBegan(const engine::Touch& touch) override;
+  // As a touch beside the panel.
+  void TakeBackKey() override { SlideAway(); }
+  bool IsLeaving() const override { return leaving_; }
   void OnNotification(const std::string& name, const engine::Value& value) override;
 
  private:

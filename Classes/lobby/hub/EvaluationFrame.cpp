@@ -14,11 +14,12 @@ constexpr Size kButtonSize{244, 96};
 
 std::string AnsweredKey() { return fmt::format("EvaluationApp_{:.2f}", Utility::getAppVersion()); }
 
-void AddAnswer(Menu& menu, std::string_view normal, std::string_view pressed, std::string_view textKey,
-               MenuItemSpriteEx::Callback callback) {
+MenuItem* AddAnswer(Menu& menu, std::string_view normal, std::string_view pressed, std::string_view textKey,
+                    MenuItemSpriteEx::Callback callback) {
   auto* button = menu.AddChild(MenuItemSpriteEx::create(normal, pressed, "", std::move(callback), kButtonSize));
   button->Add<Label>({.at = kButtonSize.Center(), .z = 1}, Loc(textKey),
                      TextStyle{.font = LocFont(), .size = 26, .shadow = {color::kBlack}});
+  return button;
 }
 
 }  // namespace
@@ -37,8 +38,9 @@ void EvaluationFrame::Init() {
             [this] { MenuGoodCallBack(); });
   AddAnswer(menu, "Common_Bt_Blue1_Normal.png", "Common_Bt_Blue1_Press.png", "KEY_PJ_REFUSE",
             [this] { MenuResufeCallBack(); });
-  AddAnswer(menu, "Common_Bt_Green1_Normal.png", "Common_Bt_Green1_Press.png", "KEY_PJ_SHOWNEXTTIME",
-            [this] { MenuNextCallBack(); });
+  // The back key asks again later.
+  SetBackButton(AddAnswer(menu, "Common_Bt_Green1_Normal.png", "Common_Bt_Green1_Press.png", "KEY_PJ_SHOWNEXTTIME",
+                          [this] { MenuNextCallBack(); }));
   menu.AlignVertically(1);
 }
 

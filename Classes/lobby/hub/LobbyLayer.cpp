@@ -39,7 +39,10 @@ void ExitApp() { GameConfig::getInstance()->GameAppExit(); }
 
 void AskWhetherToExit() {
   const auto stay = [] { ModalManager::getInstance()->RemoveModalLayer(kExitDialogTag); };
-  MsgDlg::ShowMsgDlg(kExitDialogTag, "KEY_LOBBY_EXIT", "KEY_MSGBOX_CANCLE", stay, "KEY_MSGBOX_OK", ExitApp);
+  // A second press soon after the first ends the app.
+  if (MsgDlg* question =
+          MsgDlg::ShowMsgDlg(kExitDialogTag, "KEY_LOBBY_EXIT", "KEY_MSGBOX_CANCLE", stay, "KEY_MSGBOX_OK", ExitApp))
+    question->PassBackKeyOn();
 }
 
 void OnLoginPressed() {

@@ -130,6 +130,8 @@ class BetLayer : public ModalLayer {
   void baseChose(std::int64_t stake);
 
   void OnTouchEnded(const engine::Touch& touch) override;
+  // As a touch beside the picker.
+  void TakeBackKey() override { RemoveFromParent(); }
 
  private:
   SlotsMachine* machine_ = nullptr;

@@ -12,6 +12,8 @@ class PrivewTable : public ModalLayerEx {
   explicit PrivewTable(int tableId) : tableId_(tableId) {}
   bool Init();
   void OnTouchEnded(const engine::Touch& /*touch*/) override { CloseWindow(); }
+  // As a touch.
+  void TakeBackKey() override { CloseWindow(); }
 
  private:
   int tableId_;

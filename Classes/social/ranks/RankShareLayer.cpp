@@ -71,6 +71,7 @@ bool RankShareLayer::Init(const std::vector<RankInfo>& lines) {
   share_ = menu->AddChild(
       button("Common_Bt_Green1_Normal.png", "Common_Bt_Green1_Press.png", "KEY_BALANCE_SHARETITLE", kShareName),
       {.at = {170, -240}});
+  SetBackButton(cancel_);
   SetName(kName);
   return true;
 }

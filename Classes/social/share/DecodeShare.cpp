@@ -105,9 +105,10 @@ bool DecodeShare::Init(const std::string& picture, const Rect& crop, bool succes
   };
   menu_ = Add<Menu>({.at = {visible.width / 2, 74}, .z = 10});
   const float apart = (kButton.width + 80) / 2;
-  menu_->AddChild(button("Common_Bt_Yellow1_Normal.png", "Common_Bt_Yellow1_Press.png", "KEY_DECODESHARE_CANCEL",
-                         "DecodeShare_Cancel", &DecodeShare::CancelMenuCallBack),
-                  {.at = {-apart, 0}});
+  SetBackButton(
+      menu_->AddChild(button("Common_Bt_Yellow1_Normal.png", "Common_Bt_Yellow1_Press.png", "KEY_DECODESHARE_CANCEL",
+                             "DecodeShare_Cancel", &DecodeShare::CancelMenuCallBack),
+                      {.at = {-apart, 0}}));
   menu_->AddChild(button("Common_Bt_Green1_Normal.png", "Common_Bt_Green1_Press.png", "KEY_DECODESHARE_SHARE",
                          "DecodeShare_Share", &DecodeShare::ShareMenuCallBack),
                   {.at = {apart, 0}});

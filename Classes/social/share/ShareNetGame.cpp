@@ -95,6 +95,7 @@ void ShareNetGame::initWidget() {
   share_ = menu->AddChild(
       button("Common_Bt_Green1_Normal.png", "Common_Bt_Green1_Press.png", "KEY_BALANCE_SHARETITLE", kShareName),
       {.at = {350, -193}});
+  SetBackButton(cancel_);
 
   auto& badge = Require<ImageView>(*root_, "ShareGame_ClearTable");
   badge.SetPicture(InLanguage(kCleared));

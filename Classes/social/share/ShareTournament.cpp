@@ -96,6 +96,7 @@ bool ShareTournament::Init(const GameBalanceInfo& result) {
   share_ = menu->AddChild(
       button("Common_Bt_Green1_Normal.png", "Common_Bt_Green1_Press.png", "KEY_BALANCE_SHARETITLE", kShareName),
       {.at = {middle.x + 90, 70}});
+  SetBackButton(cancel_);
   advertising_ = Add<Label>({.at = {middle.x, 90}, .name = "ShareAdvertising", .visible = false},
                             Loc("KEY_ADVERTISING_TITLE"), TextStyle{.font = LocFont(), .size = 20});
   SetName(kName);

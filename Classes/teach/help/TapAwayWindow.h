@@ -8,6 +8,8 @@
 class TapAwayWindow : public ModalLayerEx {
  public:
   void OnTouchEnded(const engine::Touch& touch) override;
+  // As a tap.
+  void TakeBackKey() override { TapAwayWindow::OnTouchEnded({}); }
 
  protected:
   // Slides in, while an older window of that name slides out. Neither does anything without a running scene.

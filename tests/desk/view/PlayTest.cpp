@@ -257,13 +257,15 @@ TEST_F(PoolDesk, TheBallsOfTheBreakAreListedOnce) {
   Screenshot("break-list");
 }
 
-TEST_F(PoolDesk, TheBackKeyClosesTheMenuFirst) {
+// A window without a way out keeps the key while it stays.
+TEST_F(PoolDesk, TheBackKeyIsTheTablesOnlyWithNoWindowInFront) {
   Open();
   Modals().AddModalLayer(Create<ModalLayerEx>(), kInGameMenuTag);
   Settle();
   PressKey(Key::Back);
-  EXPECT_FALSE(Modals().GetModalLayer(kInGameMenuTag));
+  EXPECT_TRUE(Modals().GetModalLayer(kInGameMenuTag));
   EXPECT_EQ(desk_->backPresses, 0);
+  Modals().RemoveModalLayer(kInGameMenuTag);
   Settle();
   PressKey(Key::Back);
   EXPECT_EQ(desk_->backPresses, 1);

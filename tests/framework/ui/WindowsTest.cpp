@@ -253,9 +253,10 @@ TEST_F(WindowsTest, AScenesTrafficLabelComesWithTheStatistics) {
   EXPECT_THAT(std::string(Stage().GetChildren().at(0)->ShownText()), testing::StartsWith(" Send:1.50k\r\nDown:0.00k"));
 }
 
-// The back key reaches the front window and nothing behind it: a window that a button or a touch beside it closes takes
-// the key as that; one that nothing closes lets it through to the screen, unless it covers a window that could take it.
-TEST_F(WindowsTest, TheBackKeyIsTheFrontWindowsBackOrClose) {
+// The back key reaches the front window and nothing behind it, nor the screen: a window takes it as its back, close or
+// cancel, as a touch beside it where that closes it, and otherwise as nothing. The screen has it only with no window
+// in front, and not while the last windows leave.
+TEST_F(WindowsTest, TheBackKeyIsTheFrontWindowsAlone) {
   using Kind = ButtonWindow::Kind;
   auto* screen = Stage().Add<Screen>();
   const auto open = [&](const std::string& tag, Kind kind, std::string_view picture = "Common_Bt_Close_Normal.png") {
@@ -291,16 +292,33 @@ TEST_F(WindowsTest, TheBackKeyIsTheFrontWindowsBackOrClose) {
     EXPECT_EQ(screen->backs, 0) << c.kind;
   }
 
-  // A message box has neither: over the screen the key is the screen's, over a window it is nobody's.
+  // Quick presses: a window on its way out hands the key to the one behind it, and the last that the key closed keeps
+  // it from the screen until it has gone. One that a touch closed hands the screen back at once.
+  const auto lower = open("lower", Kind::MenuItem);
+  const auto upper = open("upper", Kind::MenuItem);
+  Settle();
+  for (int press = 0; press < 3; ++press) PressKey(Key::Back);
+  EXPECT_EQ(upper->presses, 1);
+  EXPECT_EQ(lower->presses, 1);
+  EXPECT_EQ(screen->backs, 0);
+  Settle();
+  const auto touched = open("touched", Kind::MenuItem);
+  Settle();
+  Tap(touched->button->GetWorldBox().Center());
+  PressKey(Key::Back);
+  EXPECT_EQ(touched->presses, 1);
+  EXPECT_EQ(screen->backs, 1);
+  Settle();
+
+  // Without a way out a window keeps the key while it stays, over the screen as over another window.
   const auto store = open("store", Kind::MenuItem);
   open("question", Kind::None);
   back();
   EXPECT_EQ(store->presses, 0);
-  EXPECT_EQ(screen->backs, 0);
   Modals().DelModalLayer("store");
   back();
-  EXPECT_EQ(screen->backs, 1);
   EXPECT_TRUE(Modals().GetModalLayer("question"));
+  EXPECT_EQ(screen->backs, 1);
   Modals().DelModalLayer("question");
 
   // A switched-off close keeps the window open and the key from the screen.
@@ -311,17 +329,58 @@ TEST_F(WindowsTest, TheBackKeyIsTheFrontWindowsBackOrClose) {
   EXPECT_TRUE(Modals().GetModalLayer("busy"));
   Modals().DelModalLayer("busy");
 
+  // A button the window names for the key, of any picture.
+  const auto later = open("later", Kind::MenuItem, "Common_Bt_Green1_Normal.png");
+  later->SetBackButton(later->button);
+  back();
+  EXPECT_EQ(later->presses, 1);
+  EXPECT_FALSE(Modals().GetModalLayer("later"));
+
   // A window that a touch beside it closes, once it has appeared.
   Open("about");
   back();
   ASSERT_TRUE(Modals().GetModalLayer("about"));
-  EXPECT_EQ(screen->backs, 1);
   back();
   EXPECT_EQ(Modals().GetModalLayer("about"), nullptr);
   EXPECT_EQ(screen->backs, 1);
   back();
   EXPECT_EQ(screen->backs, 2);
   EXPECT_EQ(screenTaps, 0);
+}
+
+// The back key presses a message box's button that leaves things as they were; a box that the screen asks about its
+// own back key lets the key through to the screen.
+TEST_F(WindowsTest, TheBackKeyCancelsAMessageBox) {
+  auto* screen = Stage().Add<Screen>();
+  std::vector<std::string> pressed;
+  const auto answer = [&](std::string name) {
+    return [&, name] {
+      pressed.push_back(name);
+      Modals().RemoveModalLayer("box");
+    };
+  };
+  const auto back = [&] {
+    PressKey(Key::Back);
+    Settle();
+  };
+  MsgDlg::ShowMsgDlg("box", "Quit?", "KEY_MSG_CONTINUE", answer("continue"), "KEY_MSG_QUIT", answer("quit"), true);
+  back();
+  MsgDlg::ShowMsgDlg("box", "Update?", "KEY_MSGBOX_UPDATE", answer("update"), "KEY_MSGBOX_CANCLE", answer("cancel"),
+                     true);
+  back();
+  EXPECT_THAT(pressed, ElementsAre("continue", "cancel"));
+  MsgDlg::ShowMsgDlg("box", "Lost", "KEY_MSGBOX_OK", answer("ok"), true);
+  back();
+  EXPECT_THAT(pressed, ElementsAre("continue", "cancel"));
+  EXPECT_TRUE(Modals().GetModalLayer("box"));
+  EXPECT_EQ(screen->backs, 0);
+  Modals().DelModalLayer("box");
+
+  MsgDlg::ShowMsgDlg("box", "Leave?", "KEY_MSGBOX_CANCLE", answer("stay"), "KEY_MSGBOX_OK", answer("leave"), true)
+      ->PassBackKeyOn();
+  back();
+  EXPECT_EQ(screen->backs, 1);
+  EXPECT_THAT(pressed, ElementsAre("continue", "cancel"));
 }
 
 }  // namespace

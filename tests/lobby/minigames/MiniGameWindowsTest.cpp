@@ -160,6 +160,11 @@ TEST_F(MiniGameWindows, TheStakePickerClosesOnATouchOutside) {
   EXPECT_EQ(pickers(), 1);
   Tap(DesignCenter() + Vec2(-41, -170));
   EXPECT_EQ(pickers(), 0);
+  // The back key is such a touch, and leaves the machine open.
+  Tap("Button_changebase");
+  PressKey(Key::Back);
+  EXPECT_EQ(pickers(), 0);
+  EXPECT_EQ(Modals().GetModalLayer(SlotsMachine::kTag), &machine);
   Tap("Button_changebase");
   Tap("Slots_Stake_50000");
   EXPECT_EQ(pickers(), 0);

@@ -279,7 +279,9 @@ TEST_P(PuzzleCardTest, AMissingScreenshotLeavesAnEmptyFrame) {
   EXPECT_EQ(dynamic_cast<engine::Sprite*>(table), nullptr);
   EXPECT_NE(Find("DecodeShare_Frame"), nullptr);
   EXPECT_THAT(TakeProblems(), testing::IsEmpty());
-  Close(DecodeShare::kTag, "DecodeShare_Cancel");
+  // The back key is the card's cancel.
+  PressKey(engine::Key::Back);
+  Await([] { return Modals().GetModalLayer(DecodeShare::kTag) == nullptr; });
 }
 
 TEST_P(PuzzleCardTest, OpeningAndClosingEachCardTwentyTimesLeavesNodesAndTexturesAsTheyWere) {

@@ -42,6 +42,15 @@ TEST_F(HelpWindows, TheFirstTouchClosesEachAndCallsBackOnce) {
     Settle();
     EXPECT_EQ(closed_, 1) << name;
     EXPECT_FALSE(Stage().FindChild(name)) << name;
+
+    // The back key is such a touch.
+    show();
+    Settle();
+    PressKey(Key::Back);
+    PressKey(Key::Back);
+    Settle();
+    EXPECT_EQ(closed_, 2) << name;
+    EXPECT_FALSE(Stage().FindChild(name)) << name;
   }
 }
 

@@ -20,6 +20,8 @@ constexpr float kButtonBand = 96;
 constexpr Size kButtonSize{160, 70};
 constexpr float kButtonSpread = 100;
 constexpr float kFontSize = 24;
+// The captions of a button that leaves things as they were.
+constexpr std::string_view kCancelKeys[] = {"KEY_MSGBOX_CANCLE", "KEY_MSG_CONTINUE"};
 
 }  // namespace
 
@@ -74,6 +76,8 @@ MenuItemSpriteEx* MsgDlg::AddButton(std::string_view normal, std::string_view pr
   Callback once = [this, callback = std::move(callback)](MenuItem& button) {
     if (!IsHiding()) callback(button);
   };
-  return menu_->AddChild(
+  auto* button = menu_->AddChild(
       MenuItemSpriteEx::create(normal, pressed, "", std::move(once), kButtonSize, Loc(textKey), kFontSize));
+  if (std::ranges::find(kCancelKeys, textKey) != std::end(kCancelKeys)) SetBackButton(button);
+  return button;
 }

@@ -46,17 +46,13 @@ bool FrontToBack(Node& node, const std::function<bool(Node&)>& visit) {
   return false;
 }
 
-ModalLayer* FrontWindow(Scene& scene) {
+// A window may open another among its own parts, which is then in front of it.
+ModalLayer* FrontWindow(Node& node) {
   ModalLayer* front = nullptr;
-  FrontToBack(scene, [&](Node& node) { return (front = dynamic_cast<ModalLayer*>(&node)) != nullptr; });
-  return front;
-}
-
-bool AnyWindowHasBackKey(Scene& scene) {
-  return FrontToBack(scene, [](Node& node) {
-    const auto* window = dynamic_cast<ModalLayer*>(&node);
-    return window && window->HasBackKey();
-  });
+  FrontToBack(node, [&](Node& shown) { return (front = dynamic_cast<ModalLayer*>(&shown)) != nullptr; });
+  if (!front) return nullptr;
+  ModalLayer* inner = FrontWindow(*front);
+  return inner ? inner : front;
 }
 
 Node* FindBackButton(const Node& window) {
@@ -68,8 +64,9 @@ Node* FindBackButton(const Node& window) {
   return button;
 }
 
-// As a finger would: nothing when the button or its menu is switched off.
+// As a finger would: nothing when the button or its menu is switched off, or it is not shown.
 void Press(Node& button) {
+  if (!button.IsShown()) return;
   if (auto* item = dynamic_cast<MenuItem*>(&button)) {
     const auto* menu = dynamic_cast<const Menu*>(item->GetParent());
     if (!menu || menu->IsEnabled()) item->Activate();
@@ -88,8 +85,16 @@ bool ModalLayer::Init() {
 
 void ModalLayer::OnBackKey() {
   Scene* scene = RunningScene();
-  if (!scene || FrontWindow(*scene) != this) return;
-  if (TakeBackKey() || AnyWindowHasBackKey(*scene)) Input::Get().ConsumeKey();
+  if (!scene) return;
+  ModalLayer* front = FrontWindow(*scene);
+  if (!front) {
+    if (IsLeaving() && closedByBackKey_) Input::Get().ConsumeKey();
+    return;
+  }
+  if (front != this || PassesBackKey()) return;
+  Input::Get().ConsumeKey();
+  TakeBackKey();
+  closedByBackKey_ = IsLeaving();
 }
 
 ModalLayerEx::~ModalLayerEx() { ModalManager::getInstance()->EarseRemovedLayer(GetName(), GetZ()); }
@@ -112,17 +117,10 @@ bool ModalLayerEx::OnTouchBegan(const Touch& touch) {
   return true;
 }
 
-bool ModalLayerEx::TakeBackKey() {
-  if (Node* button = FindBackButton(*this)) {
-    Press(*button);
-    return true;
-  }
-  if (touchRect_ == Rect()) return false;
-  if (touchable_) TouchLayerOutSide();
-  return true;
+void ModalLayerEx::TakeBackKey() {
+  if (Node* button = backButton_ ? backButton_.Get() : FindBackButton(*this)) return Press(*button);
+  if (touchable_ && touchRect_ != Rect()) TouchLayerOutSide();
 }
-
-bool ModalLayerEx::HasBackKey() const { return touchRect_ != Rect() || FindBackButton(*this); }
 
 void ModalLayerEx::ShowLayer() {
   HoldTouches(false);

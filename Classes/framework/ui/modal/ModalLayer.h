@@ -6,31 +6,30 @@
 
 // A layer that swallows every touch that reaches it. A subclass's Init must call this one's.
 //
-// The back key goes to the window in front of all others on the scene, and to it alone. One that can be closed or left
-// by a button or a touch takes the key as that; one that cannot lets the key through to the screen below, unless it
-// covers a window that could, as it would cover that window's buttons from a finger.
+// The back key goes to the window in front of all others on the scene, and to it alone: never to a window behind it,
+// nor to the screen. The window takes it as its own back, close, cancel or "later", as a touch beside it where that
+// closes it, or else as nothing while it stays. The screen's own back key acts only with no window in front. A window
+// that the key closed keeps it until it has gone, so that a second press opens nothing on the screen behind it.
 class ModalLayer : public engine::Layer {
  public:
   bool Init();
   virtual void CreatListen() { ListenForTouches(); }
 
-  // Uses the back key as the window's own back or close, and says whether it had one.
-  virtual bool TakeBackKey() { return false; }
-  // Whether TakeBackKey would take it.
-  virtual bool HasBackKey() const { return false; }
-  // A window on its way out has handed the screen back: the back key passes it by.
+  // What the back key does while the window is in front. By default nothing.
+  virtual void TakeBackKey() {}
+  // The screen beneath asks through this window about its own back key, and hears the key.
+  virtual bool PassesBackKey() const { return false; }
+  // A window on its way out has handed the screen back: the back key passes it by, to the window behind it.
   virtual bool IsLeaving() const { return false; }
 
  private:
   void OnBackKey() override;
+
+  bool closedByBackKey_ = false;
 };
 
 // Blocks touches, unseen, while a window waits to be shown, and the back key with them.
-class TransitionModal : public ModalLayer {
- public:
-  bool TakeBackKey() override { return true; }
-  bool HasBackKey() const override { return true; }
-};
+class TransitionModal : public ModalLayer {};
 
 // The base of every pop-up window. It covers the design area, its content is laid out in design points, and the window
 // as a whole moves. ModalManager shows and closes it; nothing closes it by itself.
@@ -74,10 +73,13 @@ class ModalLayerEx : public ModalLayer, public ResAutoPool {
   virtual void HideLayerFinishCallBack() { RemoveFromParent(); }
 
   bool OnTouchBegan(const engine::Touch& touch) override;
-  // As a press of the window's back or close button, the one in front when there are several; or, for a window that a
-  // touch outside its touch rectangle closes, as such a touch.
-  bool TakeBackKey() override;
-  bool HasBackKey() const override;
+  // The button that the back key presses, where the window's back, close, cancel or "later" is not one of the pictures
+  // of a close or back button.
+  void SetBackButton(engine::Node* button) { backButton_ = button; }
+  // As a press of the button named by SetBackButton, or else of the window's close or back button, the one in front
+  // when there are several; for a window that a touch outside its touch rectangle closes, as such a touch; else as
+  // nothing.
+  void TakeBackKey() override;
   bool IsLeaving() const override { return hiding_; }
 
  private:
@@ -91,6 +93,7 @@ class ModalLayerEx : public ModalLayer, public ResAutoPool {
   LayerAppearType type_ = LayerAppearType::Slide;
   Path path_;
   engine::Rect touchRect_;
+  engine::Weak<engine::Node> backButton_;
   bool touchable_ = false;
   bool hiding_ = false;
 };
