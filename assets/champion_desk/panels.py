@@ -12,7 +12,8 @@ sheet.add("BallDeskLayer_IsTurn.png", 380, 104,
           rect(77, 77, None, 13, "#b6ff8f", 4, x=-138).glow("#7fdc4e", 4, 2),
           rect(236, 30, linear("#7fdc4ee0", "#7fdc4e00", angle=0), 6, x=18, y=-20).blur(3))
 sheet.button("Cp_Help_Normal.png", "Cp_Help_Press.png", 64, 66, "blue", title("?", 36, "white"))
-sheet.add("Desk_VS_CpScore.png", 72, 36, plate(72, 36))
+# The rounds stand between the cue key and the help button, each at 0.7 of its size 58 points off their middle.
+sheet.add("Desk_VS_CpScore.png", 66, 36, plate(66, 36))
 sheet.add("Desk_Cp_Score_Bg.png", 168, 40, well(166, 38, 19), rect(165, 37, None, 18.5, BRASS, 2),
           star(12).at(-63), star(12).at(63))
 for number, colour in enumerate(("blue", "green", "gold"), 1):

@@ -80,9 +80,12 @@ house_cue = cue(Design("points", "#5e2d15", "#e3bf85", NAVY, "gold"))
 sheet.add("BallDeskLayer_HitDic.png", 390, 40, house_cue.at(-TIP).scale(-.3, .45).at(-171, -4))
 digits(NUM + "BallDesk_HitNum.png", 45, 54)
 
-# Low keys: the lightning stage stands its clock 26 points below the middle of the cue key at 0.6 of its size.
+# Low keys: the lightning stage stands its clock 26 points below the middle of the cue key at 0.6 of its size. They are
+# cut close about the key, as on a 960-point screen the cue and talk keys stand at 0.7 of their size just below the
+# players' level badges.
 for name, glyph in ("Back", "menu"), ("Talk", "chat"), ("Cue", "cue"):
-    sheet.button(f"DeskGame_{name}_NormalNew.png", f"DeskGame_{name}_Press.png", 70, 42, "blue", icon(glyph, 30))
+    for state, pressed in ("NormalNew", False), ("Press", True):
+        sheet.add(f"DeskGame_{name}_{state}.png", 70, 39, button(70, 42, "blue", icon(glyph, 30), pressed=pressed))
 sheet.add("Desk_Repair_Tip.png", 60, 60, disc(24, "orange", icon("wrench", 28)).glow("#ffab4a", 2))
 for name, colour in ("red", "red"), ("Green", "green"):
     for state, pressed in ("Normal", False), ("Press", True):

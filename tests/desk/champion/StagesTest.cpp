@@ -271,6 +271,25 @@ TEST_P(ChampionLooks, TheLightningClockStandsClearOfTheButtons) {
   }
 }
 
+// The cue key and the help button stand on either side of a boss stage's rounds, clear of them.
+TEST_P(ChampionLooks, TheRoundsStandClearOfTheButtons) {
+  Start("31_6");
+  Settle();
+  Screenshot(fmt::format("{}-rounds", GetParam().name));
+  int rounds = 0;
+  for (const auto& seen : VisibleNodes()) {
+    const std::string_view picture = seen.node->ShownPicture();
+    if (picture != "Desk_VS_CpScore.png" && picture != "Desk_VS_Score_Point.png") continue;
+    ++rounds;
+    for (const char* button : {"DeskCue", "ModeHelp"}) {
+      const Rect box = Find(button)->GetWorldBox();
+      EXPECT_TRUE(box.Intersection(seen.box).IsEmpty())
+          << button << " " << box << " over " << picture << " " << seen.box;
+    }
+  }
+  EXPECT_EQ(rounds, 2);
+}
+
 INSTANTIATE_TEST_SUITE_P(, ChampionLooks, testing::ValuesIn(kDeskDevices), testing::PrintToStringParamName());
 
 }  // namespace

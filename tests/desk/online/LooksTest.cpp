@@ -1,4 +1,5 @@
 // Every arrangement of the online desk's own furniture, for --strict's sake and for the eye.
+#include "engine/console/Targets.h"
 #include "tests/desk/online/OnlineDeskTest.h"
 
 namespace test {
@@ -38,6 +39,23 @@ class OnlineLooks : public OnlineDeskTest, public testing::WithParamInterface<Au
     EXPECT_GT(right->GetWorldBox().MinX(), engine::DesignCenter().x + 126);
     EXPECT_LE(right->GetWorldBox().MaxY(), engine::DesignSize().height + 1);
   }
+
+  // The table's keys stand clear of the players' name plates and level badges.
+  void ExpectKeysClearOfThePanels() {
+    int badges = 0;
+    for (const auto& seen : engine::VisibleNodes()) {
+      const std::string_view picture = seen.node->ShownPicture();
+      const bool badge = picture.starts_with("UserLv");
+      badges += badge;
+      if (!badge && picture != "BallDeskLayer_UserBgNew.png") continue;
+      for (const char* key : {"DeskBack", "DeskTalk", "DeskCue"}) {
+        const engine::Rect box = Find(key)->GetWorldBox();
+        EXPECT_TRUE(box.Intersection(seen.box).IsEmpty())
+            << key << " " << box << " over " << picture << " " << seen.box;
+      }
+    }
+    EXPECT_EQ(badges, 2);
+  }
 };
 
 TEST_P(OnlineLooks, PoolFromTheWaitToARunawayOpponent) {
@@ -51,6 +69,7 @@ TEST_P(OnlineLooks, PoolFromTheWaitToARunawayOpponent) {
   desk_->Clocks().m_fTurnTimeLeft = 2000;
   RunSeconds(2);
   ExpectPlayersInView("Bartholomew");
+  ExpectKeysClearOfThePanels();
   Shoot("pool");
 
   rival.table->Send(MsgRunAway{});
@@ -68,6 +87,7 @@ TEST_P(OnlineLooks, Snooker) {
   Sit("snooker-shanghai");
   Admit(rival);
   ExpectPlayersInView("Bobby");
+  ExpectKeysClearOfThePanels();
   EXPECT_TRUE(Sees("Desk_Aim_1Ball_Small.png"));
   EXPECT_TRUE(Sees("BallDeskLayer_Have_Put_Ball_Hand.png"));
   Shoot("snooker");
@@ -81,6 +101,7 @@ TEST_P(OnlineLooks, AKnockoutShowsTheGameClocks) {
   ASSERT_TRUE(Until("Desk_TimeBg.png"));
   EXPECT_TRUE(Until("10:00"));
   EXPECT_FALSE(Find("LeftGames"));
+  ExpectKeysClearOfThePanels();
   Shoot("knockout");
 }
 

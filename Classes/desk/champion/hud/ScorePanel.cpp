@@ -30,7 +30,7 @@ Vec2 ScorePanel::ScorePlace() const { return hud::At(0, 289); }
 void ScorePanel::AddRounds() {
   const Vec2 place = hud::At(0, 242);
   Add<Sprite>({.at = place}, "Desk_VS_CpScore.png");
-  Add<Sprite>({.at = place, .z = 1, .size = {66, 30}}, "Desk_VS_Score_Point.png");
+  Add<Sprite>({.at = place, .z = 1, .size = {62, 30}}, "Desk_VS_Score_Point.png");
   wins_ = Add<Label>({.at = place - Vec2(16, 0), .z = 1, .name = "RoundsWon"}, "0", hud::Numerals(24));
   losses_ = Add<Label>({.at = place + Vec2(16, 0), .z = 1, .name = "RoundsLost"}, "0", hud::Numerals(24));
 }
