@@ -388,8 +388,12 @@ TEST_P(Knockout, AFirstRoundLoserSignsUpAgain) {
 // Back in the lobby, the room's connection still stands; the next sign-up on it starts a bracket of its own, which
 // shows nothing of the final before it. The robots' new tables are held, so no line of the new bracket is drawn yet.
 TEST_P(Knockout, ASignUpAfterAKnockoutHasEndedShowsNothingOfItsFinal) {
+  // The robots' games wait until the player watches, or the knockout could be over, and its room closed, while a slow
+  // machine still shows the loss.
+  servers_.Control("hold-robot-games 1");
   LoseTheFirstRound();
   Must(game_->Tap("EightBalance_View_Bt"));
+  servers_.Control("hold-robot-games 0");
   Await(InChinese() ? "比赛已结束" : "The knockout is over");
   Must(game_->Until("btncard"));
   // The player breaks, so that the new first round stays undecided until the player's game has been reached.
