@@ -176,6 +176,9 @@ class SystemData : public Singleton<SystemData>,
   void SelectUserCustumHead(GetImageType source);
   // A picture too large, or one that does not decode, is refused with a tip and not sent.
   void UserImageCallbackFunc(const std::string& picture);
+  // Whether a chosen picture is still on its way, from its choice until the web server's answer; if so the player is
+  // told to wait. Meanwhile no other head is chosen: the answer alone decides which head the player has.
+  bool WaitsForHeadUpload();
   // Whether the upload went out.
   bool WebUploadUserHead();
   static bool IsFitHead(std::string_view picture);
