@@ -103,15 +103,16 @@ class SystemData : public Singleton<SystemData>,
   // The same, and then goes there to watch.
   bool LmLookOnUserGame(UserId user);
 
-  // ---- Requests that are not watched. Without a connection they send nothing.
+  // ---- Requests that are not watched. Without a connection they send nothing; those that answer with a bool tell
+  // whether they went out.
 
   void LmSetCueSkin(int cue, CueSkinType skin);
   void LmEquipProp(int first, int second);
   // Wears a cue down.
   void LmUseProp(int propId, int count);
   void UpdataUserProp();         // UserInfoUpdata
-  void UpdataUserFriend();       // UserFriendUpdata
-  void FlushUserRankInfo();      // RankUpdata
+  bool UpdataUserFriend();       // UserFriendUpdata
+  bool FlushUserRankInfo();      // RankUpdata
   void AutoReceiveRankReward();  // RankReward
   void SetUserCanStrangerFright(bool allowed);
 
@@ -175,6 +176,9 @@ class SystemData : public Singleton<SystemData>,
   void SelectUserCustumHead(GetImageType source);
   // A picture too large, or one that does not decode, is refused with a tip and not sent.
   void UserImageCallbackFunc(const std::string& picture);
+  // Whether a chosen picture is still on its way, from its choice until the web server's answer; if so the player is
+  // told to wait. Meanwhile no other head is chosen: the answer alone decides which head the player has.
+  bool WaitsForHeadUpload();
   // Whether the upload went out.
   bool WebUploadUserHead();
   static bool IsFitHead(std::string_view picture);
@@ -197,7 +201,7 @@ class SystemData : public Singleton<SystemData>,
   };
 
   // `request` is a Send... operation of the login connection.
-  void SendUnwatched(auto request, const auto&... arguments);
+  bool SendUnwatched(auto request, const auto&... arguments);
   bool SendWatched(auto request, const auto&... arguments);
   void CheckLmReviceMsg();
   void CheckRgsReviceMsg();

@@ -1,5 +1,7 @@
 #include <atomic>
+#include <chrono>
 #include <filesystem>
+#include <thread>
 
 #include "data/document/DataFiles.h"
 #include "engine/io/FileIo.h"
@@ -35,12 +37,19 @@ class DataWeb : public test::DataTest {
     return engine::ReadWholeFile(UserFolder() / "picture.png").value();
   }
 
-  // Uploads are taken unless refused; everything else fails.
+  std::string PictureOf(engine::Size size) {
+    WritePicture("sized.png", size);
+    return engine::ReadWholeFile(UserFolder() / "sized.png").value();
+  }
+
+  // Uploads are taken unless refused, once they are no longer held; everything else fails.
   std::atomic<int> uploadStatus_ = 200;
+  std::atomic<bool> holdUploads_ = false;
   test::WebListener web_{[this](const test::WebRequest& request) {
     if (request.Field("action") == "logtourist_mobile") return test::WebReply{"ok,Guest1,5f4dcc3b,55", 200};
-    return request.Field("action") == "uploadimg" && uploadStatus_ == 200 ? test::WebReply{"ok", 200}
-                                                                          : test::WebReply{"", uploadStatus_};
+    const bool upload = request.Field("action") == "uploadimg";
+    while (upload && holdUploads_) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    return upload && uploadStatus_ == 200 ? test::WebReply{"ok", 200} : test::WebReply{"", uploadStatus_};
   }};
 };
 
@@ -150,6 +159,46 @@ TEST_F(DataWeb, AnUnfitHeadIsNotSentAndARefusedOneLeavesTheOldHead) {
   GameData().UserImageCallbackFunc(Picture());
   EXPECT_TRUE(Until(Loc("KEY_PUTIMAGE_NOTSENT")));
   EXPECT_EQ(engine::ReadFileContents(own).state, engine::FileState::Missing);
+}
+
+// A picture chosen while another is on its way is neither stored nor sent, and the player is told to wait: the answer
+// to the first one alone decides the head, on the device as on the server.
+TEST_F(DataWeb, APictureChosenWhileAnotherIsOnItsWayIsRefusedAndTheFirstOnesAnswerDecides) {
+  UserDoc().UpUserInfo(MPMSG::UserInfo{.userId = 7, .name = "Annie", .portrait = {1, MPMSG::SexAndHead::Of(1, 2)}});
+  const std::string own = JxTool::GetNetHeadImagePath(7, false);
+  const std::string old = PictureOf({4, 4}), first = PictureOf({5, 5}), second = PictureOf({6, 6});
+  ASSERT_TRUE(engine::WriteFileAtomically(own, old));
+  const std::string kUpload = "action=uploadimg&uid=7&ext=png&pic=";
+  // Refused, the head stays the portrait that it was; taken, it is the first picture.
+  const struct {
+    int status;
+    std::string file;
+    std::uint8_t kind;
+    std::int8_t face;
+  } answers[] = {{400, old, 2, 1}, {200, first, kOwnHead, -128}};
+  std::size_t uploads = 0;
+  for (const auto& answer : answers) {
+    uploadStatus_ = answer.status;
+    holdUploads_ = true;
+    GameData().UserImageCallbackFunc(first);
+    ASSERT_TRUE(RunUntil([&] { return web_.RequestsWith("action", "uploadimg").size() == uploads + 1; }));
+    Heard("Notification_HeadUpFinish").clear();
+    GameData().UserImageCallbackFunc(second);
+    EXPECT_TRUE(Until(Loc("KEY_PUTIMAGE_SENDING"))) << answer.status;
+    EXPECT_EQ(engine::ReadWholeFile(own), first) << answer.status;
+    holdUploads_ = false;
+    EXPECT_TRUE(RunUntil([&] { return !Heard("Notification_HeadUpFinish").empty(); })) << answer.status;
+    RunSeconds(2);
+    EXPECT_EQ(web_.RequestsWith("action", "uploadimg").size(), ++uploads) << answer.status;
+    EXPECT_EQ(web_.RequestsWith("action", "uploadimg").back().body, kUpload + first) << answer.status;
+    EXPECT_EQ(engine::ReadWholeFile(own), answer.file) << answer.status;
+    EXPECT_EQ(Player().headKind, answer.kind) << answer.status;
+    EXPECT_EQ(Player().face, answer.face) << answer.status;
+  }
+  // Once answered, another picture may be chosen.
+  GameData().UserImageCallbackFunc(second);
+  ASSERT_TRUE(RunUntil([&] { return web_.RequestsWith("action", "uploadimg").size() == uploads + 1; }));
+  EXPECT_EQ(web_.RequestsWith("action", "uploadimg").back().body, kUpload + second);
 }
 
 TEST_F(DataWeb, OnlyPicturesAreStoredAndOnlyInTheirFolder) {

@@ -102,6 +102,7 @@ void UserDocData::UpUserFriendInfo(const std::vector<MPMSG::FriendInfo>& followe
 
 void UserDocData::UpUserRankInfo(const MPMSG::MsgRCW& thisWeek) {
   ranks_.thisWeek = thisWeek;
+  ranks_.thisWeekArrived = true;
   ApplyRankRows(thisWeek.lists, std::bind_front(&UserDocData::CachedUser, this));
 }
 

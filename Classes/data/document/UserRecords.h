@@ -146,6 +146,7 @@ static_assert(wire::SizeOf<CueSaveConfig> == 12);
 struct KqRankData {
   MPMSG::MsgRCW thisWeek{};
   MPMSG::MsgRCH lastWeek{};
+  bool thisWeekArrived = false;  // Until then `thisWeek` tells nothing: neither an empty list nor a week at its end.
   bool lastWeekArrived = false;  // Until then `lastWeek` tells nothing, not even that the player was not ranked.
 
   void CleanAllData() { *this = {}; }

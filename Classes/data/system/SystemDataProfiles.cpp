@@ -176,6 +176,7 @@ void SystemData::WebChangeUserHead(std::uint8_t headKind, std::int8_t face) {
 }
 
 void SystemData::SelectUserCustumHead(GetImageType source) {
+  if (WaitsForHeadUpload()) return;
   const DeviceAnswer answer = Utility::putUserImage(source, std::bind_front(&SystemData::UserImageCallbackFunc, this));
   if (answer == DeviceAnswer::Refused) TipDlg::showTipDlg(kPictureTip, "KEY_PUTIMAGE_REFUSE", Tips_Type::Info);
   if (answer == DeviceAnswer::Failed) TipDlg::showTipDlg(kPictureTip, "KEY_PUTIMAGE_FAILED", Tips_Type::Alert);
@@ -192,8 +193,16 @@ bool SystemData::IsFitHead(std::string_view picture) {
   return size && std::max(size->width, size->height) <= kLongestHeadSide && engine::Image::Decode(picture);
 }
 
+bool SystemData::WaitsForHeadUpload() {
+  if (!headBefore_) return false;
+  TipDlg::showTipDlg(kPictureTip, "KEY_PUTIMAGE_SENDING", Tips_Type::Info);
+  return true;
+}
+
 void SystemData::UserImageCallbackFunc(const std::string& picture) {
   if (picture.empty()) return PostHeadChanged(0);
+  // A second one, asked for before the first came, would overwrite the head that the first one's answer restores.
+  if (WaitsForHeadUpload()) return;
   if (!IsFitHead(picture)) {
     TipDlg::showTipDlg(kPictureTip, "KEY_PUTIMAGE_UNFIT", Tips_Type::Alert);
     return PostHeadChanged(0);

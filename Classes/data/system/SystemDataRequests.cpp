@@ -13,8 +13,10 @@ constexpr float kSocialRefreshSeconds = 1;
 
 }  // namespace
 
-void SystemData::SendUnwatched(auto request, const auto&... arguments) {
-  if (LmIsLoggedIn()) std::invoke(request, *login_, arguments...);
+bool SystemData::SendUnwatched(auto request, const auto&... arguments) {
+  if (!LmIsLoggedIn()) return false;
+  std::invoke(request, *login_, arguments...);
+  return true;
 }
 
 bool SystemData::SendWatched(auto request, const auto&... arguments) {
@@ -113,11 +115,11 @@ void SystemData::LmUseProp(int propId, int count) {
 
 void SystemData::UpdataUserProp() { SendUnwatched(&LoginSocket::AskForPlayer); }
 
-void SystemData::UpdataUserFriend() { SendUnwatched(&LoginSocket::SendFLT); }
+bool SystemData::UpdataUserFriend() { return SendUnwatched(&LoginSocket::SendFLT); }
 
-void SystemData::FlushUserRankInfo() {
+bool SystemData::FlushUserRankInfo() {
   SendUnwatched(&LoginSocket::SendGCH);
-  SendUnwatched(&LoginSocket::SendGCW);
+  return SendUnwatched(&LoginSocket::SendGCW);
 }
 
 void SystemData::AutoReceiveRankReward() {

@@ -71,7 +71,7 @@ void UpLoadHeadImg::MenuCallBack(MenuItem& button) {
     GameData().SelectUserCustumHead(GetImageType::Camera);
   } else if (name == kAlbum) {
     GameData().SelectUserCustumHead(GetImageType::Album);
-  } else if (name == kPortraits) {
+  } else if (name == kPortraits && !GameData().WaitsForHeadUpload()) {
     Modals().AddModalLayer(ChoseFamous::create());
     Modals().RemoveModalLayer(kTag);
   }

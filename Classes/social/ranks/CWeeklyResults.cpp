@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "data/SystemData.h"
 #include "data/UserDocData.h"
 #include "engine/render/ColorLayer.h"
 #include "framework/tool/JxTool.h"
@@ -101,7 +102,8 @@ bool CWeeklyResults::Init(int tab) {
 void CWeeklyResults::TakeRanks() {
   me_ = UserDoc().getuserInfo();
   ranks_ = UserDoc().GetRankData();
-  arrived_ = ranks_.lastWeekArrived;
+  // Without a connection nothing comes, and what is held is shown.
+  arrived_ = ranks_.lastWeekArrived || !GameData().LmIsLoggedIn();
   const auto& lists = ranks_.lastWeek.lists;
   worldTop_ = {};
   levelTop_ = {};

@@ -59,5 +59,5 @@ class CWeeklyResults : public ModalLayerEx, public Notification {
   std::array<Entry, 3> worldTop_{}, levelTop_{};
   Entry ownWorld_{}, ownLevel_{};
   int shownTab_ = 0;
-  bool arrived_ = false;  // Whether the server has sent last week's lists.
+  bool arrived_ = false;  // Whether the server has sent last week's lists, or none will come.
 };

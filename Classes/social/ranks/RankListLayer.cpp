@@ -40,8 +40,8 @@ constexpr float kTabPitch = 140;
 
 RankListLayer::RankListLayer() {
   firstData_ = true;
-  GameData().FlushUserRankInfo();
-  GameData().UpdataUserFriend();
+  ranksAsked_ = GameData().FlushUserRankInfo();
+  friendsAsked_ = GameData().UpdataUserFriend();
 }
 
 bool RankListLayer::Init() {
@@ -55,6 +55,9 @@ bool RankListLayer::Init() {
   AddTitleBar();
   AddTabs();
   ranks_ = UserDoc().GetRankData();
+  // Without a connection nothing comes, and the window shows what is held.
+  awaitingRanks_ = ranksAsked_ && !ranks_.thisWeekArrived;
+  awaitingFriends_ = friendsAsked_;
   initUI(kLevel);
   Every("schduleMethod", 1.0f, [this] { schduleMethod(1.0f); });
   schduleMethod(0);
@@ -142,6 +145,8 @@ void RankListLayer::AddList() {
   auto table = UserDefindTableView::create(this, {design.width, height});
   table_ = AddChild(table, {.at = {0, kListBottom}, .anchor = anchor::kBottomLeft, .name = "RankList_Rows"});
   table_->setProgressBar(bar_);
+  waiting_ = Add<Label>({.z = 2, .name = "RankList_Waiting", .visible = false}, Loc("KEY_LOAD_TIPS"),
+                        TextStyle{.font = LocFont(), .size = 24, .color = kColumnColour, .align = Align::Center});
 }
 
 void RankListLayer::changeList(int tag) {
@@ -188,6 +193,7 @@ void RankListLayer::initUI(std::uint8_t tab) {
   bar_->SetContentSize({12, height});
   bar_->SetY(kListBottom + height / 2);
   if (!friends) FillPrizeFrame();
+  ShowWaiting(height);
   table_->Reload();
   table_->upDataProgressBar();
   mySelfInfo();
@@ -210,7 +216,7 @@ void RankListLayer::FillPrizeFrame() {
 
 // Until the first rank data come, unless some were held already, there are no prizes and no week end to show.
 void RankListLayer::ShowWeekFigures() {
-  const bool known = !firstData_ || ranks_.thisWeek.weekEnd != 0;
+  const bool known = !awaitingRanks_;
   for (const char* name : {"ItemParent", "PrizeTitle", "Level_Value", "Time_Left", "Time_Left_Value"}) {
     if (!known) prizeBar_->FindChild(name)->SetVisible(false);
   }
@@ -218,6 +224,12 @@ void RankListLayer::ShowWeekFigures() {
   for (const char* name : {"ItemParent", "PrizeTitle", "Time_Left", "Time_Left_Value"})
     prizeBar_->FindChild(name)->SetVisible(true);
   prizeBar_->FindChild("Level_Value")->SetVisible(tab_ != kWorld);
+}
+
+// In the middle of the list, while the shown tab's answer is awaited.
+void RankListLayer::ShowWaiting(float listHeight) {
+  waiting_->SetPosition({DesignSize().width / 2, kListBottom + listHeight / 2});
+  waiting_->SetVisible(tab_ == kFriends ? awaitingFriends_ : awaitingRanks_);
 }
 
 void RankListLayer::FillWorldPrize(Node& frame) {
@@ -276,12 +288,12 @@ void RankListLayer::friendChallenge(std::uint64_t userId) {
 void RankListLayer::OnNotification(const std::string& name, const Value& value) {
   if (name == kRanksUpdated) {
     ranks_ = UserDoc().GetRankData();
+    awaitingRanks_ = false;
     schduleMethod(0);
     if (tab_ != kFriends) initUI(tab_);
     if (firstData_) {
       firstData_ = false;
       checkIfUpdata();
-      if (tab_ != kFriends) ShowWeekFigures();
     }
   } else if (name == kFriendsUpdated) {
     FriendsUpdated();
@@ -297,6 +309,7 @@ void RankListLayer::OnNotification(const std::string& name, const Value& value) 
 }
 
 void RankListLayer::FriendsUpdated() {
+  awaitingFriends_ = false;
   friends_.clear();
   followed_ = UserDoc().GetFollowedUsers();
   for (const UserId id : followed_) friends_.push_back(UserDoc().GetUserBaseInfo(id));

@@ -10,7 +10,8 @@
 #include "framework/ui/lists/TableViews.h"
 
 // This week's rankings: the level band's list, the world's list and the friends, each with the player's own row
-// pinned under the list while it is out of sight. The lobby makes it and shows it under the empty name.
+// pinned under the list while it is out of sight. The lobby makes it and shows it under the empty name. A tab whose
+// answer it waits for, with nothing held from before, claims nothing until the answer comes.
 class RankListLayer : public ModalLayerEx, public engine::TableSource, public Notification {
  public:
   static constexpr char kTag[] = "Modal_Tag_RankLayer";
@@ -56,6 +57,7 @@ class RankListLayer : public ModalLayerEx, public engine::TableSource, public No
   void AddList();
   void FillPrizeFrame();
   void ShowWeekFigures();
+  void ShowWaiting(float listHeight);
   void FillWorldPrize(engine::Node& frame);
   void FillLevelPrizes(engine::Node& frame);
   void FriendsUpdated();
@@ -95,6 +97,10 @@ class RankListLayer : public ModalLayerEx, public engine::TableSource, public No
   int ownRank_ = 0;
   engine::Label* countdown_ = nullptr;
   bool firstData_ = true;
+  // Whether the rank lists and the friends were asked for, and are still awaited.
+  bool ranksAsked_ = false, friendsAsked_ = false;
+  bool awaitingRanks_ = false, awaitingFriends_ = false;
+  engine::Label* waiting_ = nullptr;
   float titleShift_ = 0;
   std::optional<int> announced_;
 };

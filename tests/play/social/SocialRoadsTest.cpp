@@ -15,6 +15,7 @@
 #include "net/messages/Message.h"
 #include "net/messages/MsgId.h"
 #include "net/messages/RankMessages.h"
+#include "net/messages/SocialMessages.h"
 #include "tests/support/roads/Roads.h"
 #include "tests/support/roads/Table.h"
 
@@ -601,6 +602,69 @@ TEST_P(Ranks, LastWeekBeforeItsAnswerClaimsNoPlaceAndShowsTheAnswerWhenItComes) 
   EXPECT_TRUE(a.Find("WeeklyResults_Share"));
   EXPECT_FALSE(a.Find("WeeklyResults_Waiting"));
   Shot(a, "last-week-answered");
+}
+
+// This week's lists and the friends opened before the login server has answered for them claim no rows, no own place
+// and no week's end, and show the answer when it comes.
+TEST_P(Ranks, TheListBeforeItsAnswerClaimsNothingAndShowsTheAnswerWhenItComes) {
+  const auto annie = servers_.CreateAccount("Annie", OfLevelForty(500));
+  Game& a = Start(annie);
+  servers_.Set(R"({"ignore": [4318, 4320, 4186]})");
+  OpenList(a);
+  Must(a.Wait(60));
+  const auto claimsNothing = [&](std::string_view tab) {
+    EXPECT_TRUE(a.Find("RankList_Waiting")) << tab;
+    for (const char* claim : {"RankRow_0", "RankList_Own", "Time_Left_Value", "Time_Left", "0 h 0 m 0 s"})
+      EXPECT_FALSE(a.Find(claim)) << tab << ": " << claim;
+  };
+  claimsNothing("level");
+  Shot(a, "ranks-waiting");
+  for (const char* tab : {"RankList_Tab_1", "RankList_Tab_2"}) {
+    Must(a.Tap(tab));
+    Must(a.Wait(30));
+    claimsNothing(tab);
+  }
+  Shot(a, "ranks-waiting-friends");
+
+  MPMSG::MsgRCW week{};
+  week.weekEnd = static_cast<std::int32_t>(std::time(nullptr) + 3 * 3600);
+  week.level = 40;
+  week.levelPrizes = {{{0, 20000}, {0, 10000}, {0, 5000}}};
+  for (const auto& [rank, name] : {std::pair(1, "Gabriel"), std::pair(2, "Annie")}) {
+    MPMSG::RankMkqCoinsWeek entry{};
+    entry.rank = static_cast<std::int16_t>(rank);
+    entry.userId = rank == 2 ? annie.id : 9001;
+    entry.name = name;
+    entry.experience = static_cast<std::uint64_t>(ExperienceOfLevel(40));
+    entry.coinsWon = 900 - 300 * rank;
+    week.lists.world.push_back(entry);
+    week.lists.level.push_back(entry);
+  }
+  week.lists.myWorld = week.lists.myLevel = week.lists.level.back();
+  servers_.Inject(annie.id, "login", MPMSG::Encode(MPMSG::MsgRCH{}));
+  servers_.Inject(annie.id, "login", MPMSG::Encode(week));
+  // The rank lists' answer is not the friends'.
+  Must(a.Wait(60));
+  claimsNothing("friends after the rank lists");
+  Must(a.Tap("RankList_Tab_1"));
+  Must(a.Until("Gabriel"));
+  Must(a.Wait(30));
+  EXPECT_FALSE(a.Find("RankList_Waiting"));
+  EXPECT_TRUE(a.Find("RankRow_1"));
+  EXPECT_THAT(TextOf(a, "Time_Left_Value"), testing::MatchesRegex("[0-9]+ h [0-9]+ m [0-9]+ s"));
+  EXPECT_NE(TextOf(a, "Time_Left_Value"), "0 h 0 m 0 s");
+  Shot(a, "ranks-answered");
+  Must(a.Tap("RankList_Tab_0"));
+  Must(a.Wait(30));
+  EXPECT_EQ(TextOf(a, "RankList_Prize_0"), "20K");
+  EXPECT_FALSE(a.Find("RankList_Waiting"));
+
+  Must(a.Tap("RankList_Tab_2"));
+  servers_.Inject(annie.id, "login", MPMSG::Encode(MPMSG::MsgFIN{}));
+  Must(a.Until("RankRow_0"));
+  Must(a.Wait(30));
+  EXPECT_FALSE(a.Find("RankList_Waiting"));
+  EXPECT_TRUE(a.Find("Annie"));
 }
 
 const auto kScreens = testing::Values(Screen{"1136x640", "en"}, Screen{"960x640", "zh-CN"}, Screen{"960x640", "en"},

@@ -173,6 +173,38 @@ TEST_P(HeadChoice, ARefusedAnEmptyAndAHugePictureAreToldOnlyThatTheyCannotBeTheH
   Shot(a, "play-head-huge");
 }
 
+// While a picture is on its way, neither the album nor the portraits choose another head: the player is told to wait,
+// and the head that the card ends with is the first picture, the one picture sent.
+TEST_P(HeadChoice, WhileAPictureIsOnItsWayNoOtherHeadIsChosen) {
+  const auto annie = servers_.CreateAccount("Annie", test::road::kRegular);
+  test::Game a(Launch());
+  ASSERT_TRUE(test::road::LogIn(a, annie));
+  ASSERT_TRUE(a.Wait(70));
+  ASSERT_TRUE(OpenOwnCard(a));
+  ASSERT_TRUE(OpenSourceMenu(a));
+  const std::string wait = GetParam()[3] == "device.language=en"
+                               ? "Your picture is still being sent. Please wait a moment."
+                               : "头像正在上传，请稍候。";
+  const test::StandIn::Mark chosen = servers_.JournalMark();
+  ASSERT_TRUE(a.Tap("UPLOAD_XIANGCE"));
+  // The picture has come, and goes out a second (60 frames) later; meanwhile the album holds another.
+  ASSERT_TRUE(a.Wait(3));
+  ASSERT_TRUE(engine::Image(64, 64, engine::color::kGreen).Save(Album().string()));
+  ASSERT_TRUE(a.Tap("UPLOAD_XIANGCE"));
+  ASSERT_TRUE(a.Wait(25));  // In full view.
+  EXPECT_TRUE(a.Find(wait));
+  Shot(a, "play-head-wait");
+  ASSERT_TRUE(a.Tap("UPLOAD_OTHER"));
+  ASSERT_TRUE(a.Wait(3));
+  EXPECT_FALSE(a.Find("ChoseFamous_Close"));
+  ASSERT_TRUE(a.UntilGone("UPLOAD_XIANGCE"));
+  ASSERT_TRUE(test::road::AwaitRequest(a, servers_, "web uploadimg", chosen));
+  EXPECT_TRUE(ShowsTheAlbumPicture(a, "UserInfo_Head"));
+  ASSERT_TRUE(a.Wait(120));
+  EXPECT_EQ(std::ranges::count(servers_.Journal(), "web uploadimg"), 1);
+  EXPECT_EQ(MiddleOf(a, "UserInfo_Head"), kAlbumColour);
+}
+
 TEST_P(HeadChoice, FivePortraitsAndTheDefaultsMakeTwoOwnedRowsAndAnUnchangedCloseSendsNothing) {
   const auto annie = servers_.CreateAccount("Annie", ChampionOfFive());
   test::Game a(Launch());

@@ -115,6 +115,24 @@ TEST_P(RankListTest, UntilTheFirstAnswerNoZeroPrizesOrCountdownShow) {
   Close();
 }
 
+// Without a connection nothing is asked for and nothing awaited: the window shows what is held, here empty lists and a
+// week at its end.
+TEST_P(RankListTest, WithoutAConnectionTheHeldEmptyListsAndAnEndedWeekShow) {
+  Modals().AddModalLayer(Create<RankListLayer>());
+  Await([this] { return Window().CanTouch(); });
+  Settle();
+  const auto shown = [this](const char* name) {
+    auto* node = Window().FindDescendant<engine::Node>(name);
+    return node && node->IsVisible();
+  };
+  EXPECT_FALSE(shown("RankList_Waiting"));
+  EXPECT_TRUE(shown("Time_Left_Value"));
+  EXPECT_EQ(TextOf("Time_Left_Value"), "0 h 0 m 0 s");
+  EXPECT_EQ(Window().GetRowCount(), 0);
+  EXPECT_FALSE(Window().OwnBarShown());
+  Shot("ranks-offline");
+}
+
 TEST_P(RankListTest, TheFriendsTabRanksTheFollowedAndThePlayerWithChallengesForTheOnlineOnly) {
   const auto rich =
       servers_.CreateAccount("Brunhilde", fmt::format(R"({{"coinsWonByWeek": {{"{}": 900}}}})", WeekNow()));

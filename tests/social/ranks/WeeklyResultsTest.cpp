@@ -117,6 +117,20 @@ TEST_P(WeeklyResultsTest, AListOfTwoCoversTheThirdPlace) {
   EXPECT_EQ(Find("WeeklyResults_Cover_1"), nullptr);
 }
 
+// Without a connection nothing is awaited: with nothing held the player has no place, and that is what shows.
+TEST_P(WeeklyResultsTest, WithoutAConnectionNoPlaceIsHeldAndNoneAwaited) {
+  Modals().AddModalLayer(Create<RankListLayer>());
+  Await([] { return Modals().Find<RankListLayer>(RankListLayer::kTag)->CanTouch(); });
+  Settle();
+  Tap("RankList_LastWeek");
+  Await([] { return Modals().GetModalLayer(CWeeklyResults::kTag) != nullptr; });
+  Settle();
+  EXPECT_NE(Find("WeeklyResults_Unranked"), nullptr);
+  EXPECT_EQ(Find("WeeklyResults_Waiting"), nullptr);
+  EXPECT_FLOAT_EQ(Modals().Find<CWeeklyResults>(CWeeklyResults::kTag)->GetBackgroundHeight(), 486);
+  Shot("weekly-offline");
+}
+
 TEST_P(WeeklyResultsTest, OpeningAndClosingTwentyTimesLeavesNodesAndTexturesAsTheyWere) {
   NextWeekBehind(5);
   OpenLastWeek();
